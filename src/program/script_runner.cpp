@@ -1,0 +1,52 @@
+// The script loop: tokenize, look up, check arguments, run, report.
+#include "program/script_runner.h"
+
+#include <string>
+#include <variant>
+
+#include "program/driver_session.h"
+#include "program/script_tokenizer.h"
+
+namespace quilmera {
+namespace {
+
+void runLine(const std::vector<std::string>& words, const CommandTable& table, DriverSession& session) {
+  const Command* command = table.command(words.front());
+  if (command == nullptr) throw CommandFailure("unknown command \"" + words.front() + "\"");
+  const Arguments args(words.data() + 1, words.size() - 1);
+  checkArity(command->usage, command->minArgs, command->maxArgs, args);
+  command->run(session, args);
+}
+
+}  // namespace
+
+int runScript(std::istream& script, const CommandTable& table, DriverSession& session,
+              std::ostream& errors) {
+  session.commands = &table;
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    std::string failure;
+    try {
+      auto tokens = tokenizeScriptLine(line);
+      if (auto* reason = std::get_if<std::string>(&tokens)) throw CommandFailure(*reason);
+      const auto& words = std::get<std::vector<std::string>>(tokens);
+      if (words.empty()) continue;
+      runLine(words, table, session);
+      session.out.flush();
+    } catch (const CommandFailure& e) {
+      failure = e.what();
+    } catch (const std::exception& e) {
+      // Anything else that escapes a command is still this line's failure.
+      failure = e.what();
+    }
+    if (!failure.empty()) {
+      session.out.flush();
+      errors << "line " << number << ": " << failure << std::endl;
+      return 1;
+    }
+    if (session.quit) break;
+  }
+  return 0;
+}
+
+}  // namespace quilmera
