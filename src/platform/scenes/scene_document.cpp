@@ -33,14 +33,20 @@ SceneNode convert(const pugi::xml_node& node, const LineIndex& lines) {
   SceneNode out;
   out.element = node.name();
   out.line = lines.lineOf(node.offset_debug());
-  for (const auto& a : node.attributes()) out.attributes.emplace_back(a.name(), a.value());
+  for (const auto& a : node.attributes()) {
+    if (out.attribute(a.name()) != nullptr) {
+      throw SceneFileError({}, out.line, "attribute \"" + std::string(a.name()) + "\" given twice");
+    }
+    out.attributes.emplace_back(a.name(), a.value());
+  }
   for (const auto& child : node.children()) {
     if (child.type() == pugi::node_element) {
       out.children.push_back(convert(child, lines));
     } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
       const std::string_view text = child.value();
-      if (text.find_first_not_of(" \t\r\n") != std::string_view::npos) {
-        throw SceneFileError({}, lines.lineOf(child.offset_debug()),
+      const auto firstWord = text.find_first_not_of(" \t\r\n");
+      if (firstWord != std::string_view::npos) {
+        throw SceneFileError({}, lines.lineOf(child.offset_debug() + static_cast<std::ptrdiff_t>(firstWord)),
                              "unexpected text inside <" + out.element + ">");
       }
     }
