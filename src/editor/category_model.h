@@ -1,0 +1,59 @@
+// The editor's category model: the part categories in their fixed order, the
+// "_"-joined name lists tested by substring, and how option and sprite names
+// split into set, marker and index. Knows nothing of the engine.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quilmera::editor {
+
+// The 22 part categories, in the order of recording, resetting and random dressing.
+const std::vector<std::string>& partCategories();
+
+// Categories without a position: the position buttons leave them alone.
+inline constexpr std::string_view kItemsNoP =
+    "cuerpo_letras_broche_fondo_extra_animal_personaje_comida_texto_ojos";
+// The colour categories as the controller lists them ...
+inline constexpr std::string_view kItemsColorControl =
+    "cabelloFrente_cabelloAtras_colitas_cola_piel_orejas_ojos_cejas";
+// ... and as the category bar lists them (same members, another order).
+inline constexpr std::string_view kItemsColorBoton =
+    "cabelloFrente_cabelloAtras_colitas_cola_piel_orejas_cejas_ojos";
+
+inline constexpr std::string_view kCompra = "Compra";
+inline constexpr std::string_view kEmptySprite = "mascara";
+
+// Membership in a joined list: the name occurs anywhere in the list's text.
+bool inList(std::string_view list, std::string_view name);
+// True for the categories the position buttons act on.
+bool hasPosition(std::string_view category);
+
+// The prop categories: their options create props instead of dressing a part.
+bool isPropCategory(std::string_view category);
+// Categories whose panel has no empty option ("cuerpo", "ojos" and the props).
+bool lacksEmptyOption(std::string_view category);
+
+// `text` with every occurrence of `what` removed.
+std::string removeAll(std::string_view text, std::string_view what);
+
+// A set name ("ojosCompra") split into its category ("ojos") and marker ("Compra" or "").
+struct SetName {
+  std::string category;
+  std::string marker;
+  std::string set() const { return category + marker; }
+};
+SetName splitSet(std::string_view setName);
+
+// The decimal index that makes up the rest of `name` after its first `prefix`
+// characters ("cabelloFrente_12" after 14 gives 12); nothing when the rest is
+// not a decimal number that fits an int.
+std::optional<int> indexAfter(std::string_view name, std::size_t prefix);
+
+// Option and slot names of the options panels.
+std::string optionName(std::string_view category, bool compra, int index);
+std::string slotName(std::string_view category, bool compra, int index);
+
+}  // namespace quilmera::editor
