@@ -1,0 +1,176 @@
+// BehaviourRegistry: behaviour classes by name, with their bindable methods
+// (no argument, or one string/int/float/bool/scene-object argument) and their
+// scene-settable fields. Each module registers its classes with an explicit
+// call, e.g. registry.add<ControlJuego>("ControlJuego").method("cambioMenu",
+// &ControlJuego::cambioMenu).field("velocidad", &ControlJuego::velocidad).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/value.h"
+
+namespace quilmera::platform {
+
+class BehaviourRegistry {
+ public:
+  using Invoker = std::function<void(Behaviour&, const Value&)>;
+  using FieldSetter = std::function<void(Behaviour&, const Value&)>;
+  using FieldGetter = std::function<Value(const Behaviour&)>;
+
+  struct Method {
+    Invoker invoke;
+    const char* argumentType;  // valueTypeName of the expected argument ("none" for none)
+  };
+  struct Field {
+    FieldSetter set;
+    FieldGetter getValue;
+    const char* type;
+  };
+  struct ClassInfo {
+    std::function<std::unique_ptr<Behaviour>()> make;
+    std::map<std::string, Method, std::less<>> methods;
+    std::map<std::string, Field, std::less<>> fields;
+  };
+
+  template <class T>
+  class ClassBuilder {
+   public:
+    ClassBuilder(ClassInfo& info) : info_(info) {}
+    // A bindable method with no argument or one argument (return ignored).
+    template <class R>
+    ClassBuilder& method(const std::string& name, R (T::*fn)());
+    template <class R, class A>
+    ClassBuilder& method(const std::string& name, R (T::*fn)(A));
+    // A field scene data may set (string, int, float, bool or ObjectHandle).
+    template <class F>
+    ClassBuilder& field(const std::string& name, F T::*member);
+
+   private:
+    ClassInfo& info_;
+  };
+
+  // Registers (or replaces) a class under its name.
+  template <class T>
+  ClassBuilder<T> add(const std::string& className);
+
+  bool has(std::string_view className) const;
+  const ClassInfo* find(std::string_view className) const;
+  // A fresh behaviour of that class, or null for an unknown class.
+  std::unique_ptr<Behaviour> create(std::string_view className) const;
+  // Creates and attaches a behaviour; null for an unknown class.
+  Behaviour* attach(SceneObject& object, std::string_view className) const;
+
+  // Empty when className.method can be bound with that argument, else why not
+  // (e.g. "unknown class Foo", "unknown method Foo.bar", "Foo.bar takes int").
+  std::string checkBinding(std::string_view className, std::string_view method, const Value& arg) const;
+  // Calls method on behaviour; false (and a log line) when it cannot.
+  bool invoke(Behaviour& behaviour, std::string_view method, const Value& arg) const;
+  // Sets a registered field from scene data; the error text, or empty on success.
+  std::string setField(Behaviour& behaviour, std::string_view field, const Value& value) const;
+  std::optional<Value> getField(const Behaviour& behaviour, std::string_view field) const;
+  // Points ObjectHandle fields that referred into a template at the copy's objects.
+  void remapFields(Behaviour& behaviour, const HandleRemap& remap) const;
+
+ private:
+  std::map<std::string, ClassInfo, std::less<>> classes_;
+};
+
+namespace registry_detail {
+template <class A>
+using Plain = std::remove_cvref_t<A>;
+// Converts a Value to the argument type, allowing int → float.
+template <class A>
+std::optional<Plain<A>> convert(const Value& v);
+template <class A>
+const char* typeName();
+}  // namespace registry_detail
+
+// ---- templates
+
+template <class T>
+BehaviourRegistry::ClassBuilder<T> BehaviourRegistry::add(const std::string& className) {
+  static_assert(std::is_base_of_v<Behaviour, T>);
+  ClassInfo& info = classes_[className];
+  info = ClassInfo{};
+  info.make = [className] {
+    auto b = std::make_unique<T>();
+    static_cast<Behaviour&>(*b).className_ = className;
+    return std::unique_ptr<Behaviour>(std::move(b));
+  };
+  return ClassBuilder<T>(info);
+}
+
+template <class T>
+template <class R>
+BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::method(const std::string& name,
+                                                                                R (T::*fn)()) {
+  info_.methods[name] = Method{[fn](Behaviour& b, const Value&) { (static_cast<T&>(b).*fn)(); }, "none"};
+  return *this;
+}
+
+template <class T>
+template <class R, class A>
+BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::method(const std::string& name,
+                                                                                R (T::*fn)(A)) {
+  info_.methods[name] = Method{[fn](Behaviour& b, const Value& v) {
+                                 auto arg = registry_detail::convert<A>(v);
+                                 if (arg) (static_cast<T&>(b).*fn)(*arg);
+                               },
+                               registry_detail::typeName<A>()};
+  return *this;
+}
+
+template <class T>
+template <class F>
+BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::field(const std::string& name,
+                                                                               F T::*member) {
+  info_.fields[name] = Field{[member](Behaviour& b, const Value& v) {
+                               if (auto x = registry_detail::convert<F>(v)) static_cast<T&>(b).*member = *x;
+                             },
+                             [member](const Behaviour& b) { return Value(static_cast<const T&>(b).*member); },
+                             registry_detail::typeName<F>()};
+  return *this;
+}
+
+namespace registry_detail {
+template <class A>
+std::optional<Plain<A>> convert(const Value& v) {
+  using P = Plain<A>;
+  if constexpr (std::is_same_v<P, std::string>) {
+    if (auto* s = std::get_if<std::string>(&v)) return *s;
+  } else if constexpr (std::is_same_v<P, bool>) {
+    if (auto* b = std::get_if<bool>(&v)) return *b;
+  } else if constexpr (std::is_same_v<P, int>) {
+    if (auto* i = std::get_if<int>(&v)) return *i;
+  } else if constexpr (std::is_same_v<P, float>) {
+    if (auto* f = std::get_if<float>(&v)) return *f;
+    if (auto* i = std::get_if<int>(&v)) return static_cast<float>(*i);
+  } else if constexpr (std::is_same_v<P, ObjectHandle>) {
+    if (auto* h = std::get_if<ObjectHandle>(&v)) return *h;
+  } else if constexpr (std::is_same_v<P, SceneObject*>) {
+    if (auto* h = std::get_if<ObjectHandle>(&v)) return h->get();
+  } else {
+    static_assert(sizeof(P) == 0, "bindable types: string, int, float, bool, ObjectHandle, SceneObject*");
+  }
+  return std::nullopt;
+}
+template <class A>
+const char* typeName() {
+  using P = Plain<A>;
+  if constexpr (std::is_same_v<P, std::string>) return "string";
+  else if constexpr (std::is_same_v<P, bool>) return "bool";
+  else if constexpr (std::is_same_v<P, int>) return "int";
+  else if constexpr (std::is_same_v<P, float>) return "float";
+  else return "object";
+}
+}  // namespace registry_detail
+
+}  // namespace quilmera::platform

@@ -1,0 +1,41 @@
+// Bitmap: plain RGBA pixels (8 bits a channel, rows top to bottom) with PNG
+// and JPG (TurboJPEG, quality 75 by default) encoding and decoding.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quilmera::platform {
+
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // width * height * 4, first row at the top
+
+  Bitmap() = default;
+  Bitmap(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h * 4, 0) {}
+  bool empty() const { return width <= 0 || height <= 0; }
+  std::uint8_t* pixel(int x, int y) { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
+  const std::uint8_t* pixel(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
+
+  // RGB bytes (3 a pixel) in the same row order.
+  std::vector<std::uint8_t> rgb() const;
+  static Bitmap fromRgb(int w, int h, const std::vector<std::uint8_t>& rgb);
+  // The same picture upside down (for y-from-bottom readers).
+  Bitmap flippedVertically() const;
+};
+
+// JPG bytes of the bitmap at the given quality; empty on failure.
+std::vector<std::uint8_t> encodeJpg(const Bitmap& bitmap, int quality = 75);
+// Decodes JPG bytes; nullopt when they are not a readable JPG.
+std::optional<Bitmap> decodeJpg(const std::vector<std::uint8_t>& bytes);
+// PNG bytes of the bitmap; empty on failure.
+std::vector<std::uint8_t> encodePng(const Bitmap& bitmap);
+// Decodes any picture format SDL_image reads (PNG, JPG...); nullopt on failure.
+std::optional<Bitmap> decodePicture(const std::vector<std::uint8_t>& bytes);
+// Writes a PNG file (IMG_SavePNG); false with a log line on failure.
+bool savePng(const Bitmap& bitmap, const std::string& path);
+
+}  // namespace quilmera::platform

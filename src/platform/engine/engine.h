@@ -1,0 +1,151 @@
+// Engine: owns the scene tree and scenes, time, input, the renderer (a window
+// or a headless off-screen frame), audio (or none), physics and the behaviour
+// registry, and runs the frame loop.
+//
+// One frame (runFrame): input events → touches and presses; behaviours'
+// start (first frame only) and update; deferred calls due; routines due;
+// animators; physics; interface pass (lateUpdate); drawing (always in the
+// window, headless only when something reads the screen or a routine waits
+// for the frame to be drawn); routines waiting for the drawn frame; deferred
+// destroys; scene switch.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine/audio.h"
+#include "platform/engine/behaviour_registry.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/deferred_calls.h"
+#include "platform/engine/frame_time.h"
+#include "platform/engine/input.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene_manager.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace quilmera::platform {
+
+struct EngineOptions {
+  bool headless = true;
+  int width = 1080;  // screen (headless frame or window) in pixels
+  int height = 1920;
+  bool audio = false;  // open a sound device (ignored headless)
+  std::string title = "Quilmera";
+};
+
+class Engine {
+ public:
+  explicit Engine(const EngineOptions& options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  static std::unique_ptr<Engine> headless(int width = 1080, int height = 1920);
+  // The engine most recently constructed and still alive (null when none).
+  static Engine* current();
+
+  bool isHeadless() const { return headless_; }
+  SceneManager& scenes() { return scenes_; }
+  BehaviourRegistry& registry() { return registry_; }
+  Input& input() { return input_; }
+  Routines& routines() { return routines_; }
+  DeferredCalls& deferredCalls() { return calls_; }
+  PhysicsWorld& physics() { return physics_; }
+  Audio& audio() { return *audio_; }
+  Renderer& renderer() { return renderer_; }
+  const FrameTime& time() const { return time_; }
+  void setTimeScale(float s) { time_.timeScale = s; }
+
+  // --- frame loop
+  void runFrame(double deltaSeconds);
+  // Window only: turns pending SDL events into input; false when the window closed.
+  bool pollEvents();
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  // Headless: frames drawn so far (logic frames without readers draw nothing).
+  unsigned long long framesDrawn() const { return framesDrawn_; }
+
+  // --- objects
+  // Copies a template's whole subtree (components, behaviours, bindings) under
+  // parent (null: a new root of the active scene). The copy keeps the
+  // template's name; handles into the template point into the copy.
+  SceneObject& instantiate(const SceneObject& tmpl, SceneObject* parent);
+  // Same, placed at a scene position and rotation.
+  SceneObject& instantiate(const SceneObject& tmpl, SceneObject* parent, Vec3 worldPosition, Quat worldRotation);
+  // Destroys at the end of the frame (SceneObject::destroy does the same).
+  void destroy(SceneObject& object);
+
+  // --- deferred calls and routines
+  CallId invokeAfter(const ObjectHandle& owner, double seconds, std::function<void()> fn);
+  bool cancelInvoke(CallId id) { return calls_.cancel(id); }
+  RoutineId startRoutine(const ObjectHandle& owner, Routine routine);
+
+  // --- interface selection and presses
+  SceneObject* currentSelection() const { return selection_.get(); }
+  void setCurrentSelection(SceneObject* object) { selection_ = ObjectHandle(object); }
+  // The topmost shown control under a screen pixel, respecting clipping.
+  SceneObject* controlAt(Vec2 screen);
+  // The focused text input's object, or null.
+  SceneObject* focusedInput() const { return focused_.get(); }
+  void setFocusedInput(SceneObject* object);
+
+  // --- camera and screen
+  const ScreenFit& screen() const { return renderer_.fit(); }
+  // The main camera (the first shown object with a Camera), or a default view.
+  Camera* mainCamera() const;
+  Vec2 screenToScene(Vec2 screen) const;
+  Vec2 sceneToScreen(Vec2 scene) const;
+  // Draws now if the scene changed since the last drawn frame.
+  void drawNow();
+  // The screen's pixels (y from the bottom), drawn first if needed.
+  Bitmap readScreen(int x, int y, int w, int h);
+  Bitmap readScreen();
+  // Writes the screen as a PNG file.
+  bool saveScreenPng(const std::string& path);
+
+  // Lays out grids and applies scroll offsets (drawing and hit tests do it).
+  void layoutPass();
+
+ private:
+  friend class SceneObject;
+  friend class SceneManager;
+  void runLifeCycleChange(SceneObject& root);
+  void handleInput();
+  void finishDestroys();
+  void present();
+  void objectDying(SceneObject& object);
+  std::vector<SceneObject*> drawRoots() const;
+
+  bool headless_;
+  SceneManager scenes_;
+  BehaviourRegistry registry_;
+  Input input_;
+  Routines routines_;
+  DeferredCalls calls_;
+  PhysicsWorld physics_;
+  std::unique_ptr<Audio> audio_;
+  Renderer renderer_;
+  FrameTime time_;
+  ObjectHandle selection_;
+  ObjectHandle focused_;
+  std::vector<ObjectHandle> destroyQueue_;
+  struct Press {
+    ObjectHandle control;
+    Vec2 startScene;
+  };
+  std::vector<std::pair<int, Press>> presses_;  // per touch id
+  bool quitRequested_ = false;
+  bool drawRequested_ = false;
+  unsigned long long framesDrawn_ = 0;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace quilmera::platform

@@ -1,0 +1,38 @@
+// Label: text drawn with DejaVu Sans (SDL2_ttf) in its object's rect.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/geometry.h"
+
+namespace quilmera::platform {
+
+enum class HAlign { Left, Centre, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+  float size = 40;  // in reference-screen units
+  Colour colour{0, 0, 0, 1};
+  HAlign hAlign = HAlign::Centre;
+  VAlign vAlign = VAlign::Middle;
+  bool wrap = true;
+  bool bold = false;
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+class Label : public ComponentOf<Label> {
+ public:
+  const std::string& text() const { return text_; }
+  void setText(std::string t);
+  const TextStyle& style() const { return style_; }
+  void setStyle(const TextStyle& s);
+  void setColour(Colour c);
+  Colour colour() const { return style_.colour; }
+
+ private:
+  std::string text_;
+  TextStyle style_;
+};
+
+}  // namespace quilmera::platform

@@ -1,0 +1,61 @@
+// Renderer: composes the scene into a software frame (ARGB8888 surface of the
+// screen size) in tree order, parents before children, with caches: each
+// sprite is scaled once to the size it is shown at, tinted copies are kept per
+// colour, text is rendered once per text and style, and a frame whose scene
+// did not change is not recomposed. The window presents this frame through
+// SDL's (accelerated where available) renderer.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/bitmap.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/geometry.h"
+
+struct SDL_Surface;
+
+namespace quilmera::platform {
+
+class SceneObject;
+
+struct RenderStats {
+  unsigned long long framesComposed = 0;
+  unsigned long long cacheHits = 0;
+  unsigned long long cacheMisses = 0;
+};
+
+class Renderer {
+ public:
+  explicit Renderer(ScreenFit fit);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  const ScreenFit& fit() const { return fit_; }
+  void resize(int width, int height);
+  // Background colour where nothing is drawn (and the letterbox bars).
+  Colour clearColour{0, 0, 0, 1};
+  // Off: every image is scaled and tinted anew each frame (the naive peer).
+  bool useCaches = true;
+
+  // Composes the frame from the roots (skipped when nothing changed).
+  void draw(const std::vector<SceneObject*>& roots, const Affine2& sceneToScreen);
+  // Forgets the last frame so the next draw recomposes it.
+  void invalidate();
+  SDL_Surface* frame() const;
+  // The frame's pixels of a rect, y counted from the bottom (x, y: lower-left).
+  Bitmap read(int x, int y, int w, int h) const;
+  Bitmap readAll() const;
+  const RenderStats& stats() const { return stats_; }
+  // Drops cached scaled/tinted sprites and texts (memory pressure, tests).
+  void clearCaches();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  ScreenFit fit_;
+  RenderStats stats_;
+};
+
+}  // namespace quilmera::platform
