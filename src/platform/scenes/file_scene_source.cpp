@@ -1,0 +1,45 @@
+// Scene names to files, and building them for the engine.
+#include "platform/scenes/file_scene_source.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/engine/engine.h"
+#include "platform/system/log.h"
+
+namespace quilmera::platform {
+
+FileSceneSource::FileSceneSource(std::filesystem::path folder, SceneAssets assets)
+    : folder_(std::move(folder)), assets_(std::move(assets)) {}
+
+std::filesystem::path FileSceneSource::fileOf(const std::string& name) const {
+  const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == ' ';
+  });
+  if (!plain) return {};
+  return folder_ / (name + ".xml");
+}
+
+bool FileSceneSource::exists(const std::string& name) const {
+  const auto file = fileOf(name);
+  std::error_code error;
+  return !file.empty() && std::filesystem::is_regular_file(file, error);
+}
+
+std::vector<std::unique_ptr<SceneObject>> FileSceneSource::build(const std::string& name, Engine& engine) {
+  try {
+    const auto file = fileOf(name);
+    if (file.empty()) throw SceneFileError(name, 0, "not a scene name");
+    auto roots = buildScene(readSceneDocument(file), engine.registry(), assets_);
+    lastError_.clear();
+    return roots;
+  } catch (const SceneFileError& e) {
+    lastError_ = e.what();
+    log(lastError_);
+    throw;
+  }
+}
+
+std::filesystem::path packagedSceneFolder() { return std::filesystem::path(QUILMERA_ASSET_DIR) / "scenes"; }
+
+}  // namespace quilmera::platform

@@ -1,0 +1,37 @@
+// The engine's scene source over scene files: the scene named N is the file
+// N.xml in the scene folder (packaged assets/scenes by default). A file that
+// cannot be used logs its "FILE:LINE: reason" and the build fails with it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/scene_manager.h"
+#include "platform/scenes/scene_builder.h"
+
+namespace quilmera::platform {
+
+class FileSceneSource : public SceneSource {
+ public:
+  FileSceneSource(std::filesystem::path folder, SceneAssets assets);
+
+  // Throws SceneFileError (a std::runtime_error) for a missing or faulty file.
+  std::vector<std::unique_ptr<SceneObject>> build(const std::string& name, Engine& engine) override;
+  bool exists(const std::string& name) const override;
+
+  // The reason of the last failed build, or empty.
+  const std::string& lastError() const { return lastError_; }
+  // The file that holds a scene name; empty for names that are not plain
+  // (only letters, digits, '_', '-' and blanks may name a scene).
+  std::filesystem::path fileOf(const std::string& name) const;
+
+ private:
+  std::filesystem::path folder_;
+  SceneAssets assets_;
+  std::string lastError_;
+};
+
+// The packaged scene folder.
+std::filesystem::path packagedSceneFolder();
+
+}  // namespace quilmera::platform
