@@ -1,0 +1,385 @@
+// The body ("cuerpo": skin tones over one chibi build, with a plain base
+// outfit), gloves and hand wear ("manos"), held items ("sostener") and wings
+// ("alas"). All carry their own colours.
+#include "figure.h"
+#include "parts.h"
+
+#include <cmath>
+
+namespace quilmera::art {
+namespace {
+
+using namespace figure;
+
+const Rgb kSkins[] = {hex(0xffe6d6), hex(0xf9d2b8), hex(0xefbf98), hex(0xd69d74),
+                      hex(0xa86e4a), hex(0x7a4a30)};
+constexpr int kSkinCount = 6;
+
+void legPath(cairo_t* cr) {
+  cairo_move_to(cr, kLegOuter, kHipY - 16);
+  cairo_line_to(cr, kLegInner + 2, kHipY - 16);
+  cairo_curve_to(cr, kLegInner + 1, kKneeY, kLegInner - 2, kAnkleY - 20, kLegInner - 4, kAnkleY);
+  cairo_line_to(cr, kLegOuter + 8, kAnkleY);
+  cairo_curve_to(cr, kLegOuter + 4, kKneeY, kLegOuter - 2, kHipY + 20, kLegOuter, kHipY - 16);
+  cairo_close_path(cr);
+}
+
+void footPath(cairo_t* cr) { ellipsePath(cr, kFootX, kFootY, 24, 13); }
+
+void torsoPath(cairo_t* cr) {
+  cairo_move_to(cr, kMidX - kNeckHalf - 4, kShoulderY - 12);
+  cairo_curve_to(cr, kShoulderX + 16, kShoulderY - 10, kShoulderX, kShoulderY - 4, kShoulderX,
+                 kShoulderY + 14);
+  cairo_curve_to(cr, kShoulderX + 2, kWaistY - 40, kWaistX, kWaistY - 10, kWaistX, kWaistY);
+  cairo_curve_to(cr, kWaistX - 4, kHipY - 30, kHipX, kHipY - 10, kHipX, kHipY);
+  cairo_line_to(cr, 2 * kMidX - kHipX, kHipY);
+  cairo_curve_to(cr, 2 * kMidX - kHipX, kHipY - 10, 2 * kMidX - kWaistX + 4, kHipY - 30,
+                 2 * kMidX - kWaistX, kWaistY);
+  cairo_curve_to(cr, 2 * kMidX - kWaistX, kWaistY - 10, 2 * kMidX - kShoulderX - 2, kWaistY - 40,
+                 2 * kMidX - kShoulderX, kShoulderY + 14);
+  cairo_curve_to(cr, 2 * kMidX - kShoulderX, kShoulderY - 4, 2 * kMidX - kShoulderX - 16,
+                 kShoulderY - 10, kMidX + kNeckHalf + 4, kShoulderY - 12);
+  cairo_close_path(cr);
+}
+
+void armPath(cairo_t* cr) {
+  cairo_move_to(cr, kShoulderX + 10, kShoulderY - 6);
+  cairo_curve_to(cr, kShoulderX - 16, kShoulderY - 4, kShoulderX - 20, kShoulderY + 40, kHandX - 14,
+                 kHandY - 10);
+  cairo_line_to(cr, kHandX + 12, kHandY - 8);
+  cairo_curve_to(cr, kShoulderX + 6, kShoulderY + 60, kShoulderX + 14, kShoulderY + 30,
+                 kShoulderX + 18, kShoulderY + 10);
+  cairo_close_path(cr);
+}
+
+void handPath(cairo_t* cr) { ellipsePath(cr, kHandX, kHandY, kHandR, kHandR + 1); }
+
+void neckPath(cairo_t* cr) {
+  roundRectPath(cr, kMidX - kNeckHalf, kNeckTop, 2 * kNeckHalf, kShoulderY - kNeckTop, 8);
+}
+
+void drawCuerpo(int i, Canvas& c) {
+  cairo_t* cr = c.cr();
+  Rgb skin = kSkins[i % kSkinCount];
+  Rgb line = mix(darker(skin, 0.5), kInk, 0.5);
+  Rgb base = i % 2 == 0 ? hex(0xfff5ec) : hex(0xeef4ff);  // plain base outfit
+  Rgb baseLine = lineFor(darker(base, 0.2));
+
+  symmetric(cr, kMidX, [&] {
+    shadedShape(cr, legPath, skin, line, kLine, kHipY, kAnkleY);
+    shadedShape(cr, footPath, skin, line, kLine, kFootY - 13, kFootY + 13);
+  });
+  shadedShape(cr, torsoPath, skin, line, kLine, kShoulderY, kHipY);
+  // Base outfit: a soft vest and shorts so the figure is dressed by default.
+  clipped(cr, torsoPath, [&] {
+    fillShape(cr, [](cairo_t* c2) { cairo_rectangle(c2, 0, kShoulderY + 8, 512, 200); }, base);
+    fillShape(cr, [](cairo_t* c2) { cairo_rectangle(c2, 0, kHipY - 34, 512, 60); },
+              darker(base, 0.08));
+  });
+  auto shorts = [](cairo_t* c2) {
+    cairo_move_to(c2, kHipX, kHipY - 34);
+    cairo_line_to(c2, 2 * kMidX - kHipX, kHipY - 34);
+    cairo_line_to(c2, 2 * kMidX - kHipX + 2, kHipY + 22);
+    cairo_line_to(c2, kMidX + 4, kHipY + 22);
+    cairo_line_to(c2, kMidX, kHipY + 6);
+    cairo_line_to(c2, kMidX - 4, kHipY + 22);
+    cairo_line_to(c2, kHipX - 2, kHipY + 22);
+    cairo_close_path(c2);
+  };
+  shadedShape(cr, shorts, darker(base, 0.08), baseLine, kThinLine, kHipY - 34, kHipY + 22);
+  strokeShape(cr, torsoPath, line, kLine);
+  strokeShape(cr, [](cairo_t* c2) {
+    cairo_move_to(c2, kShoulderX + 14, kShoulderY + 8);
+    cairo_curve_to(c2, kMidX - 30, kShoulderY + 22, kMidX + 30, kShoulderY + 22,
+                   2 * kMidX - kShoulderX - 14, kShoulderY + 8);
+  }, baseLine, kThinLine);
+  symmetric(cr, kMidX, [&] {
+    shadedShape(cr, armPath, skin, line, kLine, kShoulderY, kHandY);
+    shadedShape(cr, handPath, skin, line, kLine, kHandY - kHandR, kHandY + kHandR);
+  });
+  shadedShape(cr, neckPath, darker(skin, 0.08), line, kLine, kNeckTop, kShoulderY);
+  shadedShape(cr, facePath, skin, line, kLine, kHeadTop, kChinY);
+  // A tiny nose and a soft glow on the forehead.
+  strokeShape(cr, [](cairo_t* c2) {
+    cairo_move_to(c2, kMidX - 3, 348);
+    cairo_curve_to(c2, kMidX, 351, kMidX + 2, 351, kMidX + 4, 349);
+  }, line, 3);
+  clipped(cr, facePath, [&] {
+    cairo_pattern_t* g = cairo_pattern_create_radial(kMidX - 40, 190, 10, kMidX - 40, 190, 120);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.35);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+  });
+}
+
+// Hand wear: gloves, mittens, paws, bracelets and rings on both hands.
+void drawManos(int i, Canvas& c) {
+  cairo_t* cr = c.cr();
+  Rgb col = cloth(i * 5 + 1);
+  Rgb line = lineFor(col);
+  int kind = i % 6;
+  symmetric(cr, kMidX, [&] {
+    switch (kind) {
+      case 0:  // short gloves
+      case 1: {  // long gloves
+        double top = kind == 0 ? kHandY - 28 : kShoulderY + 50;
+        shadedShape(cr, [&](cairo_t* c2) {
+          cairo_move_to(c2, kHandX - 18, top);
+          cairo_line_to(c2, kHandX + 16, top + 2);
+          cairo_line_to(c2, kHandX + 19, kHandY);
+          cairo_arc(c2, kHandX, kHandY, 19, 0, M_PI);
+          cairo_close_path(c2);
+        }, col, line, kLine, top, kHandY + 19);
+        break;
+      }
+      case 2: {  // paw mittens with pads
+        shadedShape(cr, [](cairo_t* c2) { ellipsePath(c2, kHandX, kHandY, 22, 22); }, col, line,
+                    kLine, kHandY - 22, kHandY + 22);
+        fillShape(cr, [](cairo_t* c2) { ellipsePath(c2, kHandX, kHandY + 5, 9, 7); }, kBlush);
+        for (int t = -1; t <= 1; ++t)
+          fillShape(cr, [t](cairo_t* c2) { ellipsePath(c2, kHandX + t * 9, kHandY - 10, 4, 4); },
+                    kBlush);
+        break;
+      }
+      case 3: {  // bracelet of beads
+        for (int b = 0; b < 5; ++b)
+          flatShape(cr, [b](cairo_t* c2) { ellipsePath(c2, kHandX - 14 + b * 7, kHandY - 20, 5, 5); },
+                    cloth(i + b), line, 2);
+        break;
+      }
+      case 4: {  // frilled cuff
+        for (int b = 0; b < 5; ++b)
+          flatShape(cr, [b](cairo_t* c2) { ellipsePath(c2, kHandX - 15 + b * 7.5, kHandY - 18, 7, 6); },
+                    kWhite, line, 2.5);
+        flatShape(cr, [](cairo_t* c2) { roundRectPath(c2, kHandX - 18, kHandY - 30, 36, 9, 4); }, col,
+                  line, 2.5);
+        break;
+      }
+      default: {  // fingerless glove with a star
+        shadedShape(cr, [](cairo_t* c2) { roundRectPath(c2, kHandX - 19, kHandY - 24, 38, 30, 8); },
+                    col, line, kLine, kHandY - 24, kHandY + 6);
+        flatShape(cr, [](cairo_t* c2) { starPath(c2, kHandX, kHandY - 10, 9, 4, 5); },
+                  hex(0xffe27a), line, 2);
+      }
+    }
+  });
+}
+
+// Held items, drawn at the figure's right hand.
+void drawSostener(int i, Canvas& c) {
+  cairo_t* cr = c.cr();
+  double hx = 2 * kMidX - kHandX, hy = kHandY;
+  Rgb col = cloth(i * 7 + 3);
+  Rgb line = lineFor(col);
+  auto stick = [&](double len, Rgb s) {
+    flatShape(cr, [&](cairo_t* c2) { roundRectPath(c2, hx - 5, hy - len, 10, len + 24, 5); }, s,
+              lineFor(s), kThinLine);
+  };
+  switch (i % 12) {
+    case 0:  // star wand
+      stick(110, hex(0xfff3c4));
+      shadedShape(cr, [&](cairo_t* c2) { starPath(c2, hx, hy - 124, 30, 14, 5); }, hex(0xffe066),
+                  hex(0xb7862a), kLine, hy - 154, hy - 94);
+      break;
+    case 1:  // balloon
+      strokeShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, hx, hy);
+        cairo_curve_to(c2, hx + 20, hy - 60, hx - 20, hy - 110, hx + 6, hy - 160);
+      }, hex(0x8a8a8a), 2);
+      shadedShape(cr, [&](cairo_t* c2) { ellipsePath(c2, hx + 6, hy - 205, 40, 48); }, col, line,
+                  kLine, hy - 253, hy - 157);
+      break;
+    case 2:  // flower
+      stick(90, hex(0x8fd17a));
+      for (int p = 0; p < 6; ++p) {
+        double a = p * M_PI / 3;
+        flatShape(cr, [&](cairo_t* c2) {
+          ellipsePath(c2, hx + 18 * std::cos(a), hy - 104 + 18 * std::sin(a), 13, 13);
+        }, col, line, kThinLine);
+      }
+      flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, hx, hy - 104, 11, 11); }, hex(0xffe27a),
+                hex(0xb7862a), kThinLine);
+      break;
+    case 3:  // ice cream cone
+      shadedShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, hx - 24, hy - 30);
+        cairo_line_to(c2, hx + 24, hy - 30);
+        cairo_line_to(c2, hx, hy + 30);
+        cairo_close_path(c2);
+      }, hex(0xf0c27a), hex(0x9a6a32), kLine, hy - 30, hy + 30);
+      shadedShape(cr, [&](cairo_t* c2) { ellipsePath(c2, hx, hy - 46, 28, 24); }, col, line, kLine,
+                  hy - 70, hy - 22);
+      break;
+    case 4:  // lollipop
+      stick(70, kWhite);
+      shadedShape(cr, [&](cairo_t* c2) { ellipsePath(c2, hx, hy - 100, 34, 34); }, col, line, kLine,
+                  hy - 134, hy - 66);
+      strokeShape(cr, [&](cairo_t* c2) {
+        for (double a = 0; a < 4 * M_PI; a += 0.2) {
+          double r = 3 + a * 2.2;
+          cairo_line_to(c2, hx + r * std::cos(a), hy - 100 + r * std::sin(a));
+        }
+      }, kWhite, 4);
+      break;
+    case 5:  // teddy bear
+      shadedShape(cr, [&](cairo_t* c2) { ellipsePath(c2, hx + 4, hy - 10, 26, 30); },
+                  hex(0xd9a878), hex(0x7a5230), kLine, hy - 40, hy + 20);
+      for (int s = -1; s <= 1; s += 2)
+        flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, hx + 4 + s * 20, hy - 72, 10, 10); },
+                  hex(0xd9a878), hex(0x7a5230), kLine);
+      shadedShape(cr, [&](cairo_t* c2) { ellipsePath(c2, hx + 4, hy - 52, 24, 21); }, hex(0xd9a878),
+                  hex(0x7a5230), kLine, hy - 73, hy - 31);
+      fillShape(cr, [&](cairo_t* c2) {
+        ellipsePath(c2, hx - 4, hy - 54, 3, 3);
+        ellipsePath(c2, hx + 12, hy - 54, 3, 3);
+      }, kLashes);
+      break;
+    case 6:  // umbrella
+      stick(150, hex(0x8a6a5a));
+      shadedShape(cr, [&](cairo_t* c2) {
+        cairo_arc(c2, hx, hy - 140, 70, M_PI, 2 * M_PI);
+        for (int k = 0; k < 4; ++k) cairo_arc_negative(c2, hx + 52.5 - k * 35, hy - 140, 17.5, 0, M_PI);
+        cairo_close_path(c2);
+      }, col, line, kLine, hy - 210, hy - 140);
+      break;
+    case 7:  // book
+      shadedShape(cr, [&](cairo_t* c2) { roundRectPath(c2, hx - 26, hy - 40, 52, 64, 5); }, col,
+                  line, kLine, hy - 40, hy + 24);
+      flatShape(cr, [&](cairo_t* c2) { heartPath(c2, hx, hy - 10, 10); }, kWhite, line, 2);
+      break;
+    case 8:  // microphone
+      stick(40, hex(0x6b6b7a));
+      shadedShape(cr, [&](cairo_t* c2) { ellipsePath(c2, hx, hy - 52, 18, 18); }, hex(0xc8c8d8),
+                  hex(0x55556a), kLine, hy - 70, hy - 34);
+      break;
+    case 9:  // little flag
+      stick(120, hex(0xeeeeee));
+      shadedShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, hx + 4, hy - 124);
+        cairo_curve_to(c2, hx + 40, hy - 134, hx + 60, hy - 110, hx + 84, hy - 118);
+        cairo_line_to(c2, hx + 84, hy - 74);
+        cairo_curve_to(c2, hx + 60, hy - 66, hx + 40, hy - 90, hx + 4, hy - 80);
+        cairo_close_path(c2);
+      }, col, line, kLine, hy - 124, hy - 74);
+      break;
+    case 10:  // heart sign
+      stick(80, hex(0xf4e0c8));
+      shadedShape(cr, [&](cairo_t* c2) { heartPath(c2, hx, hy - 100, 34); }, hex(0xff7f9a),
+                  hex(0x9e3550), kLine, hy - 134, hy - 70);
+      break;
+    default:  // pinwheel
+      stick(100, hex(0xf4e0c8));
+      for (int p = 0; p < 4; ++p) {
+        cairo_save(cr);
+        cairo_translate(cr, hx, hy - 110);
+        cairo_rotate(cr, p * M_PI / 2);
+        shadedShape(cr, [](cairo_t* c2) {
+          cairo_move_to(c2, 0, 0);
+          cairo_line_to(c2, 0, -40);
+          cairo_line_to(c2, 30, -10);
+          cairo_close_path(c2);
+        }, cloth(i + p), lineFor(cloth(i + p)), kThinLine, -40, 0);
+        cairo_restore(cr);
+      }
+  }
+}
+
+// Wings behind the shoulders.
+void drawAlas(int i, Canvas& c) {
+  cairo_t* cr = c.cr();
+  int kind = i % 6;
+  Rgb palettes[][2] = {{hex(0xffffff), hex(0xe8eefc)}, {hex(0x5b4a6e), hex(0x3a2f48)},
+                       {hex(0xffb3d1), hex(0xc9b3ff)}, {hex(0xbfefff), hex(0xd8fff0)},
+                       {hex(0x9a5ad6), hex(0x4f2f7a)}, {hex(0xffe08a), hex(0xff9f7a)}};
+  Rgb a = palettes[(i / 6 + kind) % 6][0], b = palettes[(i / 6 + kind) % 6][1];
+  Rgb line = lineFor(mix(a, b, 0.5));
+  double scale = 0.85 + 0.15 * ((i / 6) % 3);
+  double sx = kShoulderX + 20, sy = kShoulderY + 20;
+  symmetric(cr, kMidX, [&] {
+    cairo_save(cr);
+    cairo_translate(cr, sx, sy);
+    cairo_scale(cr, scale, scale);
+    switch (kind) {
+      case 0:  // feathered angel wing
+        for (int f = 3; f >= 0; --f) {
+          shadedShape(cr, [f](cairo_t* c2) {
+            double y = -110 + f * 36;
+            cairo_move_to(c2, 0, y + 20);
+            cairo_curve_to(c2, -60, y - 40 + f * 8, -150 + f * 18, y - 40, -180 + f * 24, y + 10);
+            cairo_curve_to(c2, -130 + f * 20, y + 30, -60, y + 40, 0, y + 70);
+            cairo_close_path(c2);
+          }, f % 2 ? a : b, line, kThinLine, -150, 40);
+        }
+        break;
+      case 1:  // bat wing
+        shadedShape(cr, [](cairo_t* c2) {
+          cairo_move_to(c2, 0, -20);
+          cairo_curve_to(c2, -60, -120, -140, -140, -190, -110);
+          cairo_curve_to(c2, -170, -70, -180, -40, -170, -10);
+          cairo_curve_to(c2, -140, -30, -130, -10, -120, 20);
+          cairo_curve_to(c2, -90, 0, -70, 10, -60, 40);
+          cairo_curve_to(c2, -40, 20, -20, 20, 0, 30);
+          cairo_close_path(c2);
+        }, a, line, kLine, -140, 40);
+        break;
+      case 2:  // butterfly wing
+        shadedShape(cr, [](cairo_t* c2) { ellipsePath(c2, -90, -70, 95, 70); }, a, line, kLine, -140, 0);
+        shadedShape(cr, [](cairo_t* c2) { ellipsePath(c2, -70, 30, 60, 45); }, b, line, kLine, -15, 75);
+        fillShape(cr, [](cairo_t* c2) { ellipsePath(c2, -110, -80, 28, 22); }, kWhite, 0.7);
+        break;
+      case 3: {  // fairy wings, translucent
+        cairo_push_group(cr);
+        shadedShape(cr, [](cairo_t* c2) {
+          cairo_move_to(c2, 0, -10);
+          cairo_curve_to(c2, -40, -160, -150, -180, -160, -120);
+          cairo_curve_to(c2, -160, -70, -80, -30, 0, 0);
+          cairo_close_path(c2);
+        }, a, line, kThinLine, -170, 0);
+        shadedShape(cr, [](cairo_t* c2) {
+          cairo_move_to(c2, 0, 10);
+          cairo_curve_to(c2, -80, 20, -140, 70, -110, 100);
+          cairo_curve_to(c2, -70, 120, -20, 60, 0, 20);
+          cairo_close_path(c2);
+        }, b, line, kThinLine, 0, 110);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.8);
+        break;
+      }
+      case 4:  // dragon wing with ribs
+        shadedShape(cr, [](cairo_t* c2) {
+          cairo_move_to(c2, 0, 0);
+          cairo_line_to(c2, -60, -130);
+          cairo_line_to(c2, -200, -100);
+          cairo_curve_to(c2, -180, -60, -170, -30, -160, 0);
+          cairo_curve_to(c2, -130, -10, -110, 10, -100, 30);
+          cairo_curve_to(c2, -70, 20, -40, 20, 0, 30);
+          cairo_close_path(c2);
+        }, a, line, kLine, -130, 30);
+        strokeShape(cr, [](cairo_t* c2) {
+          for (double x : {-160.0, -120.0, -85.0}) {
+            cairo_move_to(c2, -60, -130);
+            cairo_line_to(c2, x, x < -150 ? 0 : 20);
+          }
+        }, line, kThinLine);
+        break;
+      default:  // round little puff wings
+        for (int f = 0; f < 3; ++f)
+          shadedShape(cr, [f](cairo_t* c2) { ellipsePath(c2, -40 - f * 30, -40 + f * 12, 40, 32); },
+                      f % 2 ? b : a, line, kLine, -80, 0);
+    }
+    cairo_restore(cr);
+  });
+}
+
+}  // namespace
+
+void drawBody(SpriteWriter& out) {
+  out.addSet("Sprites/cuerpo", "cuerpo", kSkinCount, kFigureW, kFigureH, drawCuerpo);
+  out.addSet("Sprites/manos", "manos", 12, kFigureW, kFigureH, drawManos);
+  out.addSet("Sprites/sostener", "sostener", 12, kFigureW, kFigureH, drawSostener);
+  out.addSet("Sprites/alas", "alas", 18, kFigureW, kFigureH, drawAlas);
+}
+
+}  // namespace quilmera::art

@@ -1,0 +1,595 @@
+// Face parts on the shared canvas: eyes ("ojos") with their paired pupils
+// ("pupila", tinted), eyebrows ("cejas", tinted), mouths ("boca") and cheek
+// marks ("cachetes"). Eyes and pupils come from one style table so pupil i
+// always fits eye i.
+#include "figure.h"
+#include "parts.h"
+
+#include <cmath>
+#include <vector>
+
+namespace quilmera::art {
+namespace {
+
+using namespace figure;
+
+// ---------------------------------------------------------------- eyes --
+
+enum class Closed { No, Happy, Calm, WinkRight };
+enum class Pupil { Round, Star, Heart, Sparkle, Tiny, Slit, Spiral, Flower, Diamond, None };
+
+struct EyeStyle {
+  double w, h;       // size of the opening
+  double topK, botK; // roundness of the upper and lower lids
+  double tilt;       // outer corner lower (+) or higher (-)
+  int flicks;        // lashes at the outer corner
+  bool lowerLash;
+  Closed closed;
+  Pupil pupil;
+  double iris;       // iris size relative to the opening
+  bool tears = false;
+  bool liner = false;  // winged liner (second set)
+};
+
+const EyeStyle kEyes[] = {
+    {74, 80, 0.62, 0.55, 0, 1, false, Closed::No, Pupil::Round, 0.72},
+    {64, 92, 0.66, 0.6, 0, 1, false, Closed::No, Pupil::Round, 0.74},
+    {86, 64, 0.5, 0.42, -14, 2, false, Closed::No, Pupil::Round, 0.7},
+    {80, 70, 0.55, 0.5, 12, 1, true, Closed::No, Pupil::Round, 0.75},
+    {82, 56, 0.22, 0.55, 4, 1, false, Closed::No, Pupil::Round, 0.8},
+    {86, 90, 0.64, 0.58, 0, 2, true, Closed::No, Pupil::Sparkle, 0.72},
+    {78, 60, 0, 0, 0, 2, false, Closed::Happy, Pupil::None, 0},
+    {80, 82, 0.62, 0.55, 0, 2, false, Closed::WinkRight, Pupil::Round, 0.72},
+    {84, 46, 0.32, 0.4, -4, 1, false, Closed::No, Pupil::Round, 0.9},
+    {82, 92, 0.66, 0.6, -2, 3, true, Closed::No, Pupil::Round, 0.74},
+    {56, 60, 0.62, 0.6, 0, 0, false, Closed::No, Pupil::Round, 0.9},
+    {76, 80, 0.6, 0.55, 6, 1, true, Closed::No, Pupil::Round, 0.72, true},
+    {80, 84, 0.62, 0.56, 0, 2, false, Closed::No, Pupil::Heart, 0.74},
+    {80, 84, 0.62, 0.56, 0, 2, false, Closed::No, Pupil::Star, 0.74},
+    {84, 62, 0.2, 0.55, -18, 1, false, Closed::No, Pupil::Round, 0.78},
+    {80, 88, 0.66, 0.62, 0, 1, true, Closed::No, Pupil::Tiny, 0.3},
+    {82, 76, 0.56, 0.5, -8, 2, false, Closed::No, Pupil::Slit, 0.76},
+    {78, 60, 0, 0, 0, 3, false, Closed::Calm, Pupil::None, 0},
+};
+constexpr int kEyeCount = sizeof(kEyes) / sizeof(kEyes[0]);
+
+const EyeStyle kEyesCompra[] = {
+    {86, 90, 0.64, 0.58, -6, 3, true, Closed::No, Pupil::Sparkle, 0.76, false, true},
+    {84, 88, 0.64, 0.58, 0, 3, true, Closed::No, Pupil::Heart, 0.82, false, true},
+    {80, 86, 0.64, 0.58, 0, 2, true, Closed::No, Pupil::Flower, 0.78},
+    {80, 84, 0.64, 0.58, 0, 1, false, Closed::No, Pupil::Spiral, 0.82},
+    {84, 84, 0.6, 0.56, -10, 3, true, Closed::No, Pupil::Diamond, 0.78, false, true},
+    {90, 96, 0.68, 0.62, 2, 3, true, Closed::No, Pupil::Star, 0.8, true},
+};
+constexpr int kEyeCompraCount = sizeof(kEyesCompra) / sizeof(kEyesCompra[0]);
+
+struct EyeGeo {
+  double cx, cy, ox, oy, ix, iy;  // centre, outer corner, inner corner
+};
+
+EyeGeo geometry(const EyeStyle& s) {
+  double cx = kEyeX, cy = kEyeY;
+  return {cx, cy, cx - s.w / 2, cy + s.tilt * 0.6, cx + s.w / 2, cy - s.tilt * 0.4};
+}
+
+void upperLid(cairo_t* cr, const EyeStyle& s, const EyeGeo& g) {
+  cairo_move_to(cr, g.ox, g.oy);
+  cairo_curve_to(cr, g.ox + s.w * 0.08, g.cy - s.h * s.topK * 1.15, g.ix - s.w * 0.14,
+                 g.cy - s.h * s.topK * 1.1, g.ix, g.iy);
+}
+
+void openingPath(cairo_t* cr, const EyeStyle& s, const EyeGeo& g) {
+  cairo_new_sub_path(cr);
+  upperLid(cr, s, g);
+  cairo_curve_to(cr, g.ix + 2, g.cy + s.h * s.botK * 1.1, g.ox + s.w * 0.1,
+                 g.cy + s.h * s.botK * 1.2, g.ox, g.oy);
+  cairo_close_path(cr);
+}
+
+void closedEye(cairo_t* cr, const EyeStyle& s, bool happy) {
+  double cx = kEyeX, cy = kEyeY + 8;
+  strokeShape(cr, [&](cairo_t* c2) {
+    if (happy) {
+      cairo_move_to(c2, cx - s.w / 2, cy + 10);
+      cairo_curve_to(c2, cx - s.w / 4, cy - 26, cx + s.w / 4, cy - 26, cx + s.w / 2, cy + 10);
+    } else {
+      cairo_move_to(c2, cx - s.w / 2, cy - 6);
+      cairo_curve_to(c2, cx - s.w / 4, cy + 18, cx + s.w / 4, cy + 18, cx + s.w / 2, cy - 6);
+    }
+  }, kLashes, 7);
+  for (int f = 0; f < s.flicks; ++f)
+    strokeShape(cr, [&](cairo_t* c2) {
+      double x = cx - s.w / 2 + 4 + f * 9, y = happy ? cy + 4 - f * 8 : cy + 2 + f * 5;
+      cairo_move_to(c2, x, y);
+      cairo_line_to(c2, x - 12, y + (happy ? 6 : 10));
+    }, kLashes, 4);
+}
+
+void openEye(cairo_t* cr, const EyeStyle& s) {
+  EyeGeo g = geometry(s);
+  auto opening = [&](cairo_t* c2) { openingPath(c2, s, g); };
+  fillShape(cr, opening, kSclera);
+  clipped(cr, opening, [&] {  // lid shadow on the white
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, g.cy - s.h * 0.6, 0, g.cy + s.h * 0.1);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.55, 0.5, 0.7, 0.45);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.55, 0.5, 0.7, 0);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+  });
+  strokeShape(cr, [&](cairo_t* c2) {  // lower lid, following the opening
+    cairo_move_to(c2, g.ix - s.w * 0.08, g.cy + s.h * s.botK * 0.55);
+    cairo_curve_to(c2, g.ix - s.w * 0.2, g.cy + s.h * s.botK * 1.0, g.ox + s.w * 0.3,
+                   g.cy + s.h * s.botK * 1.05, g.ox + s.w * 0.14, g.cy + s.h * s.botK * 0.6);
+  }, mix(kLashes, kWhite, 0.3), s.lowerLash ? 3.2 : 2.2);
+  strokeShape(cr, [&](cairo_t* c2) { upperLid(c2, s, g); }, kLashes, s.liner ? 11 : 8.5);
+  for (int f = 0; f < s.flicks; ++f) {
+    fillShape(cr, [&](cairo_t* c2) {
+      double x = g.ox + 3 + f * 9, y = g.oy - 4 - f * 10;
+      cairo_move_to(c2, x, y - 4);
+      cairo_line_to(c2, x - 16 - (s.liner ? 8 : 0), y - 10 + f * 4);
+      cairo_line_to(c2, x + 4, y + 5);
+      cairo_close_path(c2);
+    }, kLashes);
+  }
+  if (s.tears)
+    flatShape(cr, [&](cairo_t* c2) {
+      double x = g.ox + 18, y = g.cy + s.h * s.botK + 14;
+      cairo_move_to(c2, x, y - 12);
+      cairo_curve_to(c2, x + 10, y, x + 6, y + 10, x, y + 10);
+      cairo_curve_to(c2, x - 6, y + 10, x - 10, y, x, y - 12);
+      cairo_close_path(c2);
+    }, hex(0xbfe6ff), hex(0x6aa8d8), 2.5);
+}
+
+void drawEyePair(cairo_t* cr, const EyeStyle& s) {
+  auto one = [&](bool closed) {
+    if (closed || s.closed == Closed::Happy || s.closed == Closed::Calm)
+      closedEye(cr, s, s.closed != Closed::Calm);
+    else
+      openEye(cr, s);
+  };
+  one(false);
+  mirrored(cr, kMidX, [&] { one(s.closed == Closed::WinkRight); });
+}
+
+void pupilShape(cairo_t* cr, Pupil kind, double x, double y, double r) {
+  switch (kind) {
+    case Pupil::Star: starPath(cr, x, y, r * 1.15, r * 0.5, 5); break;
+    case Pupil::Heart: heartPath(cr, x, y + r * 0.1, r); break;
+    case Pupil::Slit: ellipsePath(cr, x, y, r * 0.28, r * 1.1); break;
+    case Pupil::Diamond: starPath(cr, x, y, r * 1.1, r * 0.35, 4); break;
+    case Pupil::Flower:
+      for (int p = 0; p < 5; ++p) {
+        double a = p * 2 * M_PI / 5;
+        ellipsePath(cr, x + r * 0.5 * std::cos(a), y + r * 0.5 * std::sin(a), r * 0.42, r * 0.42);
+      }
+      break;
+    default: ellipsePath(cr, x, y, r * 0.55, r * 0.62);
+  }
+}
+
+void openPupil(cairo_t* cr, const EyeStyle& s) {
+  EyeGeo g = geometry(s);
+  auto opening = [&](cairo_t* c2) { openingPath(c2, s, g); };
+  double rx = s.w * s.iris * 0.5, ry = s.h * s.iris * 0.56;
+  if (s.pupil == Pupil::Tiny) rx = ry = 10;
+  double ix = g.cx + 4, iy = g.cy + s.h * 0.06;
+  clipped(cr, opening, [&] {
+    cairo_push_group(cr);
+    auto iris = [&](cairo_t* c2) { ellipsePath(c2, ix, iy, rx, ry); };
+    cairo_new_path(cr);
+    iris(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, iy - ry, 0, iy + ry);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.5, 0.5, 0.5);
+    cairo_pattern_add_color_stop_rgb(p, 0.55, 0.78, 0.78, 0.78);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.97, 0.97, 0.97);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    strokeShape(cr, iris, hex(0x5c5c5c), 3);
+    double r = std::min(rx, ry);
+    if (s.pupil == Pupil::Spiral) {
+      strokeShape(cr, [&](cairo_t* c2) {
+        for (double a = 0; a < 5 * M_PI; a += 0.15) {
+          double k = a / (5 * M_PI);
+          cairo_line_to(c2, ix + rx * 0.85 * k * std::cos(a), iy + ry * 0.85 * k * std::sin(a));
+        }
+      }, hex(0x4a4a4a), 3.5);
+    } else if (s.pupil != Pupil::Tiny) {
+      fillShape(cr, [&](cairo_t* c2) { pupilShape(c2, s.pupil, ix, iy + 2, r * 0.8); },
+                hex(0x3e3e3e));
+      if (s.pupil != Pupil::Round && s.pupil != Pupil::Slit)
+        fillShape(cr, [&](cairo_t* c2) { pupilShape(c2, s.pupil, ix, iy + 2, r * 0.42); },
+                  hex(0xf6f6f6));
+    } else {
+      fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, ix, iy, 5, 5); }, hex(0x3e3e3e));
+    }
+    // Glints: a big one high on the outer side, a small one low on the inner.
+    fillShape(cr, [&](cairo_t* c2) {
+      ellipsePath(c2, ix - rx * 0.35, iy - ry * 0.4, r * 0.3, r * 0.36);
+      ellipsePath(c2, ix + rx * 0.38, iy + ry * 0.35, r * 0.12, r * 0.12);
+    }, kWhite);
+    if (s.pupil == Pupil::Sparkle)
+      fillShape(cr, [&](cairo_t* c2) { starPath(c2, ix + rx * 0.3, iy - ry * 0.2, r * 0.3, r * 0.07, 4); },
+                kWhite);
+    fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, ix, iy + ry * 0.7, rx * 0.6, ry * 0.22); },
+              kWhite, 0.45);
+    // Keep the lash line drawn by the eye visible over the iris.
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    strokeShape(cr, [&](cairo_t* c2) { upperLid(c2, s, g); }, kLashes, s.liner ? 11 : 8.5);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+  });
+}
+
+void drawPupilPair(cairo_t* cr, const EyeStyle& s) {
+  if (s.closed == Closed::Happy || s.closed == Closed::Calm) return;  // nothing shows
+  openPupil(cr, s);
+  if (s.closed != Closed::WinkRight) mirrored(cr, kMidX, [&] { openPupil(cr, s); });
+}
+
+// ------------------------------------------------------------ eyebrows --
+
+struct BrowStyle {
+  double length, thick, arch, tilt, lift;  // tilt > 0 lowers the inner end
+  int kind;                                 // 0 tapered, 1 block, 2 dot, 3 wavy
+  double asym = 0;                          // extra lift of the right brow
+};
+
+const BrowStyle kBrows[] = {
+    {62, 9, 10, 0, 0, 0},    {66, 5, 2, 0, 0, 0},     {64, 14, 12, 0, 0, 0},
+    {60, 11, 2, 12, 4, 0},   {60, 9, 4, -12, 0, 0},   {18, 12, 0, 0, 0, 2},
+    {70, 6, 18, 0, -6, 0},   {62, 13, 0, 2, 0, 1},    {60, 8, 12, 0, -16, 0},
+    {36, 12, 6, 0, 0, 1},    {60, 8, 8, -2, 0, 0},    {74, 4, 8, 0, -2, 0},
+    {64, 8, 4, 0, 0, 3},     {52, 16, 4, 0, 2, 1},    {58, 13, 4, 8, 4, 0},
+    {60, 8, 2, -8, 8, 0},    {60, 9, 9, 0, 0, 0, 14}, {12, 10, 0, 0, -4, 2},
+};
+constexpr int kBrowCount = sizeof(kBrows) / sizeof(kBrows[0]);
+
+void browPath(cairo_t* cr, const BrowStyle& b, double lift) {
+  double innerX = kEyeX + 30, outerX = innerX - b.length;
+  double innerY = kBrowY + b.tilt - b.lift * 0 + lift, outerY = kBrowY - b.tilt * 0.4 + lift;
+  innerY += b.lift;
+  outerY += b.lift;
+  if (b.kind == 2) {
+    ellipsePath(cr, kEyeX + 8, kBrowY + b.lift + lift, b.length * 0.7, b.thick * 0.6);
+    return;
+  }
+  const int n = 24;
+  std::vector<std::pair<double, double>> top, bottom;
+  for (int i = 0; i <= n; ++i) {
+    double t = static_cast<double>(i) / n;
+    double x = innerX + (outerX - innerX) * t;
+    double y = innerY + (outerY - innerY) * t - b.arch * 4 * t * (1 - t);
+    if (b.kind == 3) y += 2.5 * std::sin(t * 3 * M_PI);
+    double w = b.kind == 1 ? b.thick : b.thick * (1.0 - 0.75 * t * t);
+    top.emplace_back(x, y - w / 2);
+    bottom.emplace_back(x, y + w / 2);
+  }
+  cairo_new_sub_path(cr);
+  for (auto [x, y] : top) cairo_line_to(cr, x, y);
+  for (auto it = bottom.rbegin(); it != bottom.rend(); ++it) cairo_line_to(cr, it->first, it->second);
+  cairo_close_path(cr);
+}
+
+void drawBrows(cairo_t* cr, const BrowStyle& b) {
+  Rgb fill = hex(0xe4e4e4);
+  flatShape(cr, [&](cairo_t* c2) { browPath(c2, b, 0); }, fill, kTintLine, 3);
+  mirrored(cr, kMidX, [&] {
+    flatShape(cr, [&](cairo_t* c2) { browPath(c2, b, -b.asym); }, fill, kTintLine, 3);
+  });
+}
+
+// -------------------------------------------------------------- mouths --
+
+void mouthShape(cairo_t* cr, int kind, double s) {
+  double x = kMidX, y = kMouthY;
+  auto line = [&](const Shape& sh, double w = 4) { strokeShape(cr, sh, kInk, w * std::sqrt(s)); };
+  auto openMouth = [&](const Shape& sh, bool tongue, bool teeth) {
+    fillShape(cr, sh, kMouthInside);
+    clipped(cr, sh, [&] {
+      if (tongue)
+        fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x + 2 * s, y + 16 * s, 15 * s, 10 * s); },
+                  kTongue);
+      if (teeth)
+        fillShape(cr, [&](cairo_t* c2) { cairo_rectangle(c2, x - 40 * s, y - 12 * s, 80 * s, 8 * s); },
+                  kWhite);
+    });
+    line(sh, 3.5);
+  };
+  switch (kind) {
+    case 0:  // small smile
+      line([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 14 * s, y - 2 * s);
+        cairo_curve_to(c2, x - 6 * s, y + 8 * s, x + 6 * s, y + 8 * s, x + 14 * s, y - 2 * s);
+      });
+      break;
+    case 1:  // cat mouth
+      line([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 20 * s, y - 4 * s);
+        cairo_curve_to(c2, x - 16 * s, y + 8 * s, x - 4 * s, y + 8 * s, x, y - 2 * s);
+        cairo_curve_to(c2, x + 4 * s, y + 8 * s, x + 16 * s, y + 8 * s, x + 20 * s, y - 4 * s);
+      });
+      break;
+    case 2:  // small open smile
+      openMouth([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 14 * s, y - 4 * s);
+        cairo_line_to(c2, x + 14 * s, y - 4 * s);
+        cairo_curve_to(c2, x + 12 * s, y + 12 * s, x - 12 * s, y + 12 * s, x - 14 * s, y - 4 * s);
+        cairo_close_path(c2);
+      }, false, false);
+      break;
+    case 3:  // "o"
+      openMouth([&](cairo_t* c2) { ellipsePath(c2, x, y + 2 * s, 9 * s, 11 * s); }, false, false);
+      break;
+    case 4:  // flat
+      line([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 12 * s, y + 2 * s);
+        cairo_line_to(c2, x + 12 * s, y + 2 * s);
+      });
+      break;
+    case 5:  // frown
+      line([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 14 * s, y + 6 * s);
+        cairo_curve_to(c2, x - 6 * s, y - 4 * s, x + 6 * s, y - 4 * s, x + 14 * s, y + 6 * s);
+      });
+      break;
+    case 6:  // cat mouth with a fang
+      fillShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, x + 6 * s, y + 3 * s);
+        cairo_line_to(c2, x + 14 * s, y + 3 * s);
+        cairo_line_to(c2, x + 10 * s, y + 13 * s);
+        cairo_close_path(c2);
+      }, kWhite);
+      strokeShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, x + 6 * s, y + 3 * s);
+        cairo_line_to(c2, x + 10 * s, y + 13 * s);
+        cairo_line_to(c2, x + 14 * s, y + 3 * s);
+      }, kInk, 2.5);
+      mouthShape(cr, 1, s);
+      break;
+    case 7:  // tongue out
+      flatShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, x - 8 * s, y);
+        cairo_curve_to(c2, x - 9 * s, y + 20 * s, x + 9 * s, y + 20 * s, x + 8 * s, y);
+        cairo_close_path(c2);
+      }, kTongue, kInk, 3);
+      line([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 16 * s, y - 2 * s);
+        cairo_curve_to(c2, x - 6 * s, y + 4 * s, x + 6 * s, y + 4 * s, x + 16 * s, y - 2 * s);
+      });
+      break;
+    case 8:  // wavy, nervous
+      line([&](cairo_t* c2) {
+        for (int i = 0; i <= 20; ++i) {
+          double t = i / 20.0;
+          cairo_line_to(c2, x - 18 * s + 36 * s * t, y + 3 * s * std::sin(t * 4 * M_PI));
+        }
+      }, 3.5);
+      break;
+    case 9:  // big laugh
+      openMouth([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 24 * s, y - 8 * s);
+        cairo_curve_to(c2, x - 10 * s, y - 4 * s, x + 10 * s, y - 4 * s, x + 24 * s, y - 8 * s);
+        cairo_curve_to(c2, x + 20 * s, y + 26 * s, x - 20 * s, y + 26 * s, x - 24 * s, y - 8 * s);
+        cairo_close_path(c2);
+      }, true, true);
+      break;
+    case 10:  // open happy smile with tongue
+      openMouth([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 18 * s, y - 6 * s);
+        cairo_curve_to(c2, x - 6 * s, y - 2 * s, x + 6 * s, y - 2 * s, x + 18 * s, y - 6 * s);
+        cairo_curve_to(c2, x + 16 * s, y + 20 * s, x - 16 * s, y + 20 * s, x - 18 * s, y - 6 * s);
+        cairo_close_path(c2);
+      }, true, false);
+      break;
+    default:  // pout "3"
+      line([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 4 * s, y - 10 * s);
+        cairo_curve_to(c2, x + 10 * s, y - 10 * s, x + 10 * s, y - 1 * s, x + 1 * s, y);
+        cairo_curve_to(c2, x + 10 * s, y + 1 * s, x + 10 * s, y + 10 * s, x - 4 * s, y + 10 * s);
+      }, 3.5);
+  }
+}
+
+void drawMouth(int i, Canvas& c) {
+  cairo_t* cr = c.cr();
+  int kind = i % 12, variant = i / 12;
+  const double scales[] = {0.9, 1.25, 0.75, 1.05};
+  cairo_save(cr);
+  if (variant == 2) {  // a sly, tilted version
+    cairo_translate(cr, kMidX, kMouthY);
+    cairo_rotate(cr, -0.18);
+    cairo_translate(cr, -kMidX + 6, -kMouthY);
+  }
+  mouthShape(cr, kind, scales[variant % 4]);
+  cairo_restore(cr);
+  if (variant == 1)  // dimples
+    symmetric(cr, kMidX, [&] {
+      strokeShape(cr, [](cairo_t* c2) {
+        cairo_move_to(c2, kMidX - 30, kMouthY - 8);
+        cairo_curve_to(c2, kMidX - 34, kMouthY - 4, kMidX - 34, kMouthY + 2, kMidX - 30, kMouthY + 4);
+      }, kInk, 2.5);
+    });
+}
+
+// ---------------------------------------------------------- cheek marks --
+
+void blush(cairo_t* cr, double x, double y, double rx, double ry, Rgb c, double alpha) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, rx, ry);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
+  cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, alpha * 0.7);
+  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+  cairo_set_source(cr, p);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
+}
+
+void drawCheekMark(cairo_t* cr, int kind) {
+  double x = kCheekX, y = kCheekY;
+  Rgb deep = hex(0xe85a7a);
+  switch (kind) {
+    case 0: blush(cr, x, y, 30, 16, kBlush, 0.75); break;
+    case 1:
+      blush(cr, x, y, 30, 16, kBlush, 0.5);
+      for (int k = 0; k < 3; ++k)
+        strokeShape(cr, [&](cairo_t* c2) {
+          cairo_move_to(c2, x - 14 + k * 11, y + 8);
+          cairo_line_to(c2, x - 6 + k * 11, y - 8);
+        }, deep, 3);
+      break;
+    case 2:
+      for (int k = 0; k < 5; ++k)
+        fillShape(cr, [&](cairo_t* c2) {
+          ellipsePath(c2, x - 16 + k * 8, y - 4 + (k % 2) * 8, 2.6, 2.6);
+        }, hex(0xb77a5a));
+      break;
+    case 3: blush(cr, x, y, 20, 20, deep, 0.6); break;
+    case 4: flatShape(cr, [&](cairo_t* c2) { heartPath(c2, x, y, 12); }, hex(0xff7f9a), deep, 2.5); break;
+    case 5:
+      flatShape(cr, [&](cairo_t* c2) { starPath(c2, x, y, 14, 6, 5); }, hex(0xffe27a),
+                hex(0xc8952a), 2.5);
+      break;
+    case 6:  // bandage, drawn on one side by the caller
+      flatShape(cr, [&](cairo_t* c2) { roundRectPath(c2, x - 20, y - 8, 40, 16, 7); },
+                hex(0xf7d9b5), hex(0xb08a6a), 2.5);
+      strokeShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, x - 5, y - 4); cairo_line_to(c2, x - 5, y + 4);
+        cairo_move_to(c2, x + 5, y - 4); cairo_line_to(c2, x + 5, y + 4);
+      }, hex(0xb08a6a), 2);
+      break;
+    case 7:
+      strokeShape(cr, [&](cairo_t* c2) {
+        for (double a = 0; a < 4 * M_PI; a += 0.2) {
+          double r = a * 1.3;
+          cairo_line_to(c2, x + r * std::cos(a), y + r * std::sin(a) * 0.7);
+        }
+      }, deep, 2.5);
+      break;
+    case 8: blush(cr, x, y, 32, 18, hex(0xffa66a), 0.6); break;
+    case 9:
+      blush(cr, x, y, 30, 16, kBlush, 0.7);
+      fillShape(cr, [&](cairo_t* c2) { starPath(c2, x - 18, y - 14, 9, 2, 4); }, kWhite);
+      break;
+    case 10:
+      for (int k = -1; k <= 1; ++k)
+        strokeShape(cr, [&](cairo_t* c2) {
+          cairo_move_to(c2, x + 8, y + k * 8);
+          cairo_line_to(c2, x - 30, y + k * 12 - 2);
+        }, kInk, 2.5);
+      break;
+    case 11:
+      strokeShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, x + 12, y - 16);
+        cairo_curve_to(c2, x + 8, y, x + 14, y + 14, x + 10, y + 26);
+      }, hex(0x7cc4f0), 5);
+      break;
+    case 12: fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x, y, 11, 11); }, hex(0xff8fa8), 0.8); break;
+    case 13:
+      blush(cr, x, y, 28, 14, kBlush, 0.6);
+      for (int k = 0; k < 4; ++k)
+        strokeShape(cr, [&](cairo_t* c2) {
+          cairo_move_to(c2, x - 16 + k * 10, y - 2);
+          cairo_line_to(c2, x - 12 + k * 10, y + 4);
+        }, kInk, 2);
+      break;
+    case 14:
+      flatShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, x - 16, y - 8); cairo_line_to(c2, x + 12, y - 2);
+        cairo_line_to(c2, x - 16, y + 6); cairo_close_path(c2);
+      }, hex(0x6ab0ff), hex(0x3a6ab0), 2.5);
+      break;
+    case 15:
+      for (int p = 0; p < 5; ++p) {
+        double a = p * 2 * M_PI / 5;
+        flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x + 8 * std::cos(a), y + 8 * std::sin(a), 6, 6); },
+                  hex(0xffb3d1), deep, 2);
+      }
+      fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x, y, 4, 4); }, hex(0xffe27a));
+      break;
+    case 16:  // sweat drop high on the temple
+      flatShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, x - 4, y - 70);
+        cairo_curve_to(c2, x + 8, y - 54, x + 6, y - 44, x - 4, y - 44);
+        cairo_curve_to(c2, x - 14, y - 44, x - 16, y - 54, x - 4, y - 70);
+        cairo_close_path(c2);
+      }, hex(0xbfe6ff), hex(0x6aa8d8), 2.5);
+      break;
+    case 17: blush(cr, x + 4, y, 36, 20, hex(0xff5a7a), 0.55); break;
+    // Second set.
+    case 18:
+      for (int k = 0; k < 4; ++k)
+        blush(cr, x - 12 + k * 8, y, 10, 14, cloth(k * 2 + 1), 0.7);
+      break;
+    case 19: {
+      Dice d(91);
+      blush(cr, x, y, 30, 16, kBlush, 0.5);
+      for (int k = 0; k < 9; ++k)
+        fillShape(cr, [&](cairo_t* c2) { starPath(c2, x + d.range(-26, 26), y + d.range(-12, 12), 4, 1.2, 4); },
+                  kWhite);
+      break;
+    }
+    case 20:
+      flatShape(cr, [&](cairo_t* c2) {
+        cairo_arc(c2, x, y, 13, 0, 2 * M_PI);
+        cairo_new_sub_path(c2);
+        cairo_arc_negative(c2, x + 6, y - 4, 11, 2 * M_PI, 0);
+      }, hex(0xffe27a), hex(0xc8952a), 2);
+      break;
+    case 21:
+      for (int k = 0; k < 3; ++k)
+        flatShape(cr, [&](cairo_t* c2) { cairo_arc(c2, x - 10 + k * 10, y + (k % 2) * 8, 6, 0, M_PI); },
+                  hex(0x9fe0d8), hex(0x4a9a90), 2);
+      break;
+    case 22:
+      blush(cr, x, y, 26, 14, kBlush, 0.6);
+      mouthShape(cr, 1, 0.5);
+      break;
+    default:
+      flatShape(cr, [&](cairo_t* c2) { starPath(c2, x, y, 12, 4, 4); }, hex(0xc9f0ff), hex(0x5a9ad0), 2);
+      flatShape(cr, [&](cairo_t* c2) { starPath(c2, x - 14, y + 10, 6, 2, 4); }, hex(0xc9f0ff),
+                hex(0x5a9ad0), 1.5);
+  }
+}
+
+void drawCheeks(cairo_t* cr, int kind) {
+  if (kind == 22) {  // the kitty nose sits once, in the middle
+    blush(cr, kCheekX, kCheekY, 26, 14, kBlush, 0.6);
+    mirrored(cr, kMidX, [&] { blush(cr, kCheekX, kCheekY, 26, 14, kBlush, 0.6); });
+    flatShape(cr, [](cairo_t* c2) {
+      cairo_move_to(c2, kMidX - 7, 344); cairo_line_to(c2, kMidX + 7, 344);
+      cairo_line_to(c2, kMidX, 352); cairo_close_path(c2);
+    }, hex(0xff8fa8), kInk, 2);
+    return;
+  }
+  drawCheekMark(cr, kind);
+  if (kind != 6 && kind != 16 && kind != 11) mirrored(cr, kMidX, [&] { drawCheekMark(cr, kind); });
+}
+
+}  // namespace
+
+void drawFace(SpriteWriter& out) {
+  out.addSet("Sprites/ojos", "ojos", kEyeCount, kFigureW, kFigureH,
+             [](int i, Canvas& c) { drawEyePair(c.cr(), kEyes[i]); });
+  out.addSet("Sprites/ojos", "ojosCompra", kEyeCompraCount, kFigureW, kFigureH,
+             [](int i, Canvas& c) { drawEyePair(c.cr(), kEyesCompra[i]); });
+  out.addSet("Sprites/pupila", "pupila", kEyeCount, kFigureW, kFigureH,
+             [](int i, Canvas& c) { drawPupilPair(c.cr(), kEyes[i]); });
+  out.addSet("Sprites/pupila", "pupilaCompra", kEyeCompraCount, kFigureW, kFigureH,
+             [](int i, Canvas& c) { drawPupilPair(c.cr(), kEyesCompra[i]); });
+  out.addSet("Sprites/cejas", "cejas", kBrowCount, kFigureW, kFigureH,
+             [](int i, Canvas& c) { drawBrows(c.cr(), kBrows[i]); });
+  out.addSet("Sprites/boca", "boca", 48, kFigureW, kFigureH, drawMouth);
+  out.addSet("Sprites/cachetes", "cachetes", 18, kFigureW, kFigureH,
+             [](int i, Canvas& c) { drawCheeks(c.cr(), i); });
+  out.addSet("Sprites/cachetes", "cachetesCompra", 6, kFigureW, kFigureH,
+             [](int i, Canvas& c) { drawCheeks(c.cr(), 18 + i); });
+}
+
+}  // namespace quilmera::art

@@ -1,0 +1,52 @@
+// Writes finished pictures at their resource paths. Each picture is trimmed
+// to its opaque bounds before it is saved; the canvas size and the kept
+// rectangle go to the folder's manifest ("manifest.txt", one line per
+// sprite: name canvasW canvasH x y w h), so a loader rebuilds the picture
+// on its full canvas.
+#pragma once
+
+#include "draw.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quilmera::art {
+
+class SpriteWriter {
+ public:
+  explicit SpriteWriter(std::filesystem::path root);
+
+  // Saves one picture as folder/name.png (folder "" is the root).
+  void add(const std::string& folder, const std::string& name, const Canvas& canvas);
+
+  // Draws and saves a whole set: set_0 .. set_(count-1), each on a fresh
+  // canvas of the given size.
+  void addSet(const std::string& folder, const std::string& set, int count, int width,
+              int height, const std::function<void(int index, Canvas&)>& draw);
+
+  // Writes every folder's manifest. Call once at the end.
+  void finish();
+
+  int written() const { return written_; }
+
+ private:
+  struct Entry {
+    std::string name;
+    int canvasW, canvasH, x, y, w, h;
+  };
+  std::filesystem::path root_;
+  std::map<std::string, std::vector<Entry>> manifests_;
+  int written_ = 0;
+};
+
+// Standard canvas sizes.
+inline constexpr int kFigureW = 512, kFigureH = 768;      // every character part
+inline constexpr int kPropSize = 256;                     // animals, food, extras
+inline constexpr int kBackgroundW = 540, kBackgroundH = 960;
+inline constexpr int kButtonSize = 160;                   // category buttons
+inline constexpr int kIconSize = 128;                     // editor icons, coin
+
+}  // namespace quilmera::art

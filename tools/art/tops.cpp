@@ -1,0 +1,4 @@
+#include "parts.h"
+namespace quilmera::art {
+void drawTops(SpriteWriter&) {}
+}
