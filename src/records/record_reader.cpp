@@ -1,0 +1,160 @@
+// Helper::Deserialize: reading every stored type back. Children are matched
+// by name in any order; unknown children are skipped; a missing child keeps
+// the default of a fresh record. Any value that does not parse throws, so no
+// partial record ever reaches the caller.
+#include <string_view>
+
+#include "records/helper.h"
+#include "records/xml_reading.h"
+
+namespace quilmera {
+namespace {
+
+using Node = pugi::xml_node;
+
+bool named(Node n, std::string_view name) { return name == n.name(); }
+
+// An entry or record element must hold a value.
+void requireValue(Node n) {
+  if (isNil(n)) failAt(n, "has no value");
+}
+
+StoredColour readColour(Node node) {
+  requireValue(node);
+  StoredColour c;
+  forEachChild(node, [&](Node n) {
+    if (named(n, "r")) c.r = floatOf(n);
+    else if (named(n, "g")) c.g = floatOf(n);
+    else if (named(n, "b")) c.b = floatOf(n);
+    else if (named(n, "a")) c.a = floatOf(n);
+  });
+  return c;
+}
+
+StoredPosition readPosition(Node node) {
+  requireValue(node);
+  StoredPosition p;
+  forEachChild(node, [&](Node n) {
+    if (named(n, "x")) p.x = floatOf(n);
+    else if (named(n, "y")) p.y = floatOf(n);
+    else if (named(n, "z")) p.z = floatOf(n);
+  });
+  return p;
+}
+
+Elemento readElemento(Node node) {
+  requireValue(node);
+  Elemento e;
+  forEachChild(node, [&](Node n) {
+    if (named(n, "Nombre")) e.Nombre = optionalTextOf(n);
+    else if (named(n, "Color")) e.Color = readColour(n);
+    else if (named(n, "Categoria")) e.Categoria = optionalTextOf(n);
+    else if (named(n, "Rotado")) e.Rotado = boolOf(n);
+    else if (named(n, "Posicion")) e.Posicion = readPosition(n);
+  });
+  return e;
+}
+
+// The entries of a list element: its children named `entryName`, in order.
+template <class Entry, class ReadEntry>
+std::vector<Entry> readEntries(Node list, std::string_view entryName, ReadEntry readEntry) {
+  std::vector<Entry> entries;
+  forEachChild(list, [&](Node n) {
+    if (named(n, entryName)) entries.push_back(readEntry(n));
+  });
+  return entries;
+}
+
+// Reads the fields every prop has; false for a name it does not know.
+bool readDragableField(Node n, ObjetoDragable& o) {
+  if (named(n, "X")) o.X = floatOf(n);
+  else if (named(n, "Y")) o.Y = floatOf(n);
+  else if (named(n, "Name")) o.Name = optionalTextOf(n);
+  else return false;
+  return true;
+}
+
+DragableEntry readDragable(Node node) {
+  requireValue(node);
+  const std::optional<std::string_view> type = xsiType(node);
+  if (type && *type == "ObjetoDragableLetra") {
+    ObjetoDragableLetra letra;
+    forEachChild(node, [&](Node n) {
+      if (readDragableField(n, letra)) return;
+      if (named(n, "TipoCuadro")) letra.TipoCuadro = optionalTextOf(n);
+      else if (named(n, "Texto")) letra.Texto = optionalTextOf(n);
+    });
+    return letra;
+  }
+  if (type && *type != "ObjetoDragable") {
+    failAt(node, "unknown xsi:type \"" + std::string(*type) + "\"");
+  }
+  ObjetoDragable plain;
+  forEachChild(node, [&](Node n) { readDragableField(n, plain); });
+  return plain;
+}
+
+}  // namespace
+
+template <>
+Personaje Helper::Deserialize(std::string_view toDeserialize) {
+  const StoredDocument doc(toDeserialize, "Personaje");
+  requireValue(doc.root());
+  Personaje p;
+  forEachChild(doc.root(), [&](Node n) {
+    if (named(n, "X")) p.X = floatOf(n);
+    else if (named(n, "Y")) p.Y = floatOf(n);
+    else if (named(n, "Name")) p.Name = optionalTextOf(n);
+    else if (named(n, "Edad")) p.Edad = optionalTextOf(n);
+    else if (named(n, "Gustos")) p.Gustos = optionalTextOf(n);
+    else if (named(n, "Disgustos")) p.Disgustos = optionalTextOf(n);
+    else if (named(n, "Resumen")) p.Resumen = optionalTextOf(n);
+    else if (named(n, "Elementos")) {
+      if (isNil(n)) p.Elementos.reset();
+      else p.Elementos = readEntries<Elemento>(n, "Elemento", readElemento);
+    }
+  });
+  return p;
+}
+
+template <>
+TextList Helper::Deserialize(std::string_view toDeserialize) {
+  const StoredDocument doc(toDeserialize, "ArrayOfString");
+  requireValue(doc.root());
+  return readEntries<std::optional<std::string>>(doc.root(), "string", optionalTextOf);
+}
+
+template <>
+std::vector<StoredPosition> Helper::Deserialize(std::string_view toDeserialize) {
+  const StoredDocument doc(toDeserialize, "ArrayOfVector3");
+  requireValue(doc.root());
+  return readEntries<StoredPosition>(doc.root(), "Vector3", readPosition);
+}
+
+template <>
+std::vector<StoredColour> Helper::Deserialize(std::string_view toDeserialize) {
+  const StoredDocument doc(toDeserialize, "ArrayOfColor");
+  requireValue(doc.root());
+  return readEntries<StoredColour>(doc.root(), "Color", readColour);
+}
+
+template <>
+ListaDragables Helper::Deserialize(std::string_view toDeserialize) {
+  const StoredDocument doc(toDeserialize, "ArrayOfObjetoDragable");
+  requireValue(doc.root());
+  return readEntries<DragableEntry>(doc.root(), "ObjetoDragable", readDragable);
+}
+
+template <>
+std::optional<std::string> Helper::Deserialize(std::string_view toDeserialize) {
+  const StoredDocument doc(toDeserialize, "string");
+  return optionalTextOf(doc.root());
+}
+
+template <>
+int Helper::Deserialize(std::string_view toDeserialize) {
+  const StoredDocument doc(toDeserialize, "int");
+  return intOf(doc.root());
+}
+
+}  // namespace quilmera

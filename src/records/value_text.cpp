@@ -1,0 +1,110 @@
+// Number and truth-value text forms. Formatting goes through std::to_chars
+// (locale-free); float reading through strtof_l in the "C" locale after a
+// check of the accepted grammar, so hex floats, "inf" or "nan" spellings never
+// slip in.
+#include "records/value_text.h"
+
+#include <array>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace quilmera {
+namespace {
+
+bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && isXmlSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isXmlSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// [+-]? (D+ (. D*)? | . D+) ([eE] [+-]? D+)?
+bool isDecimalNumber(std::string_view t) {
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t start = i;
+    while (i < t.size() && isDigit(t[i])) ++i;
+    return i - start;
+  };
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  std::size_t mantissa = digits();
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == t.size();
+}
+
+locale_t cLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return c;
+}
+
+std::string generalForm(float value, int digits) {
+  std::array<char, 48> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::general, digits);
+  std::string text(buffer.data(), result.ptr);
+  for (char& c : text) {
+    if (c == 'e') c = 'E';
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string formatFloat(float value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  std::string text = generalForm(value, 7);
+  if (parseFloat(text) != value) text = generalForm(value, 9);
+  return text;
+}
+
+std::optional<float> parseFloat(std::string_view text) {
+  text = trim(text);
+  if (text == "INF") return HUGE_VALF;
+  if (text == "-INF") return -HUGE_VALF;
+  if (text == "NaN") return std::nanf("");
+  if (!isDecimalNumber(text)) return std::nullopt;
+  const std::string terminated(text);
+  // Out of range reads as the infinity or the zero it rounds to.
+  return strtof_l(terminated.c_str(), nullptr, cLocale());
+}
+
+std::optional<bool> parseBool(std::string_view text) {
+  text = trim(text);
+  if (text == "true" || text == "1") return true;
+  if (text == "false" || text == "0") return false;
+  return std::nullopt;
+}
+
+std::string formatInt(std::int32_t value) { return std::to_string(value); }
+
+std::optional<std::int32_t> parseInt(std::string_view text) {
+  text = trim(text);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return std::nullopt;
+  }
+  std::int32_t value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace quilmera
