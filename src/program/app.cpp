@@ -1,0 +1,94 @@
+// Start-up order: folders and store first (behaviours may read kept data as
+// soon as they wake), then services, engine, behaviours, first scene.
+#include "program/app.h"
+
+#include <SDL.h>
+#include <stdexcept>
+
+#include "platform/engine/audio.h"
+#include "platform/scenes/builtin_sprites.h"
+#include "platform/store/preference_store.h"
+#include "platform/system/links.h"
+#include "platform/system/local_clock.h"
+#include "platform/system/random_source.h"
+#include "program/behaviour_registration.h"
+
+namespace quilmera {
+namespace {
+
+platform::SceneAssets packagedAssets() {
+  const std::filesystem::path assets = QUILMERA_ASSET_DIR;
+  platform::SceneAssets out;
+  out.sprite = [](const std::string& path) { return platform::builtinShape(path); };
+  out.clip = [assets](const std::string& path) { return platform::AudioClip::load((assets / path).string()); };
+  return out;
+}
+
+void startServices(const Options& options) {
+  platform::randomSource().reseed(options.seed.value_or(platform::seedFromTime()));
+  // Scripted runs are repeatable: their clock moves only with app time.
+  if (options.clock) {
+    platform::localClock().set(*options.clock);
+  } else if (options.script) {
+    platform::localClock().set(platform::LocalClock::machineNow());
+  }
+  platform::linkOpener().setLaunchBrowser(!options.headless);
+}
+
+}  // namespace
+
+App::App(const Options& options) : options_(options), folders_(platform::DataFolders::resolve(options.dataDir)) {
+  std::error_code error;
+  std::filesystem::create_directories(folders_.data, error);
+  if (error) throw std::runtime_error("cannot create the data folder " + folders_.data.string() + ": " + error.message());
+  platform::openPreferenceStore(folders_.preferenceFile());
+  startServices(options);
+
+  platform::EngineOptions engineOptions;
+  engineOptions.headless = options.headless;
+  engineOptions.width = options.screenSize().width;
+  engineOptions.height = options.screenSize().height;
+  engineOptions.audio = !options.headless;
+  engine_ = std::make_unique<platform::Engine>(engineOptions);
+  registerAllBehaviours(engine_->registry());
+
+  sceneSource_ = std::make_unique<platform::FileSceneSource>(platform::packagedSceneFolder(), packagedAssets());
+  engine_->scenes().setSource(sceneSource_.get());
+  if (!sceneSource_->exists(kFirstScene)) {
+    throw std::runtime_error("no scene file " + sceneSource_->fileOf(kFirstScene).string());
+  }
+  try {
+    engine_->scenes().loadScene(kFirstScene);
+    runFrame();
+  } catch (const std::runtime_error&) {
+    if (!sceneSource_->lastError().empty()) throw std::runtime_error(sceneSource_->lastError());
+    throw;
+  }
+  if (engine_->scenes().activeSceneName() != kFirstScene) {
+    throw std::runtime_error(sceneSource_->lastError().empty() ? "the scene \"Start\" did not load"
+                                                               : sceneSource_->lastError());
+  }
+}
+
+App::~App() = default;
+
+void App::runFrame(double seconds) {
+  engine_->runFrame(seconds);
+  platform::localClock().followAppTime(seconds);
+}
+
+void App::runWindow() {
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (engine_->pollEvents() && !engine_->quitRequested()) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // A long stall (a dragged window, a debugger) counts as one slow frame.
+    const double elapsed = std::min(static_cast<double>(now - last) / frequency, 0.25);
+    last = now;
+    runFrame(elapsed);
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+  }
+}
+
+}  // namespace quilmera

@@ -1,0 +1,42 @@
+// The running app: data folders, the preference store, the engine (window or
+// headless), the scene files, and the services seeded from the options. The
+// automation driver and the window loop both step it one frame at a time.
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/engine.h"
+#include "platform/scenes/file_scene_source.h"
+#include "platform/system/data_folders.h"
+#include "program/options.h"
+
+namespace quilmera {
+
+inline constexpr double kFrameSeconds = 1.0 / 60.0;
+inline constexpr const char* kFirstScene = "Start";
+
+class App {
+ public:
+  // Starts everything and loads the first scene; throws std::runtime_error
+  // (with a one-line reason) when the app cannot start.
+  explicit App(const Options& options);
+  ~App();
+
+  const Options& options() const { return options_; }
+  const platform::DataFolders& folders() const { return folders_; }
+  platform::Engine& engine() { return *engine_; }
+  platform::FileSceneSource& sceneSource() { return *sceneSource_; }
+
+  // One frame of `seconds` app time; a driven local clock moves with it.
+  void runFrame(double seconds = kFrameSeconds);
+  // Runs frames in the window at real time until it is closed or the app quits.
+  void runWindow();
+
+ private:
+  Options options_;
+  platform::DataFolders folders_;
+  std::unique_ptr<platform::FileSceneSource> sceneSource_;
+  std::unique_ptr<platform::Engine> engine_;
+};
+
+}  // namespace quilmera

@@ -1,0 +1,12 @@
+// One call per module that brings behaviours; modules add theirs here.
+#include "program/behaviour_registration.h"
+
+#include "program/start_placeholder.h"
+
+namespace quilmera {
+
+void registerAllBehaviours(platform::BehaviourRegistry& registry) {
+  registerStartPlaceholder(registry);
+}
+
+}  // namespace quilmera

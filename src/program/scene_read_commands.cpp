@@ -1,0 +1,108 @@
+// Scene reads: `load` and the print forms text, shown, sprite, colour,
+// position, rotation, tree and count.
+#include "platform/engine/image.h"
+#include "platform/engine/label.h"
+#include "platform/engine/text_input.h"
+#include "program/command_support.h"
+#include "program/number_text.h"
+
+namespace quilmera {
+namespace {
+
+using driver::app;
+using driver::objectAt;
+using platform::SceneObject;
+
+std::string text(DriverSession& s, Arguments a) {
+  SceneObject& object = objectAt(s, a[0]);
+  if (auto* input = object.get<platform::TextInput>()) return input->text();
+  if (auto* label = object.get<platform::Label>()) return label->text();
+  throw CommandFailure("\"" + a[0] + "\" has no text");
+}
+
+std::string shown(DriverSession& s, Arguments a) {
+  SceneObject* object = app(s).engine().scenes().findPath(a[0]);
+  if (object == nullptr) return "absent";
+  return object->activeInHierarchy() ? "shown" : "hidden";
+}
+
+std::string sprite(DriverSession& s, Arguments a) {
+  const auto& image = driver::componentAt<platform::Image>(s, a[0], "image");
+  return image.sprite() ? image.sprite()->name() : "none";
+}
+
+std::string colour(DriverSession& s, Arguments a) {
+  SceneObject& object = objectAt(s, a[0]);
+  platform::Colour c;
+  if (auto* image = object.get<platform::Image>()) {
+    c = image->colour();
+  } else if (auto* label = object.get<platform::Label>()) {
+    c = label->colour();
+  } else {
+    throw CommandFailure("\"" + a[0] + "\" has no image or label");
+  }
+  return numbersText({c.r, c.g, c.b, c.a});
+}
+
+std::string position(DriverSession& s, Arguments a) {
+  const platform::Vec3 p = objectAt(s, a[0]).localPosition();
+  return numbersText({p.x, p.y, p.z});
+}
+
+std::string rotation(DriverSession& s, Arguments a) {
+  const platform::Quat q = objectAt(s, a[0]).localRotation();
+  return numbersText({q.x, q.y, q.z, q.w});
+}
+
+void treeLines(const SceneObject& object, int depth, std::string& out) {
+  if (!out.empty()) out += '\n';
+  out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + object.name();
+  if (!object.activeSelf()) out += " (hidden)";
+  for (const auto& child : object.children()) treeLines(*child, depth + 1, out);
+}
+
+std::string tree(DriverSession& s, Arguments a) {
+  std::string out;
+  if (!a.empty()) {
+    treeLines(objectAt(s, a[0]), 0, out);
+    return out;
+  }
+  for (SceneObject* root : app(s).engine().scenes().allRoots()) treeLines(*root, 0, out);
+  return out;
+}
+
+std::string count(DriverSession& s, Arguments a) {
+  return std::to_string(app(s).engine().scenes().countByName(a[0]));
+}
+
+void load(DriverSession& s, Arguments a) {
+  App& running = app(s);
+  if (!running.sceneSource().exists(a[0])) throw CommandFailure("no scene named \"" + a[0] + "\"");
+  try {
+    if (!running.engine().scenes().loadScene(a[0])) throw CommandFailure("the scene \"" + a[0] + "\" did not load");
+    running.runFrame();
+  } catch (const std::runtime_error& e) {
+    const std::string& why = running.sceneSource().lastError();
+    throw CommandFailure(why.empty() ? e.what() : why);
+  }
+  if (running.engine().scenes().activeSceneName() != a[0]) {
+    const std::string& why = running.sceneSource().lastError();
+    throw CommandFailure(why.empty() ? "the scene \"" + a[0] + "\" did not load" : why);
+  }
+}
+
+}  // namespace
+
+void addSceneReadCommands(CommandTable& table) {
+  table.addCommand("load", {"load SCENE", 1, 1, load});
+  table.addPrintForm("text", {"text PATH", 1, 1, text});
+  table.addPrintForm("shown", {"shown PATH", 1, 1, shown});
+  table.addPrintForm("sprite", {"sprite PATH", 1, 1, sprite});
+  table.addPrintForm("colour", {"colour PATH", 1, 1, colour});
+  table.addPrintForm("position", {"position PATH", 1, 1, position});
+  table.addPrintForm("rotation", {"rotation PATH", 1, 1, rotation});
+  table.addPrintForm("tree", {"tree [PATH]", 0, 1, tree});
+  table.addPrintForm("count", {"count NAME", 1, 1, count});
+}
+
+}  // namespace quilmera

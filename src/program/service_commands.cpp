@@ -1,0 +1,102 @@
+// Phone services and the rest: pick, ad, permission, shot, quit, and the
+// print forms log, files, clock, resource and set.
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/system/automation_hooks.h"
+#include "platform/system/local_clock.h"
+#include "platform/system/log.h"
+#include "platform/system/permission.h"
+#include "platform/system/picture_picker.h"
+#include "program/command_support.h"
+
+namespace quilmera {
+namespace {
+
+// A command a later module answers through an automation hook.
+Command hooked(std::string name, std::string usage, std::size_t minArgs, std::size_t maxArgs) {
+  return {usage, minArgs, maxArgs, [name](DriverSession& s, Arguments a) {
+    const platform::AutomationCommand* command = platform::findAutomationCommand(name);
+    if (command == nullptr) throw CommandFailure(name + ": not available yet");
+    const platform::AutomationReply reply = (*command)({a.begin(), a.end()});
+    if (!reply.ok) throw CommandFailure(reply.text);
+    if (!reply.text.empty()) s.out << reply.text << '\n';
+    driver::runFrames(s, 1);
+  }};
+}
+
+void pick(DriverSession& s, Arguments a) {
+  std::optional<std::filesystem::path> picture;
+  if (a[0] != "cancel") {
+    picture = std::filesystem::absolute(a[0]);
+    if (!std::filesystem::is_regular_file(*picture)) throw CommandFailure("no picture file \"" + a[0] + "\"");
+  }
+  if (!platform::picturePicker().answer(picture)) throw CommandFailure("no picture request is pending");
+  driver::runFrames(s, 1);
+}
+
+void permission(DriverSession&, Arguments a) {
+  if (a[0] != "grant" && a[0] != "deny") throw CommandFailure("permission wants grant or deny, not \"" + a[0] + "\"");
+  platform::permissions().setAnswer(a[0] == "grant");
+}
+
+void shot(DriverSession& s, Arguments a) {
+  if (!driver::app(s).engine().saveScreenPng(a[0])) throw CommandFailure("cannot write \"" + a[0] + "\"");
+}
+
+std::string logLines(DriverSession&, Arguments) {
+  std::string out;
+  for (const auto& line : platform::takeLoggedLines()) {
+    if (!out.empty()) out += '\n';
+    out += line;
+  }
+  return out;
+}
+
+// SQLite's own transient files come and go with its checkpoints.
+bool transient(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    if (name.ends_with(suffix)) return true;
+  }
+  return false;
+}
+
+std::string files(DriverSession& s, Arguments) {
+  const auto& data = driver::app(s).folders().data;
+  std::vector<std::string> lines;
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator(data, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    if (!it->is_regular_file(error) || transient(it->path())) continue;
+    lines.push_back(std::filesystem::relative(it->path(), data).generic_string() + " " +
+                    std::to_string(it->file_size(error)));
+  }
+  std::sort(lines.begin(), lines.end());
+  std::string out;
+  for (const auto& line : lines) out += (out.empty() ? "" : "\n") + line;
+  return out;
+}
+
+std::string clock(DriverSession&, Arguments) {
+  return platform::formatIsoLocalTime(platform::civilFromTicks(platform::localClock().now()));
+}
+
+std::string notYet(DriverSession&, Arguments) { throw CommandFailure("not available yet"); }
+
+}  // namespace
+
+void addServiceCommands(CommandTable& table) {
+  table.addCommand("pick", {"pick FILE | pick cancel", 1, 1, pick});
+  table.addCommand("ad", hooked("ad", "ad completed|skipped|failed", 1, 1));
+  table.addCommand("permission", {"permission grant|deny", 1, 1, permission});
+  table.addCommand("shot", {"shot FILE", 1, 1, shot});
+  table.addCommand("quit", {"quit", 0, 0, [](DriverSession& s, Arguments) { s.quit = true; }});
+  table.addPrintForm("log", {"log", 0, 0, logLines});
+  table.addPrintForm("files", {"files", 0, 0, files});
+  table.addPrintForm("clock", {"clock", 0, 0, clock});
+  table.addPrintForm("resource", {"resource PATH", 1, 1, notYet});
+  table.addPrintForm("set", {"set PATH", 1, 1, notYet});
+}
+
+}  // namespace quilmera

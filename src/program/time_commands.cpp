@@ -1,0 +1,51 @@
+// Time: `wait` and `frames` run frames at 60 a second of app time (the
+// clock moves with them); `clock` moves only the local clock.
+#include <cmath>
+
+#include "platform/system/local_clock.h"
+#include "program/command_support.h"
+
+namespace quilmera {
+namespace {
+
+// A day of frames: far more than any script needs, small enough to finish.
+constexpr long long kMostFrames = 60LL * 60 * 60 * 24;
+
+void runCounted(DriverSession& s, long long frames) {
+  if (frames < 0) throw CommandFailure("time does not run backwards");
+  if (frames > kMostFrames) throw CommandFailure("at most a day of frames at once");
+  driver::runFrames(s, frames);
+}
+
+void wait(DriverSession& s, Arguments a) {
+  const double seconds = driver::secondsArgument(a[0], "the time");
+  if (seconds < 0) throw CommandFailure("time does not run backwards");
+  runCounted(s, std::llround(seconds / kFrameSeconds));
+}
+
+void frames(DriverSession& s, Arguments a) { runCounted(s, driver::integerArgument(a[0], "the frame count")); }
+
+void clock(DriverSession&, Arguments a) {
+  if (a[0] == "set") {
+    checkArity("clock set YYYY-MM-DDTHH:MM:SS", 2, 2, a);
+    const auto civil = platform::parseIsoLocalTime(a[1]);
+    if (!civil) throw CommandFailure("\"" + a[1] + "\" is not a time YYYY-MM-DDTHH:MM:SS");
+    platform::localClock().set(platform::ticksFromCivil(*civil));
+    return;
+  }
+  checkArity("clock +SECONDS | clock set YYYY-MM-DDTHH:MM:SS", 1, 1, a);
+  if (a[0].empty() || (a[0][0] != '+' && a[0][0] != '-')) {
+    throw CommandFailure("clock wants +SECONDS, -SECONDS or set TIME, not \"" + a[0] + "\"");
+  }
+  platform::localClock().advance(driver::secondsArgument(a[0], "the time"));
+}
+
+}  // namespace
+
+void addTimeCommands(CommandTable& table) {
+  table.addCommand("wait", {"wait SECONDS", 1, 1, wait});
+  table.addCommand("frames", {"frames N", 1, 1, frames});
+  table.addCommand("clock", {"clock +SECONDS | clock set YYYY-MM-DDTHH:MM:SS", 1, 2, clock});
+}
+
+}  // namespace quilmera
