@@ -1,0 +1,83 @@
+// The category bar's panel switching, button looks and the rotate button.
+#include "editor/boton_panel_partes.h"
+
+#include <cmath>
+
+#include "editor/category_model.h"
+#include "editor/encontrar_objeto_inactivo.h"
+#include "editor/part_turns.h"
+#include "editor/scene_access.h"
+#include "editor/sprite_loads.h"
+#include "platform/engine/engine.h"
+
+namespace quilmera {
+
+using platform::SceneObject;
+
+BotonPanelPartes* BotonPanelPartes::Instance = nullptr;
+const std::string BotonPanelPartes::itemsColor(editor::kItemsColorBoton);
+
+namespace {
+constexpr int kSelectedLook = 3;  // of the backgrounds set
+constexpr int kIdleLook = 53;     // of the button pictures set
+}  // namespace
+
+void BotonPanelPartes::awake() { Instance = this; }
+
+void BotonPanelPartes::onDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void BotonPanelPartes::MostrarPanel(const std::string& nombrePanel) {
+  platform::Engine& eng = *engine();
+  SceneObject* selection = eng.currentSelection();
+  if (selection && selection->name() == "Btn" + nombrePanel) {
+    editor::playSound(audioClick);
+    if (btngirar && !btngirar->activeSelf()) editor::setShown(btngirar, true);
+  }
+  if (panelAnterior) editor::setShown(panelAnterior, false);
+  if (nombreBotonAnterior && *nombreBotonAnterior != "btnConfirmar") cambiarImagen(false, *nombreBotonAnterior);
+  if (selection && !editor::inList(selection->name(), "Confirmar")) cambiarImagen(true, selection->name());
+
+  SceneObject* panel = EncontrarObjetoInactivo::EncontrarObjeto(editor::findShown(eng, "PanelOpciones"),
+                                                                "ScrollRectOpciones" + nombrePanel);
+  if (panel == nullptr) return;
+  panel->setActive(true);
+  bool colour = editor::inList(itemsColor, nombrePanel);
+  editor::setShown(btnColor, colour);
+  if (!colour) editor::setShown(btninfoColor, false);
+  if (selection) {
+    panelAnterior = panel->handle();
+    nombreBotonAnterior = selection->name();
+  } else {
+    panelAnterior.reset();
+    nombreBotonAnterior.reset();
+  }
+}
+
+void BotonPanelPartes::cambiarImagen(bool activo, const std::string& name) {
+  std::vector<platform::SpritePtr> backgrounds = editor::loadSpriteSet("Sprites/fondo/fondo");
+  std::vector<platform::SpritePtr> pictures = editor::loadSpriteSet("Sprites/botones/botones");
+  const auto& set = activo ? backgrounds : pictures;
+  const std::size_t index = activo ? kSelectedLook : kIdleLook;
+  if (auto* image = editor::imageOf(editor::findShown(*engine(), name)))
+    image->setSprite(index < set.size() ? set[index] : nullptr);
+}
+
+void BotonPanelPartes::rotarObjetoActivo() {
+  editor::playSound(audioClick);
+  SceneObject* grid = editor::findShownWithTag(*engine(), "panel");
+  if (grid == nullptr || grid->name().size() < 5) return;
+  const std::string c = grid->name().substr(5);
+  SceneObject* part = editor::findShown(*engine(), c);
+  if (part == nullptr) return;
+  if (c != editor::kHeldItem) {
+    editor::setMirrored(*part, !editor::isMirrored(*part));
+    return;
+  }
+  platform::Vec3 p = part->localPosition();
+  part->setLocalPosition({-p.x, p.y, 0});
+  editor::turnAboutZ(*part, editor::loggedZAngle(*part) <= 121 ? 120 : -120);
+}
+
+}  // namespace quilmera

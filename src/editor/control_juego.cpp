@@ -1,0 +1,68 @@
+// ControlJuego's creation and start-up (category model, initial positions,
+// the stored scene read into memory), its sprite lookup and click sound.
+#include "editor/control_juego.h"
+
+#include <exception>
+
+#include "editor/category_model.h"
+#include "editor/scene_access.h"
+#include "platform/engine/engine.h"
+#include "platform/system/log.h"
+
+namespace quilmera {
+
+const std::string ControlJuego::itemsNoP(editor::kItemsNoP);
+std::map<std::string, platform::Vec3> ControlJuego::pInicial;
+
+ControlJuego::ControlJuego() { personaje.Elementos.emplace(); }
+
+platform::Engine& ControlJuego::scene() const { return *engine(); }
+
+void ControlJuego::start() {
+  manager = &ManejadorDatos::Instance();
+  categorias = editor::partCategories();
+  itemsColor = std::string(editor::kItemsColorControl);
+
+  pInicial.clear();
+  for (const auto& c : categorias) {
+    if (editor::inList(itemsNoP, c)) continue;
+    if (platform::SceneObject* part = editor::findShown(scene(), c))
+      pInicial[c] = part->localPosition();
+    else
+      platform::log("scene has no shown part \"" + c + "\": it keeps no initial position");
+  }
+
+  readStoredScene();
+
+  editor::setShown(ObjetosDrag, false);
+  editor::setShown(tienda, true);
+}
+
+// The stored scene and prop list come into memory; a damaged value ends its
+// own read with a log line and leaves the store untouched, so the editor
+// still starts, with an empty scene.
+void ControlJuego::readStoredScene() {
+  std::optional<Personajes> stored;
+  try {
+    stored = manager->CargarPersonajes();
+  } catch (const std::exception& e) {
+    platform::log(std::string("stored scene could not be read, starting with an empty scene: ") + e.what());
+  }
+  std::optional<ListaDragables> props;
+  try {
+    props = manager->cargarDraggables();
+  } catch (const std::exception& e) {
+    platform::log(std::string("stored prop list could not be read, starting without props: ") + e.what());
+  }
+  if (stored) {
+    personajeslista = std::move(*stored);
+    ObjetosD = props ? std::move(*props) : ListaDragables{};
+  } else {
+    personajeslista = Personajes{};
+    ObjetosD = ListaDragables{};
+  }
+}
+
+void ControlJuego::sonidoClick() { editor::playSound(buttonClick); }
+
+}  // namespace quilmera

@@ -1,0 +1,127 @@
+// ControlJuego: the editor scene's central controller. It holds the character
+// being edited, the composed scene's record and prop list, the category model
+// and the scene references of the editor's panels and templates. Its
+// operations are spread over files by concern:
+//   control_juego.cpp           creation, start-up, sprites, sounds
+//   control_juego_panels.cpp    category buttons and option panels
+//   control_juego_dressing.cpp  applying options to the character
+//   control_juego_parts.cpp     moving and mirroring parts
+//   control_juego_overlays.cpp  message panels and closing overlays
+//   control_juego_scene.cpp     the composed scene's stored state
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/button.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/object_handle.h"
+#include "platform/engine/sprite.h"
+#include "records/manejador_datos.h"
+#include "records/objeto_dragable.h"
+#include "records/personaje.h"
+#include "records/personajes.h"
+
+namespace quilmera {
+
+class ControlJuego : public platform::BehaviourOf<ControlJuego> {
+ public:
+  using ObjectHandle = platform::ObjectHandle;
+
+  // --- scene references, set by the scene
+  ObjectHandle infoBio;
+  ObjectHandle tienda;
+  ObjectHandle bio;
+  ObjectHandle panelMenu;
+  ObjectHandle panelConfirmar;
+  ObjectHandle panelConfirmacion;
+  ObjectHandle panelCofre;
+  ObjectHandle inputNombre;
+  ObjectHandle uploader;      // carries PNGUploader
+  ObjectHandle controlFondo;  // carries ControlFondo
+  ObjectHandle panelPersonajeCargar;  // template
+  ObjectHandle panelPersonajeNuevo;   // template
+  ObjectHandle campoPersonaje;
+  ObjectHandle pposicion;
+  ObjectHandle panelPrincipal;
+  ObjectHandle botones;
+  ObjectHandle ObjetosDrag;
+  ObjectHandle panelLetras;
+  ObjectHandle tutorial;
+  ObjectHandle panelSettings;
+  ObjectHandle paneltermsOfService;
+  ObjectHandle prefabPersonaje;       // template
+  ObjectHandle DragablePrefab;        // template
+  ObjectHandle prefabPersonajePanel;  // template
+  ObjectHandle prefabElementoPanel;   // template
+  ObjectHandle PrefabPanel;           // template
+  ObjectHandle PrefabBtnElemento;     // template
+  ObjectHandle TextoDrag;             // template
+  ObjectHandle buttonClick;           // carries the click sound
+  ObjectHandle surpriseSound;         // carries the prize sound
+
+  // --- state
+  Personaje personaje;
+  Personajes personajeslista;
+  ListaDragables ObjetosD;
+  std::vector<std::string> categorias;
+  ManejadorDatos* manager = nullptr;
+  std::string itemsColor;
+
+  // Categories without a position (set once for the class).
+  static const std::string itemsNoP;
+  // The initial local position of each positionable part, captured at start.
+  static std::map<std::string, platform::Vec3> pInicial;
+
+  ControlJuego();
+
+  // --- life cycle
+  void start() override;
+
+  // --- sprites and sounds
+  platform::SpritePtr obtenerSprite(const std::string& tema, int indice) const;
+  void sonidoClick();
+
+  // --- category buttons and option panels
+  void ConstruirPanelCategoria(const std::string& categoria);
+  void ConstruirBtnCategoria(const std::string& categoria, int indice);
+  void cargarElementosTema(const std::string& categoria);
+  void ponerElementoTema(const std::string& categoria, int i, bool compra, const platform::SpritePtr& sp);
+
+  // --- dressing
+  void CambiarItem(const std::string& categoria);
+  void ponerItem(const std::string& categoria, const std::string& nombre);
+
+  // --- parts
+  void moverItem(int arriba);
+  void rotarObjetoActivo(const std::string& panelActivo);
+
+  // --- overlays
+  void PonerTextoPanel(const std::string& nomrePanel, const std::string& texto1, const std::string& texto2,
+                       const std::string& nmboton, platform::Button::Handler action, bool inputnombre);
+  void cerrar();
+  void cerrarPanel();
+
+  // --- the composed scene
+  void guardarFondo(const std::string& nombre);
+
+ private:
+  platform::Engine& scene() const;
+  // The part that dressing and placing act on: the shown object named
+  // `categoria`, or in the scene mode that category's child of the current
+  // character's copy.
+  platform::SceneObject* currentPart(const std::string& categoria) const;
+  void readStoredScene();
+  // Shows sprite `nombre` (a sprite name of `categoria`'s sets) on `target`,
+  // and the matching pupils on `pupils` for the eyes.
+  void showOption(platform::SceneObject* target, platform::SceneObject* pupils, const std::string& setName,
+                  const std::string& nombre);
+  platform::SpritePtr emptySprite() const;
+
+  // The grid being filled by cargarElementosTema (empty otherwise).
+  ObjectHandle fillingGrid_;
+};
+
+}  // namespace quilmera

@@ -1,0 +1,132 @@
+// ControlJuego: the category buttons and the options panels. At most one
+// options panel exists; its grid is named "PANEL" + category and tagged
+// "panel", which is how the other commands learn the active category.
+#include <cstddef>
+
+#include "editor/category_model.h"
+#include "editor/control_juego.h"
+#include "editor/scene_access.h"
+#include "editor/sprite_loads.h"
+#include "platform/engine/button.h"
+#include "platform/engine/click_binding.h"
+#include "platform/engine/engine.h"
+#include "platform/system/log.h"
+
+namespace quilmera {
+
+using platform::SceneObject;
+
+namespace {
+
+// A press handler given as data, so copies of the slot keep it and a method
+// another module registers later is found at click time.
+platform::ClickBinding bindingTo(SceneObject& target, const char* className, const char* method,
+                                 platform::Value argument) {
+  return platform::ClickBinding{target.handle(), className, method, std::move(argument)};
+}
+
+// The slot's button "btnItem": renamed like the option, showing its picture.
+platform::Button* prepareItemButton(SceneObject& slot, const std::string& name, const platform::SpritePtr& sp) {
+  SceneObject* item = slot.findDescendant("btnItem");
+  if (item == nullptr) return nullptr;
+  item->setName(name);
+  if (auto* image = editor::imageOf(item)) image->setSprite(sp);
+  return item->get<platform::Button>();
+}
+
+}  // namespace
+
+void ControlJuego::ConstruirPanelCategoria(const std::string& categoria) {
+  platform::Engine& eng = scene();
+  editor::playSound(buttonClick);
+  editor::setShown(pposicion, !editor::inList(itemsNoP, categoria));
+
+  bool alreadyOpen = false;
+  if (SceneObject* open = editor::findShownWithTag(eng, "pnlElemento")) {
+    if (editor::inList(open->name(), "letras")) editor::setShown(panelLetras, false);
+    else if (editor::inList(open->name(), categoria)) alreadyOpen = true;
+    else open->destroy();
+  }
+  if (categoria == "letras") {
+    editor::setShown(panelLetras, true);
+    return;
+  }
+  if (alreadyOpen) return;
+
+  SceneObject* area = editor::findShown(eng, "PanelOpciones");
+  if (area == nullptr || !PrefabPanel) {
+    platform::log("no options area or panel template: the \"" + categoria + "\" panel is not built");
+    return;
+  }
+  SceneObject& panel = eng.instantiate(*PrefabPanel.get(), area);
+  panel.setName("ScrollRectOpciones" + categoria);
+  // The fresh copy's grid: only this copy still bears the template's name.
+  SceneObject* grid = panel.findDescendant("PANEL");
+  if (grid == nullptr) return;
+  grid->setName("PANEL" + categoria);
+  grid->setTag("panel");
+  cargarElementosTema(categoria);
+}
+
+void ControlJuego::cargarElementosTema(const std::string& categoria) {
+  const std::string& c = categoria;
+  std::vector<platform::SpritePtr> base = editor::loadSpriteSet("Sprites/" + c + "/" + c);
+  SceneObject* grid = editor::findShown(scene(), "PANEL" + c);
+  if (grid == nullptr || !prefabElementoPanel) return;
+  fillingGrid_ = grid->handle();
+
+  if (!editor::lacksEmptyOption(c)) {
+    SceneObject& slot = scene().instantiate(*prefabElementoPanel.get(), grid);
+    std::string name = c + "_none";
+    slot.setName(name);
+    if (c == "fondo") {
+      // The import option: its picture comes from the gallery (PNGUploader).
+      platform::Button* button = prepareItemButton(slot, name, editor::loadSprite(editor::kImportIconPath));
+      if (button && uploader) button->addBinding(bindingTo(*uploader.get(), "PNGUploader", "PickImage", 1080));
+    } else {
+      platform::Button* button = prepareItemButton(slot, name, emptySprite());
+      if (button) button->addBinding(bindingTo(object(), "ControlJuego", "CambiarItem", c));
+    }
+  }
+  for (std::size_t i = 0; i < base.size(); ++i) ponerElementoTema(c, static_cast<int>(i), false, base[i]);
+  if (editor::hasSecondSet(c)) {
+    std::vector<platform::SpritePtr> second = editor::loadSpriteSet("Sprites/" + c + "/" + c + "Compra");
+    for (std::size_t i = 0; i < second.size(); ++i) ponerElementoTema(c, static_cast<int>(i), true, second[i]);
+  }
+  fillingGrid_.reset();
+}
+
+void ControlJuego::ponerElementoTema(const std::string& categoria, int i, bool compra,
+                                     const platform::SpritePtr& sp) {
+  const std::string gridName = "PANEL" + categoria;
+  // While a panel is being filled its grid is known; a lone call looks it up.
+  SceneObject* grid = fillingGrid_ && fillingGrid_->name() == gridName ? fillingGrid_.get()
+                                                                      : editor::findShown(scene(), gridName);
+  if (grid == nullptr || !prefabElementoPanel) return;
+  SceneObject& slot = scene().instantiate(*prefabElementoPanel.get(), grid);
+  slot.setName(editor::slotName(categoria, compra, i));
+  platform::Button* button = prepareItemButton(slot, editor::optionName(categoria, compra, i), sp);
+  if (button == nullptr) return;
+  if (editor::isPropCategory(categoria))
+    button->addBinding(bindingTo(object(), "ControlJuego", "CrearDragables", categoria));
+  else
+    button->addBinding(bindingTo(object(), "ControlJuego", "CambiarItem",
+                                 compra ? categoria + std::string(editor::kCompra) : categoria));
+}
+
+void ControlJuego::ConstruirBtnCategoria(const std::string& categoria, int indice) {
+  SceneObject* bar = editor::findShown(scene(), "PanelPartes");
+  if (bar == nullptr || !PrefabBtnElemento) return;
+  SceneObject& btn = scene().instantiate(*PrefabBtnElemento.get(), bar);
+  btn.setName("Btn" + categoria);
+  if (SceneObject* picture = btn.findChild("Image")) {
+    std::vector<platform::SpritePtr> icons = editor::loadSpriteSet("Sprites/botones/botones");
+    if (auto* image = editor::imageOf(picture))
+      image->setSprite(indice >= 0 && static_cast<std::size_t>(indice) < icons.size() ? icons[indice] : nullptr);
+  }
+  if (auto* button = btn.get<platform::Button>())
+    button->addBinding(bindingTo(object(), "ControlJuego", "ConstruirPanelCategoria", categoria));
+  btn.setActive(true);
+}
+
+}  // namespace quilmera

@@ -1,0 +1,17 @@
+// Scene-laid option buttons.
+#include "editor/opcion_seleccionada.h"
+
+#include "editor/scene_access.h"
+#include "editor/sprite_loads.h"
+#include "platform/engine/engine.h"
+
+namespace quilmera {
+
+void OpcionSeleccionada::CambiarItem(const std::string& categoria) {
+  platform::SceneObject* pressed = engine()->currentSelection();
+  if (pressed == nullptr) return;
+  if (auto* image = editor::imageOf(editor::findShown(*engine(), categoria)))
+    image->setSprite(editor::loadSprite("Sprites/" + categoria + "/" + pressed->name()));
+}
+
+}  // namespace quilmera
