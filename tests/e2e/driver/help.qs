@@ -1,0 +1,3 @@
+# --help lists the options and exits 0 without running the script.
+# args: --help
+jump

@@ -1,0 +1,29 @@
+# Taps and touches reach the button; wait, frames and clock move the clock.
+# args: --clock 2026-01-01T10:00:00 --screen 540x960
+expect clock is 2026-01-01T10:00:00
+wait 2
+expect clock is 2026-01-01T10:00:02
+frames 60
+expect clock is 2026-01-01T10:00:03
+wait 0
+clock +3600
+expect clock is 2026-01-01T11:00:03
+clock -3
+expect clock is 2026-01-01T11:00:00
+clock set 2024-02-29T23:59:59
+wait 1
+expect clock is 2024-03-01T00:00:00
+print log
+# The button's centre on a 540 x 960 screen (origin at the lower left).
+tap 270 280
+expect log is "Start pressed"
+touch down 270 280
+touch move 272 281
+touch up 272 281
+expect log is "Start pressed"
+# A tap beside the button does nothing.
+tap 20 900
+expect log is ""
+shot small.png
+permission deny
+permission grant

@@ -1,0 +1,16 @@
+# The store commands write the preference store as old or damaged data would be found.
+expect key Monedas is absent
+store set-int Monedas 250
+expect key Monedas is 250
+store set Chest_Controller "637000000000000000"
+store set "odd key" "quotes \" and ; DROP TABLE x; --"
+expect key "odd key" is "quotes \" and ; DROP TABLE x; --"
+print keys
+expect keys is "Chest_Controller\nMonedas\nodd key"
+store set Monedas "not a number"
+expect key Monedas is "not a number"
+store delete Monedas
+store delete Monedas
+expect key Monedas is absent
+expect character Ana is absent
+print files
