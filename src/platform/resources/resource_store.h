@@ -1,0 +1,68 @@
+// ResourceStore: the packaged sprites by resource path. A single sprite is
+// "FOLDER/NAME" (file FOLDER/NAME.png, placed on its canvas by the folder's
+// manifest when stored trimmed); a whole set "FOLDER/SET" is the sprites
+// SET_0, SET_1, ... up to the first missing index, each loaded through its
+// single path, so both reach the same picture (the same shared object while
+// cached). Paths that would leave the asset folder yield nothing.
+//
+// Loads are cached (LRU, bounded by pixel bytes) and may be warmed on a
+// background thread; every public call is safe from any thread.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/sprite.h"
+#include "platform/resources/sprite_cache.h"
+#include "platform/resources/sprite_manifest.h"
+
+namespace quilmera::platform {
+
+class ResourceStore {
+ public:
+  static constexpr std::size_t kDefaultCacheBytes = 256u << 20;
+
+  explicit ResourceStore(std::filesystem::path root = QUILMERA_ASSET_DIR,
+                         std::size_t cacheBytes = kDefaultCacheBytes);
+  // The program's one store over the packaged assets, made on first use.
+  static ResourceStore& packaged();
+  ~ResourceStore();
+  ResourceStore(const ResourceStore&) = delete;
+  ResourceStore& operator=(const ResourceStore&) = delete;
+
+  // The single sprite at `path`, or null when the path holds none.
+  SpritePtr load(std::string_view path);
+  // The whole set at `path` in set order; empty when there is none.
+  std::vector<SpritePtr> loadAll(std::string_view path);
+
+  // Loads these sets into the cache on a background thread (replacing any
+  // warming still under way), so that the first panel that shows them does
+  // not wait for the disk.
+  void warmInBackground(std::vector<std::string> setPaths);
+  // Waits until the background warming has finished (tests, benchmarks).
+  void waitForWarming();
+
+  // Forgets every cached sprite and manifest (benchmarks measure cold loads).
+  void clearCache();
+  std::size_t cachedBytes() const;
+
+  const std::filesystem::path& root() const { return root_; }
+
+ private:
+  SpritePtr loadFromDisk(const std::string& folder, const std::string& name);
+  const SpriteManifest& manifestOf(const std::string& folder);  // needs mutex_ held
+
+  std::filesystem::path root_;
+  mutable std::mutex mutex_;
+  SpriteCache cache_;
+  std::unordered_map<std::string, SpriteManifest> manifests_;
+  std::jthread warmer_;
+};
+
+}  // namespace quilmera::platform
