@@ -1,0 +1,275 @@
+// The data manager over a real store file: fresh-install defaults, the
+// characters list, the scene, props, palette and counters, the key-collision
+// mend, and damaged stored values failing without being touched.
+#include "records/manejador_datos.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <functional>
+
+#include "records/deserialize_error.h"
+#include "records/helper.h"
+
+namespace quilmera {
+namespace {
+
+using ::testing::ElementsAre;
+using platform::PreferenceStore;
+
+class ManejadorDatosTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "datos-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    store_ = std::make_unique<PreferenceStore>(folder_ / "prefs.sqlite3");
+    datos_ = std::make_unique<ManejadorDatos>(*store_);
+  }
+  void TearDown() override {
+    datos_.reset();
+    store_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+
+  std::vector<std::string> storedNames(std::string_view key) {
+    std::vector<std::string> names;
+    for (const auto& n : Helper::Deserialize<TextList>(*store_->getString(key))) names.push_back(*n);
+    return names;
+  }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<PreferenceStore> store_;
+  std::unique_ptr<ManejadorDatos> datos_;
+};
+
+TEST_F(ManejadorDatosTest, AFreshInstallGivesAndWritesTheDefaults) {
+  EXPECT_TRUE(datos_->ObtenerPersonajes().empty());
+  EXPECT_EQ(store_->getString("personajes"), Helper::Serialize(TextList{}));
+  EXPECT_EQ(datos_->obtenerMondeas(), 100);
+  EXPECT_EQ(store_->getInt("Monedas"), 100);
+  EXPECT_EQ(datos_->obtenerCofre(), "0");
+  EXPECT_EQ(store_->getString("Chest_Controller"), "0");
+  EXPECT_EQ(datos_->obtenerTiempoEspera(), "0");
+  EXPECT_EQ(store_->getString("Tiempo_Espera"), "0");
+  EXPECT_EQ(datos_->obtenerAnuncios(), 0);
+  EXPECT_EQ(store_->getInt("anuncios__disponibles"), 0);
+  EXPECT_EQ(datos_->ObtenerIndiceFotos(), 0);
+  EXPECT_EQ(store_->getString("fotosPersonajes"), Helper::Serialize(0));
+  EXPECT_TRUE(datos_->ObtenerColores().empty());
+  EXPECT_EQ(store_->getString("Colores_addded_new"), Helper::Serialize(std::vector<StoredColour>{}));
+
+  EXPECT_EQ(datos_->CargarPersonajes(), std::nullopt);
+  EXPECT_EQ(datos_->cargarDraggables(), std::nullopt);
+  EXPECT_EQ(datos_->Cargar("Ana"), std::nullopt);
+  EXPECT_EQ(datos_->storedCharacterDocument("Ana"), std::nullopt);
+  EXPECT_FALSE(store_->hasKey("personajesString_escena"));
+  EXPECT_FALSE(store_->hasKey("drags_escena"));
+}
+
+TEST_F(ManejadorDatosTest, CharactersSaveLoadAndDelete) {
+  Personaje first("Ana");
+  first.Edad = "7";
+  Personaje second("Ana");
+  second.Edad = "8";
+  second.Elementos = std::vector<Elemento>{Elemento("ojos_2", {0.5f, 0.5f, 0.5f, 1})};
+
+  datos_->guardar(first, "Ana");
+  datos_->guardar(Personaje("Luz"), "Luz");
+  datos_->guardar(second, "Ana");
+  EXPECT_THAT(datos_->ObtenerPersonajes(), ElementsAre("Ana", "Luz"));
+  EXPECT_EQ(datos_->Cargar("Ana"), second);
+  EXPECT_EQ(datos_->storedCharacterDocument("Ana"), Helper::Serialize(second));
+  EXPECT_EQ(datos_->Cargar("ana"), std::nullopt);  // names are exact
+
+  datos_->borrar("Ana");
+  EXPECT_EQ(datos_->Cargar("Ana"), std::nullopt);
+  EXPECT_THAT(datos_->ObtenerPersonajes(), ElementsAre("Luz"));
+  datos_->guardar(first, "Ana");  // saved again: goes last
+  EXPECT_THAT(datos_->ObtenerPersonajes(), ElementsAre("Luz", "Ana"));
+
+  // Deleting a name that is not there removes nothing but rewrites the list.
+  store_->setString("personajes", Helper::Serialize(TextList{"Luz", "Ana"}) + "\n");
+  datos_->borrar("Nadie");
+  EXPECT_EQ(store_->getString("personajes"), Helper::Serialize(TextList{"Luz", "Ana"}));
+}
+
+TEST_F(ManejadorDatosTest, DeletingWithoutAListLeavesTheListAbsent) {
+  datos_->borrar("Ana");
+  EXPECT_FALSE(store_->hasKey("personajes"));
+}
+
+TEST_F(ManejadorDatosTest, CharactersNamedLikeFixedKeysLeaveThoseValuesAlone) {
+  datos_->actualizarMondeas(5);  // absent: stores 0
+  EXPECT_EQ(datos_->obtenerMondeas(), 0);
+  datos_->actualizarMondeas(250);
+  datos_->guardarColor({1, 0, 0, 1});
+  datos_->guardarPersonajes(Personajes{});
+  const std::vector<std::string> names = {
+      "Monedas", "personajes", "Colores_addded_new", "personajesString_escena", "fondo_escena",
+      "Chest_Controller", "anuncios__disponibles", "personaje:", "", "'; DROP TABLE preferences; --"};
+  for (const std::string& name : names) {
+    Personaje p(name);
+    p.Resumen = "I am " + name;
+    datos_->guardar(p, name);
+  }
+  for (const std::string& name : names) {
+    ASSERT_TRUE(datos_->Cargar(name)) << name;
+    EXPECT_EQ(datos_->Cargar(name)->Resumen, "I am " + name);
+  }
+  EXPECT_EQ(datos_->obtenerMondeas(), 250);
+  EXPECT_THAT(datos_->ObtenerColores(), ElementsAre(StoredColour{1, 0, 0, 1}));
+  EXPECT_EQ(datos_->ObtenerPersonajes(), names);
+  EXPECT_TRUE(datos_->CargarPersonajes());
+
+  datos_->borrar("Monedas");
+  datos_->borrar("personajes");
+  EXPECT_EQ(datos_->obtenerMondeas(), 250);
+  EXPECT_EQ(datos_->Cargar("Monedas"), std::nullopt);
+  EXPECT_EQ(datos_->ObtenerPersonajes().size(), names.size() - 2);
+}
+
+TEST_F(ManejadorDatosTest, TheSceneKeepsItsMapOrderThroughTheStore) {
+  Personajes scene;
+  scene.PersonajesLista.add("Ana", {1, 2, 0});
+  scene.PersonajesLista.add("Luz", {-3.5f, 0.25f, 0});
+  scene.PersonajesLista.add("Sol", {0.1f, 0, 0});
+  scene.PersonajesLista.remove("Ana");
+  scene.PersonajesLista.add("Mar", {9, 9, 0});  // takes Ana's place
+  scene.Fondo = "fondo_3";
+  datos_->guardarPersonajes(scene);
+
+  EXPECT_THAT(storedNames("personajesString_escena"), ElementsAre("Mar", "Luz", "Sol"));
+  EXPECT_EQ(Helper::Deserialize<std::vector<StoredPosition>>(*store_->getString("personajesVector3_escena")),
+            (std::vector<StoredPosition>{{9, 9, 0}, {-3.5f, 0.25f, 0}, {0.1f, 0, 0}}));
+  const std::optional<Personajes> back = datos_->CargarPersonajes();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, scene);
+
+  datos_->guardarFondoEscena(std::string("fondo_1"));
+  EXPECT_EQ(datos_->CargarPersonajes()->Fondo, "fondo_1");
+  datos_->guardarFondoEscena(std::nullopt);
+  EXPECT_EQ(datos_->CargarPersonajes()->Fondo, std::nullopt);
+}
+
+TEST_F(ManejadorDatosTest, SceneReadsFailOnMissingOrInconsistentValues) {
+  const std::string names2 = Helper::Serialize(TextList{"Ana", "Luz"});
+  const std::string positions1 = Helper::Serialize(std::vector<StoredPosition>{{1, 1, 0}});
+  const std::string positions2 = Helper::Serialize(std::vector<StoredPosition>{{1, 1, 0}, {2, 2, 0}});
+  const std::string fondo = Helper::Serialize(std::optional<std::string>(""));
+  const struct {
+    const char* what;
+    std::optional<std::string> names, positions, background;
+  } cases[] = {
+      {"positions missing", names2, std::nullopt, fondo},
+      {"background missing", names2, positions2, std::nullopt},
+      {"positions damaged", names2, "<ArrayOfVector3><Vector3><x>?</x></Vector3></ArrayOfVector3>", fondo},
+      {"background damaged", names2, positions2, "<int>3</int>"},
+      {"names damaged", "<ArrayOfString>", positions2, fondo},
+      {"a name without a position", names2, positions1, fondo},
+      {"a name twice", Helper::Serialize(TextList{"Ana", "Ana"}), positions2, fondo},
+      {"a name without a value", Helper::Serialize(TextList{"Ana", std::nullopt}), positions2, fondo},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [key, value] : {std::pair{"personajesString_escena", c.names},
+                                     std::pair{"personajesVector3_escena", c.positions},
+                                     std::pair{"fondo_escena", c.background}}) {
+      if (value) store_->setString(key, *value);
+      else store_->deleteKey(key);
+    }
+    EXPECT_THROW(datos_->CargarPersonajes(), DeserializeError) << c.what;
+    EXPECT_EQ(store_->getString("personajesString_escena"), c.names) << c.what;
+    EXPECT_EQ(store_->getString("personajesVector3_escena"), c.positions) << c.what;
+  }
+}
+
+TEST_F(ManejadorDatosTest, DamagedValuesStopTheOperationAndStayAsTheyWere) {
+  const std::string damaged = "<ArrayOfString><string>Ana</string>";
+  store_->setString("personajes", damaged);
+  // guardar has stored the record when the damaged list stops it.
+  EXPECT_THROW(datos_->guardar(Personaje("Luz"), "Luz"), DeserializeError);
+  EXPECT_TRUE(datos_->Cargar("Luz"));
+  EXPECT_THROW(datos_->ObtenerPersonajes(), DeserializeError);
+  EXPECT_THROW(datos_->borrar("Luz"), DeserializeError);
+  EXPECT_EQ(store_->getString("personajes"), damaged);
+
+  const struct {
+    const char* key;
+    std::function<void()> operation;
+  } cases[] = {
+      {"Colores_addded_new", [&] { datos_->guardarColor({}); }},
+      {"Colores_addded_new", [&] { datos_->borrarColor({}); }},
+      {"Colores_addded_new", [&] { datos_->ObtenerColores(); }},
+      {"drags_escena", [&] { datos_->cargarDraggables(); }},
+      {"fotosPersonajes", [&] { datos_->ObtenerIndiceFotos(); }},
+      {"personaje:Mar", [&] { datos_->Cargar("Mar"); }},
+  };
+  for (const auto& c : cases) {
+    store_->setString(c.key, "not a document");
+    EXPECT_THROW(c.operation(), DeserializeError) << c.key;
+    EXPECT_EQ(store_->getString(c.key), "not a document") << c.key;
+  }
+
+  // An integer key holding a string is damage too, reported by the store.
+  store_->setString("Monedas", "lots");
+  EXPECT_THROW(datos_->obtenerMondeas(), platform::StoreError);
+  store_->setString("anuncios__disponibles", "3");
+  EXPECT_THROW(datos_->actualizarAnuncios(), platform::StoreError);
+  EXPECT_EQ(store_->getString("anuncios__disponibles"), "3");
+}
+
+TEST_F(ManejadorDatosTest, PropsAndTextBoxes) {
+  const ListaDragables props{ObjetoDragable(1, 2, "perro_1"),
+                             ObjetoDragableLetra(3, 4, "Letra", "cuadro_2", "hola\nmundo")};
+  datos_->guardarDrags(props);
+  const std::optional<ListaDragables> back = datos_->cargarDraggables();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, props);
+  ASSERT_NE(asLetra((*back)[1]), nullptr);
+  EXPECT_EQ(asLetra((*back)[1])->TipoCuadro, "cuadro_2");
+  datos_->guardarDrags({});
+  EXPECT_EQ(datos_->cargarDraggables(), ListaDragables{});
+}
+
+TEST_F(ManejadorDatosTest, PaletteKeepsDuplicatesAndRemovesTheOldestMatch) {
+  const StoredColour red{1, 0, 0, 1}, blue{0, 0, 1, 1}, almostRed{1, 0, 0, 0.999f};
+  datos_->guardarColor(red);
+  datos_->guardarColor(blue);
+  datos_->guardarColor(red);
+  EXPECT_THAT(datos_->ObtenerColores(), ElementsAre(red, blue, red));
+  datos_->borrarColor(red);
+  EXPECT_THAT(datos_->ObtenerColores(), ElementsAre(blue, red));
+  datos_->borrarColor(almostRed);  // exact match only
+  EXPECT_THAT(datos_->ObtenerColores(), ElementsAre(blue, red));
+}
+
+TEST_F(ManejadorDatosTest, CountersAndTimes) {
+  datos_->actualizarAnuncios();
+  EXPECT_EQ(datos_->obtenerAnuncios(), 1);
+  datos_->actualizarAnuncios();
+  EXPECT_EQ(datos_->obtenerAnuncios(), 2);
+  datos_->resetearAnuncios();
+  EXPECT_EQ(datos_->obtenerAnuncios(), 0);
+  store_->setInt("anuncios__disponibles", 2147483647);
+  datos_->actualizarAnuncios();
+  EXPECT_EQ(datos_->obtenerAnuncios(), 2147483647);
+
+  datos_->aumentarIndiceFotos(7);
+  EXPECT_EQ(datos_->ObtenerIndiceFotos(), 7);
+  datos_->actualizarCofre("638712345678901234");
+  EXPECT_EQ(datos_->obtenerCofre(), "638712345678901234");
+  datos_->actualizarTiempoEspera("1");
+  EXPECT_EQ(datos_->obtenerTiempoEspera(), "1");
+}
+
+TEST_F(ManejadorDatosTest, TheSharedInstanceUsesTheProcessWideStore) {
+  platform::openPreferenceStore(folder_ / "shared.sqlite3");
+  ManejadorDatos::Instance().actualizarCofre("42");
+  EXPECT_EQ(platform::preferenceStore().getString("Chest_Controller"), "42");
+  EXPECT_EQ(ManejadorDatos().obtenerCofre(), "42");  // any instance behaves the same
+  EXPECT_FALSE(store_->hasKey("Chest_Controller"));
+}
+
+}  // namespace
+}  // namespace quilmera
