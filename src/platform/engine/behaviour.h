@@ -42,6 +42,7 @@ class Behaviour : public Component {
   friend class SceneObject;
   friend class LifeCycle;
   friend class BehaviourRegistry;
+  friend class Engine;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabledCalled_ = false;  // onEnable ran and onDisable has not since

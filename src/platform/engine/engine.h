@@ -114,11 +114,10 @@ class Engine {
  private:
   friend class SceneObject;
   friend class SceneManager;
-  void runLifeCycleChange(SceneObject& root);
   void handleInput();
   void finishDestroys();
   void present();
-  void objectDying(SceneObject& object);
+  Affine2 view() const;  // scene → screen pixels through the main camera
   std::vector<SceneObject*> drawRoots() const;
 
   bool headless_;

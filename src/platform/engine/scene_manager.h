@@ -104,7 +104,9 @@ class SceneManager {
   std::string pendingName_;
   bool pending_ = false;
   std::vector<std::shared_ptr<SceneLoad>> loads_;
+  std::unique_ptr<SceneObject> releaseRoot(SceneObject& root);
   friend class Engine;
+  friend class SceneObject;
 };
 
 }  // namespace quilmera::platform

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
@@ -111,6 +112,8 @@ class SceneObject {
   RectF localRect() const;
   // Map from the object's own space to scene space.
   Affine2 worldTransform() const;
+  // Map from the object's own space to its parent's (pivot at the origin).
+  Affine2 localToParent() const;
 
   // --- components
   template <class T, class... Args>
@@ -140,11 +143,9 @@ class SceneObject {
   friend class LifeCycle;
   friend class Engine;
   void setEngineRecursive(Engine* e);
-  void afterShownChange();
-  Affine2 parentToLocal() const;
   Vec2 parentRectSize() const;
   Vec2 anchorOffset() const;
-  void componentAdded(Component& c);
+  std::unique_ptr<SceneObject> releaseFromOwner();
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -214,13 +215,13 @@ T* ComponentRef<T>::get() const {
 // Map from template objects to their copies, filled by instantiate.
 class HandleRemap {
  public:
-  void add(const SceneObject* from, SceneObject* to) { pairs_.push_back({from, to}); }
+  void add(const SceneObject* from, SceneObject* to) { pairs_[from] = to; }
   // The copy of `from` when it lay inside the template, else `from` unchanged.
   SceneObject* map(SceneObject* from) const;
   ObjectHandle map(const ObjectHandle& h) const { return ObjectHandle(map(h.get())); }
 
  private:
-  std::vector<std::pair<const SceneObject*, SceneObject*>> pairs_;
+  std::unordered_map<const SceneObject*, SceneObject*> pairs_;
 };
 
 }  // namespace quilmera::platform

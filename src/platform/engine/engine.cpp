@@ -1,0 +1,470 @@
+// The engine: construction (window or headless), the frame loop, template
+// copies, deferred destroys, presses and screen reads.
+#include "platform/engine/engine.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/animator.h"
+#include "platform/engine/button.h"
+#include "platform/engine/image.h"
+#include "platform/engine/grid_layout.h"
+#include "platform/engine/life_cycle.h"
+#include "platform/engine/scroll_view.h"
+#include "platform/engine/text_input.h"
+#include "platform/engine/ui_control.h"
+#include "platform/system/log.h"
+
+namespace quilmera::platform {
+
+namespace {
+
+Engine* g_current = nullptr;
+
+// A touch that travels this far (reference units) over a control inside a
+// scroll view becomes a scroll instead of a press.
+constexpr float kDragToScroll = 24;
+
+template <class Fn>
+void forEachShown(SceneObject& o, const Fn& fn) {
+  if (!o.activeSelf()) return;
+  fn(o);
+  for (std::size_t i = 0; i < o.childCount(); ++i) forEachShown(*o.child(i), fn);
+}
+
+std::unique_ptr<SceneObject> copyTree(const SceneObject& from, HandleRemap& remap) {
+  auto to = std::make_unique<SceneObject>(from.name());
+  to->setTag(from.tag());
+  to->setActive(from.activeSelf());
+  to->setLocalPosition(from.localPosition());
+  to->setLocalRotation(from.localRotation());
+  to->setLocalScale(from.localScale());
+  to->setLayout(from.layout());
+  remap.add(&from, to.get());
+  for (const auto& c : from.components()) to->addComponent(c->clone());
+  for (const auto& ch : from.children()) to->addChild(copyTree(*ch, remap));
+  return to;
+}
+
+void remapTree(SceneObject& o, const HandleRemap& remap, const BehaviourRegistry& registry) {
+  for (const auto& c : o.components()) {
+    c->remapHandles(remap);
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) registry.remapFields(*b, remap);
+  }
+  for (const auto& ch : o.children()) remapTree(*ch, remap, registry);
+}
+
+UiControl* controlOf(const SceneObject& o) {
+  for (UiControl* c : o.getAll<UiControl>())
+    if (c->interactable()) return c;
+  return nullptr;
+}
+
+ScrollView* scrollViewAbove(SceneObject* o) {
+  for (SceneObject* p = o ? o->parent() : nullptr; p; p = p->parent())
+    if (auto* s = p->get<ScrollView>()) return s;
+  return nullptr;
+}
+
+Affine2 defaultView(const ScreenFit& fit) {
+  const float s = fit.scale();
+  const Vec2 o = fit.offset();
+  return {s, 0, 0, s, o.x + kReferenceWidth * s / 2, o.y + kReferenceHeight * s / 2};
+}
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options)
+    : headless_(options.headless),
+      scenes_(*this),
+      renderer_(ScreenFit{options.width, options.height}),
+      previous_(g_current) {
+  g_current = this;
+  physics_.makeCurrent();
+  audio_ = std::make_unique<Audio>(!headless_ && options.audio);
+  if (headless_) return;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log(std::string("No window: ") + SDL_GetError());
+    headless_ = true;
+    return;
+  }
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    log(std::string("No window: ") + SDL_GetError());
+    headless_ = true;
+    return;
+  }
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  int w = options.width, h = options.height;
+  if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+  renderer_.resize(w, h);
+  if (sdlRenderer_)
+    texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+}
+
+Engine::~Engine() {
+  // Scene objects go first, while physics, audio and the renderer still exist.
+  for (auto* list : {&scenes_.roots_, &scenes_.kept_})
+    for (auto& r : *list) LifeCycle::destroying(*r);
+  scenes_.roots_.clear();
+  scenes_.kept_.clear();
+  scenes_.templates_.clear();
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (window_) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (g_current == this) g_current = previous_;
+}
+
+std::unique_ptr<Engine> Engine::headless(int width, int height) {
+  EngineOptions o;
+  o.width = width;
+  o.height = height;
+  return std::make_unique<Engine>(o);
+}
+
+Engine* Engine::current() { return g_current; }
+
+// ---- frame loop
+
+void Engine::runFrame(double deltaSeconds) {
+  deltaSeconds = std::max(0.0, deltaSeconds);
+  time_.unscaledDeltaTime = static_cast<float>(deltaSeconds);
+  time_.deltaTime = static_cast<float>(deltaSeconds * time_.timeScale);
+  time_.unscaledTime += deltaSeconds;
+  time_.time += time_.deltaTime;
+  ++time_.frameCount;
+  audio_->setNow(time_.unscaledTime);
+  routines_.setClock(time_.time, time_.unscaledTime);
+
+  handleInput();
+
+  std::vector<Behaviour*> behaviours;
+  for (SceneObject* r : scenes_.allRoots())
+    forEachShown(*r, [&](SceneObject& o) {
+      for (Behaviour* b : o.getAll<Behaviour>()) behaviours.push_back(b);
+    });
+  // Objects are freed only at the end of the frame, so these pointers hold.
+  for (Behaviour* b : behaviours)
+    if (!b->started_ && b->activeAndEnabled()) {
+      b->started_ = true;
+      b->start();
+    }
+  for (Behaviour* b : behaviours)
+    if (b->started_ && b->activeAndEnabled()) b->update();
+
+  calls_.runDue(time_.time);
+  routines_.resumeFrame(time_.time, time_.unscaledTime);
+
+  std::vector<Animator*> animators;
+  std::vector<BoxBody*> bodies;
+  for (SceneObject* r : scenes_.allRoots())
+    forEachShown(*r, [&](SceneObject& o) {
+      for (Animator* a : o.getAll<Animator>()) animators.push_back(a);
+      for (BoxBody* b : o.getAll<BoxBody>()) bodies.push_back(b);
+    });
+  for (Animator* a : animators) a->advance(time_.deltaTime);
+  physics_.step(bodies, time_.deltaTime);
+
+  for (Behaviour* b : behaviours)
+    if (b->started_ && b->activeAndEnabled()) b->lateUpdate();
+
+  bool drawn = false;
+  if (!headless_) {
+    drawNow();
+    present();
+    drawn = true;
+  } else if (drawRequested_ || routines_.anyWaitingForDraw()) {
+    drawNow();
+    drawn = true;
+  }
+  if (drawn) routines_.resumeDrawn();
+
+  finishDestroys();
+  scenes_.endOfFrame();
+}
+
+void Engine::handleInput() {
+  for (const Input::Event& e : input_.beginFrame()) {
+    const Vec2 scene = screenToScene(e.pos);
+    auto press = std::find_if(presses_.begin(), presses_.end(), [&](const auto& p) { return p.first == e.id; });
+    switch (e.kind) {
+      case Input::Event::Down: {
+        SceneObject* hit = controlAt(e.pos);
+        if (focused_.get() && hit != focused_.get()) setFocusedInput(nullptr);
+        if (!hit) break;
+        if (!hit->get<ScrollView>()) setCurrentSelection(hit);
+        if (press != presses_.end()) presses_.erase(press);
+        presses_.push_back({e.id, Press{ObjectHandle(hit), scene}});
+        if (UiControl* c = controlOf(*hit)) c->pointerDown(scene);
+        break;
+      }
+      case Input::Event::Move: {
+        if (press == presses_.end()) break;
+        SceneObject* o = press->second.control.get();
+        if (!o) break;
+        UiControl* c = controlOf(*o);
+        const Vec2 d = scene - press->second.startScene;
+        ScrollView* sv = scrollViewAbove(o);
+        if (sv && dynamic_cast<Button*>(c) && std::hypot(d.x, d.y) > kDragToScroll) {
+          // The touch became a scroll of the enclosing view.
+          press->second.control = ObjectHandle(&sv->object());
+          sv->pointerDown(press->second.startScene);
+          sv->pointerDrag(scene);
+        } else if (c) {
+          c->pointerDrag(scene);
+        }
+        break;
+      }
+      case Input::Event::Up: {
+        if (press == presses_.end()) break;
+        SceneObject* o = press->second.control.get();
+        presses_.erase(press);
+        if (!o || !o->activeInHierarchy()) break;
+        const bool inside = controlAt(e.pos) == o;
+        if (UiControl* c = controlOf(*o)) c->pointerUp(scene, inside);
+        break;
+      }
+      case Input::Event::Cancel:
+        presses_.clear();
+        break;
+      case Input::Event::Wheel: {
+        SceneObject* hit = controlAt(e.pos);
+        ScrollView* sv = hit ? hit->get<ScrollView>() : nullptr;
+        if (!sv) sv = scrollViewAbove(hit);
+        if (sv) sv->wheel(e.steps);
+        break;
+      }
+      case Input::Event::Text:
+        if (SceneObject* f = focused_.get())
+          if (auto* t = f->get<TextInput>()) t->typeText(e.text);
+        break;
+      case Input::Event::Backspace:
+        if (SceneObject* f = focused_.get())
+          if (auto* t = f->get<TextInput>()) t->backspace();
+        break;
+    }
+  }
+}
+
+bool Engine::pollEvents() {
+  SDL_Event ev;
+  bool open = true;
+  const int h = renderer_.fit().height;
+  while (SDL_PollEvent(&ev)) {
+    switch (ev.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (ev.button.button == SDL_BUTTON_LEFT)
+          input_.touchDown(0, {static_cast<float>(ev.button.x), static_cast<float>(h - ev.button.y)});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (ev.button.button == SDL_BUTTON_LEFT)
+          input_.touchUp(0, {static_cast<float>(ev.button.x), static_cast<float>(h - ev.button.y)});
+        break;
+      case SDL_MOUSEMOTION:
+        input_.touchMove(0, {static_cast<float>(ev.motion.x), static_cast<float>(h - ev.motion.y)});
+        break;
+      case SDL_MOUSEWHEEL: {
+        const Vec2 m = input_.mousePosition();
+        input_.wheel(m, static_cast<float>(ev.wheel.y));
+        break;
+      }
+      case SDL_TEXTINPUT:
+        input_.typeText(ev.text.text);
+        break;
+      case SDL_KEYDOWN:
+        if (ev.key.keysym.sym == SDLK_BACKSPACE) input_.backspace();
+        if (SceneObject* f = focused_.get())
+          if (auto* t = f->get<TextInput>()) {
+            if (ev.key.keysym.sym == SDLK_LEFT) t->moveCaret(-1);
+            if (ev.key.keysym.sym == SDLK_RIGHT) t->moveCaret(1);
+          }
+        break;
+      case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && sdlRenderer_) {
+          int w = 0, hh = 0;
+          SDL_GetRendererOutputSize(sdlRenderer_, &w, &hh);
+          renderer_.resize(w, hh);
+          if (texture_) SDL_DestroyTexture(texture_);
+          texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, hh);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  if (!open) quitRequested_ = true;
+  return open;
+}
+
+void Engine::present() {
+  if (!sdlRenderer_ || !texture_) return;
+  SDL_Surface* f = renderer_.frame();
+  SDL_UpdateTexture(texture_, nullptr, f->pixels, f->pitch);
+  SDL_RenderClear(sdlRenderer_);
+  SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(sdlRenderer_);
+}
+
+// ---- objects
+
+SceneObject& Engine::instantiate(const SceneObject& tmpl, SceneObject* parent) {
+  HandleRemap remap;
+  std::unique_ptr<SceneObject> copy = copyTree(tmpl, remap);
+  remapTree(*copy, remap, registry_);
+  return parent ? parent->addChild(std::move(copy)) : scenes_.addRoot(std::move(copy));
+}
+
+SceneObject& Engine::instantiate(const SceneObject& tmpl, SceneObject* parent, Vec3 worldPosition,
+                                 Quat worldRotation) {
+  HandleRemap remap;
+  std::unique_ptr<SceneObject> copy = copyTree(tmpl, remap);
+  remapTree(*copy, remap, registry_);
+  // Placed before it joins the scene, so awake already sees its position.
+  SceneObject* holder = nullptr;
+  if (parent) {
+    copy->parent_ = parent;
+    copy->setWorldPosition(worldPosition);
+    copy->setWorldRotation(worldRotation);
+    copy->parent_ = nullptr;
+    holder = &parent->addChild(std::move(copy));
+  } else {
+    copy->setWorldPosition(worldPosition);
+    copy->setWorldRotation(worldRotation);
+    holder = &scenes_.addRoot(std::move(copy));
+  }
+  return *holder;
+}
+
+void Engine::destroy(SceneObject& object) {
+  if (object.destroyPending_) return;
+  object.destroyPending_ = true;
+  destroyQueue_.push_back(ObjectHandle(&object));
+}
+
+void Engine::finishDestroys() {
+  while (!destroyQueue_.empty()) {
+    std::vector<ObjectHandle> batch = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (const ObjectHandle& h : batch) {
+      SceneObject* o = h.get();
+      if (!o) continue;  // freed with an ancestor
+      LifeCycle::destroying(*o);
+      if (!h.alive()) continue;
+      std::unique_ptr<SceneObject> gone = o->releaseFromOwner();
+    }
+  }
+  routines_.dropOrphans();
+}
+
+CallId Engine::invokeAfter(const ObjectHandle& owner, double seconds, std::function<void()> fn) {
+  return calls_.add(owner, time_.time + std::max(0.0, seconds), std::move(fn));
+}
+
+RoutineId Engine::startRoutine(const ObjectHandle& owner, Routine routine) {
+  routines_.setClock(time_.time, time_.unscaledTime);
+  return routines_.start(owner, std::move(routine));
+}
+
+void Engine::setFocusedInput(SceneObject* object) {
+  if (SceneObject* old = focused_.get())
+    if (auto* t = old->get<TextInput>()) t->setFocused(false);
+  focused_ = ObjectHandle(object);
+  TextInput* t = object ? object->get<TextInput>() : nullptr;
+  if (t) t->setFocused(true);
+  if (window_) {
+    if (t) SDL_StartTextInput();
+    else SDL_StopTextInput();
+  }
+}
+
+// ---- hit testing, camera and screen
+
+Affine2 Engine::view() const {
+  Camera* cam = mainCamera();
+  return cam ? cam->sceneToScreenTransform(renderer_.fit()) : defaultView(renderer_.fit());
+}
+
+namespace {
+struct HitSearch {
+  Vec2 point;
+  SceneObject* top = nullptr;
+  void visit(SceneObject& o, const Affine2& parent, RectF clip) {
+    if (!o.activeSelf()) return;
+    const Affine2 m = parent * o.localToParent();
+    const RectF r = o.localRect();
+    const bool hasGraphic = (o.get<Image>() && o.get<Image>()->raycastTarget()) || o.get<UiControl>();
+    if (hasGraphic && clip.contains(point) && r.contains(m.inverse().apply(point))) top = &o;
+    if (o.get<ScrollView>()) clip = clip.intersect(m.bounds(r));
+    for (std::size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), m, clip);
+  }
+};
+}  // namespace
+
+SceneObject* Engine::controlAt(Vec2 screen) {
+  layoutPass();
+  const ScreenFit& fit = renderer_.fit();
+  HitSearch search{screen};
+  const RectF all{0, 0, static_cast<float>(fit.width), static_cast<float>(fit.height)};
+  const Affine2 v = view();
+  for (SceneObject* r : drawRoots()) search.visit(*r, v, all);
+  // The topmost graphic takes the touch; the control is it or its nearest ancestor with one.
+  for (SceneObject* o = search.top; o; o = o->parent())
+    if (controlOf(*o)) return o;
+  return nullptr;
+}
+
+Camera* Engine::mainCamera() const {
+  Camera* found = nullptr;
+  for (SceneObject* r : scenes_.allRoots()) {
+    forEachShown(*r, [&](SceneObject& o) {
+      if (!found) found = o.get<Camera>();
+    });
+    if (found) break;
+  }
+  return found;
+}
+
+Vec2 Engine::screenToScene(Vec2 screen) const { return view().inverse().apply(screen); }
+Vec2 Engine::sceneToScreen(Vec2 scene) const { return view().apply(scene); }
+
+std::vector<SceneObject*> Engine::drawRoots() const { return scenes_.allRoots(); }
+
+void Engine::layoutPass() {
+  for (SceneObject* r : scenes_.allRoots())
+    forEachShown(*r, [](SceneObject& o) {
+      if (auto* g = o.get<GridLayout>()) g->arrange();
+      if (auto* s = o.get<ScrollView>()) s->setOffset(s->offset());
+    });
+}
+
+void Engine::drawNow() {
+  layoutPass();
+  const auto before = renderer_.stats().framesComposed;
+  renderer_.draw(drawRoots(), view());
+  if (renderer_.stats().framesComposed != before) ++framesDrawn_;
+  drawRequested_ = false;
+}
+
+Bitmap Engine::readScreen(int x, int y, int w, int h) {
+  drawNow();
+  return renderer_.read(x, y, w, h);
+}
+
+Bitmap Engine::readScreen() {
+  drawNow();
+  return renderer_.readAll();
+}
+
+bool Engine::saveScreenPng(const std::string& path) { return savePng(readScreen(), path); }
+
+}  // namespace quilmera::platform

@@ -1,0 +1,71 @@
+// Image and label settings; every change marks the frame for redrawing.
+#include <algorithm>
+
+#include "platform/engine/image.h"
+#include "platform/engine/label.h"
+#include "platform/engine/scene_object.h"
+
+namespace quilmera::platform {
+
+void Image::setSprite(SpritePtr s) {
+  if (s == sprite_) return;
+  sprite_ = std::move(s);
+  SceneObject::touchVisuals();
+}
+
+void Image::setColour(Colour c) {
+  if (c == colour_) return;
+  colour_ = c;
+  SceneObject::touchVisuals();
+}
+
+void Image::setPreserveAspect(bool on) {
+  preserveAspect_ = on;
+  SceneObject::touchVisuals();
+}
+
+void Image::setFitContent(bool on) {
+  fitContent_ = on;
+  SceneObject::touchVisuals();
+}
+
+void Image::setNativeSize() {
+  if (sprite_) object().setSize({static_cast<float>(sprite_->width()), static_cast<float>(sprite_->height())});
+}
+
+RectF Image::drawRect() const {
+  RectF rect = object().localRect();
+  if (!sprite_ || sprite_->width() <= 0 || sprite_->height() <= 0) return rect;
+  const PixelRect c = sprite_->content();
+  // The picture being fitted: the whole canvas, or only its content.
+  const float pw = fitContent_ ? c.w : sprite_->width();
+  const float ph = fitContent_ ? c.h : sprite_->height();
+  if (pw <= 0 || ph <= 0) return {rect.x, rect.y, 0, 0};
+  if (preserveAspect_ || fitContent_) {
+    const float s = std::min(rect.w / pw, rect.h / ph);
+    rect = {rect.x + (rect.w - pw * s) / 2, rect.y + (rect.h - ph * s) / 2, pw * s, ph * s};
+  }
+  if (fitContent_) return rect;
+  // Stored pixels cover only the content rect of the canvas (y from the top).
+  const float sx = rect.w / sprite_->width(), sy = rect.h / sprite_->height();
+  return {rect.x + c.x * sx, rect.y + (sprite_->height() - c.y - c.h) * sy, c.w * sx, c.h * sy};
+}
+
+void Label::setText(std::string t) {
+  if (t == text_) return;
+  text_ = std::move(t);
+  SceneObject::touchVisuals();
+}
+
+void Label::setStyle(const TextStyle& s) {
+  style_ = s;
+  SceneObject::touchVisuals();
+}
+
+void Label::setColour(Colour c) {
+  if (c == style_.colour) return;
+  style_.colour = c;
+  SceneObject::touchVisuals();
+}
+
+}  // namespace quilmera::platform

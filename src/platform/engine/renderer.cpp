@@ -1,0 +1,393 @@
+// Software compositor: scene tree → ARGB frame, with cached scaled/tinted
+// sprites and texts, and frame reuse while the scene is unchanged.
+#include "platform/engine/renderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include "platform/engine/image.h"
+#include "platform/engine/label.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scroll_view.h"
+#include "platform/engine/text_input.h"
+#include "platform/engine/text_raster.h"
+
+namespace quilmera::platform {
+
+namespace {
+
+constexpr std::size_t kCacheBudget = 512u << 20;  // bytes of cached pixels before a purge
+
+std::uint8_t to8(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+struct PixelBox {
+  int x0, y0, x1, y1;  // frame rows top-down, half-open
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+SDL_Surface* newArgb(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
+
+std::uint32_t* row(SDL_Surface* s, int y) {
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+}
+
+// Multiplies by the tint and premultiplies alpha, in place, optionally flipping.
+void tintPremultiply(SDL_Surface* src, SDL_Surface* dst, std::uint8_t tint[4], bool flipX, bool flipY) {
+  const int w = dst->w, h = dst->h;
+  const std::uint32_t tr = tint[0] + 1, tg = tint[1] + 1, tb = tint[2] + 1, ta = tint[3] + 1;
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* s = row(src, flipY ? h - 1 - y : y);
+    std::uint32_t* d = row(dst, y);
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t p = s[flipX ? w - 1 - x : x];
+      const std::uint32_t a = ((p >> 24) * ta) >> 8;
+      if (a == 0) {
+        d[x] = 0;
+        continue;
+      }
+      const std::uint32_t r = ((((p >> 16) & 255) * tr) >> 8) * (a + 1) >> 8;
+      const std::uint32_t g = ((((p >> 8) & 255) * tg) >> 8) * (a + 1) >> 8;
+      const std::uint32_t b = (((p & 255) * tb) >> 8) * (a + 1) >> 8;
+      d[x] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+  }
+}
+
+// Premultiplied source over the frame at (dx, dy), inside clip.
+void blend(SDL_Surface* src, SDL_Surface* frame, int dx, int dy, const PixelBox& clip) {
+  const int x0 = std::max(dx, clip.x0), x1 = std::min(dx + src->w, clip.x1);
+  const int y0 = std::max(dy, clip.y0), y1 = std::min(dy + src->h, clip.y1);
+  for (int y = y0; y < y1; ++y) {
+    const std::uint32_t* s = row(src, y - dy) + (x0 - dx);
+    std::uint32_t* d = row(frame, y) + x0;
+    for (int x = x0; x < x1; ++x, ++s, ++d) {
+      const std::uint32_t p = *s;
+      const std::uint32_t a = p >> 24;
+      if (a == 0) continue;
+      if (a == 255) {
+        *d = p;
+        continue;
+      }
+      const std::uint32_t inv = 256 - a;
+      const std::uint32_t q = *d;
+      const std::uint32_t rb = (((q & 0x00FF00FFu) * inv) >> 8) & 0x00FF00FFu;
+      const std::uint32_t g = (((q & 0x0000FF00u) * inv) >> 8) & 0x0000FF00u;
+      *d = 0xFF000000u | ((p & 0x00FFFFFFu) + rb + g);
+    }
+  }
+}
+
+struct ImageKey {
+  unsigned long long sprite;
+  int w, h;
+  std::uint32_t tint;
+  bool flipX, flipY;
+  bool operator==(const ImageKey&) const = default;
+};
+struct ImageKeyHash {
+  std::size_t operator()(const ImageKey& k) const {
+    std::size_t h = std::hash<unsigned long long>()(k.sprite);
+    h ^= std::hash<long long>()((static_cast<long long>(k.w) << 32) ^ k.h) + 0x9e3779b97f4a7c15ULL + (h << 6);
+    h ^= std::hash<std::uint32_t>()(k.tint) + (h << 6) + (k.flipX ? 1 : 0) + (k.flipY ? 2 : 0);
+    return h;
+  }
+};
+
+}  // namespace
+
+struct Renderer::Impl {
+  SurfacePtr frame;
+  unsigned long long drawnRevision = 0;
+  Affine2 drawnView{};
+  bool valid = false;
+  std::unordered_map<ImageKey, SurfacePtr, ImageKeyHash> images;
+  std::unordered_map<std::string, SurfacePtr> texts;
+  std::size_t cachedBytes = 0;
+  std::unique_ptr<TextRaster> raster;
+  Renderer* owner = nullptr;
+
+  TextRaster& text() {
+    if (!raster) raster = std::make_unique<TextRaster>();
+    return *raster;
+  }
+
+  void account(SDL_Surface* s) {
+    cachedBytes += static_cast<std::size_t>(s->pitch) * s->h;
+    if (cachedBytes > kCacheBudget) {
+      images.clear();
+      texts.clear();
+      cachedBytes = 0;
+    }
+  }
+
+  PixelBox toBox(const RectF& r) const {
+    const int H = frame->h;
+    return {static_cast<int>(std::lround(r.x)), H - static_cast<int>(std::lround(r.y + r.h)),
+            static_cast<int>(std::lround(r.x + r.w)), H - static_cast<int>(std::lround(r.y))};
+  }
+
+  static PixelBox cut(const PixelBox& a, const PixelBox& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+  }
+
+  // The sprite scaled to w × h, tinted, flipped, premultiplied: cached or made now.
+  SDL_Surface* prepared(const Sprite& sprite, int w, int h, std::uint8_t tint[4], bool flipX, bool flipY,
+                        SurfacePtr& scratch) {
+    const ImageKey key{sprite.id(), w, h,
+                       (std::uint32_t(tint[0]) << 24) | (std::uint32_t(tint[1]) << 16) | (std::uint32_t(tint[2]) << 8) |
+                           tint[3],
+                       flipX, flipY};
+    if (owner->useCaches) {
+      auto it = images.find(key);
+      if (it != images.end()) {
+        ++owner->stats_.cacheHits;
+        return it->second.get();
+      }
+    }
+    ++owner->stats_.cacheMisses;
+    SurfacePtr scaled(newArgb(w, h));
+    SDL_Surface* src = sprite.surface();
+    if (!scaled || !src) return nullptr;
+    if (src->w == w && src->h == h) {
+      SDL_BlitSurface(src, nullptr, scaled.get(), nullptr);
+      // A plain blit blends; copy instead so transparent pixels stay transparent.
+      for (int y = 0; y < h; ++y) std::memcpy(row(scaled.get(), y), row(src, y), static_cast<std::size_t>(w) * 4);
+    } else if (SDL_SoftStretchLinear(src, nullptr, scaled.get(), nullptr) != 0) {
+      SDL_SoftStretch(src, nullptr, scaled.get(), nullptr);
+    }
+    SurfacePtr out(newArgb(w, h));
+    if (!out) return nullptr;
+    tintPremultiply(scaled.get(), out.get(), tint, flipX, flipY);
+    if (!owner->useCaches) {
+      scratch = std::move(out);
+      return scratch.get();
+    }
+    SDL_Surface* raw = out.get();
+    images.emplace(key, std::move(out));
+    account(raw);
+    return raw;
+  }
+
+  void drawImage(const Image& img, const Affine2& m, const PixelBox& clip) {
+    const SpritePtr& sprite = img.sprite();
+    const Colour c = img.colour();
+    if (!sprite || !sprite->surface() || c.a <= 0) return;
+    const RectF dr = img.drawRect();
+    if (dr.w <= 0 || dr.h <= 0 || sprite->content().w <= 0 || sprite->content().h <= 0) return;
+    std::uint8_t tint[4] = {to8(c.r), to8(c.g), to8(c.b), to8(c.a)};
+    if (m.axisAligned()) {
+      const PixelBox box = toBox(m.bounds(dr));
+      const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+      if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return;
+      if (cut(box, clip).empty()) return;
+      SurfacePtr scratch;
+      // Screen y runs up while rows run down: a positive d keeps the sprite upright.
+      SDL_Surface* s = prepared(*sprite, w, h, tint, m.a < 0, m.d < 0, scratch);
+      if (s) blend(s, frame.get(), box.x0, box.y0, clip);
+      return;
+    }
+    drawRotated(*sprite, dr, m, tint, clip);
+  }
+
+  // Inverse-mapped drawing for rotated images (rare: no cache).
+  void drawRotated(const Sprite& sprite, const RectF& dr, const Affine2& m, std::uint8_t tint[4],
+                   const PixelBox& clip) {
+    const PixelBox box = cut(toBox(m.bounds(dr)), clip);
+    if (box.empty()) return;
+    const Affine2 inv = m.inverse();
+    SDL_Surface* src = sprite.surface();
+    const int sw = sprite.content().w, sh = sprite.content().h;
+    const int H = frame->h;
+    SurfacePtr one(newArgb(1, 1));
+    SurfacePtr px(newArgb(1, 1));
+    for (int y = box.y0; y < box.y1; ++y)
+      for (int x = box.x0; x < box.x1; ++x) {
+        const Vec2 l = inv.apply({x + 0.5f, H - y - 0.5f});
+        const float u = (l.x - dr.x) / dr.w, v = 1 - (l.y - dr.y) / dr.h;
+        if (u < 0 || v < 0 || u >= 1 || v >= 1) continue;
+        const int sx = std::min(sw - 1, static_cast<int>(u * sw)), sy = std::min(sh - 1, static_cast<int>(v * sh));
+        row(one.get(), 0)[0] = row(src, sy)[sx];
+        tintPremultiply(one.get(), px.get(), tint, false, false);
+        blend(px.get(), frame.get(), x, y, {x, y, x + 1, y + 1});
+      }
+  }
+
+  // Text tinted and premultiplied, cached per text, style and size.
+  SDL_Surface* preparedText(const std::string& str, const TextStyle& st, Colour colour, int px, int wrap,
+                            SurfacePtr& scratch) {
+    const std::string key = std::to_string(px) + '|' + std::to_string(wrap) + '|' + (st.bold ? 'b' : 'r') +
+                            std::to_string(static_cast<int>(st.hAlign)) + '|' + std::to_string(to8(colour.r)) + ',' +
+                            std::to_string(to8(colour.g)) + ',' + std::to_string(to8(colour.b)) + ',' +
+                            std::to_string(to8(colour.a)) + '|' + str;
+    if (owner->useCaches) {
+      auto it = texts.find(key);
+      if (it != texts.end()) {
+        ++owner->stats_.cacheHits;
+        return it->second.get();
+      }
+    }
+    ++owner->stats_.cacheMisses;
+    SurfacePtr raw(text().render(str, px, st.bold, st.hAlign, wrap));
+    if (!raw) return nullptr;
+    SurfacePtr out(newArgb(raw->w, raw->h));
+    std::uint8_t tint[4] = {to8(colour.r), to8(colour.g), to8(colour.b), to8(colour.a)};
+    tintPremultiply(raw.get(), out.get(), tint, false, false);
+    if (!owner->useCaches) {
+      scratch = std::move(out);
+      return scratch.get();
+    }
+    SDL_Surface* s = out.get();
+    texts.emplace(key, std::move(out));
+    account(s);
+    return s;
+  }
+
+  // Draws text in a rect; returns the pixel box of the text drawn (for the caret).
+  PixelBox drawText(const std::string& str, const TextStyle& st, Colour colour, const Affine2& m, const RectF& rect,
+                    const PixelBox& clip) {
+    const PixelBox box = toBox(m.bounds(rect));
+    const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    const int px = std::max(1, static_cast<int>(std::lround(st.size * scale)));
+    if (str.empty()) {
+      const int lh = text().lineHeight(px, st.bold);
+      const int y = st.vAlign == VAlign::Top      ? box.y0
+                    : st.vAlign == VAlign::Bottom ? box.y1 - lh
+                                                  : (box.y0 + box.y1 - lh) / 2;
+      const int x = st.hAlign == HAlign::Left ? box.x0 : st.hAlign == HAlign::Right ? box.x1 : (box.x0 + box.x1) / 2;
+      return {x, y, x, y + lh};
+    }
+    SurfacePtr scratch;
+    SDL_Surface* s = preparedText(str, st, colour, px, st.wrap ? std::max(1, box.x1 - box.x0) : 0, scratch);
+    if (!s) return {box.x0, box.y0, box.x0, box.y1};
+    const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
+    const int x = st.hAlign == HAlign::Left ? box.x0 : st.hAlign == HAlign::Right ? box.x1 - s->w : box.x0 + (bw - s->w) / 2;
+    const int y = st.vAlign == VAlign::Top ? box.y0 : st.vAlign == VAlign::Bottom ? box.y1 - s->h : box.y0 + (bh - s->h) / 2;
+    blend(s, frame.get(), x, y, clip);
+    return {x, y, x + s->w, y + s->h};
+  }
+
+  void fill(const PixelBox& b, std::uint32_t argb) {
+    for (int y = std::max(0, b.y0); y < std::min(frame->h, b.y1); ++y)
+      for (int x = std::max(0, b.x0); x < std::min(frame->w, b.x1); ++x) row(frame.get(), y)[x] = argb;
+  }
+
+  void drawInput(const TextInput& in, const Affine2& m, const RectF& rect, const PixelBox& clip) {
+    TextStyle st = in.style();
+    const bool empty = in.text().empty();
+    Colour c = st.colour;
+    if (empty) c.a *= 0.5f;  // the placeholder is greyed
+    const PixelBox drawn = drawText(empty ? in.placeholder() : in.text(), st, c, m, rect, clip);
+    if (!in.focused()) return;
+    const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    const int px = std::max(1, static_cast<int>(std::lround(st.size * scale)));
+    int caretX = drawn.x0;
+    if (!empty) {
+      // Width of the text before the caret.
+      std::string before;
+      int n = 0;
+      for (std::size_t i = 0; i < in.text().size(); ++i) {
+        const unsigned char ch = in.text()[i];
+        if ((ch & 0xC0) != 0x80 && n++ == in.caret()) break;
+        before += in.text()[i];
+      }
+      caretX = drawn.x0 + text().measure(before, px, st.bold);
+    }
+    const int lh = text().lineHeight(px, st.bold);
+    const std::uint32_t argb = 0xFF000000u | (std::uint32_t(to8(st.colour.r)) << 16) |
+                               (std::uint32_t(to8(st.colour.g)) << 8) | to8(st.colour.b);
+    fill(cut({caretX, drawn.y0, caretX + std::max(1, px / 16), drawn.y0 + lh}, clip), argb);
+  }
+
+  void visit(SceneObject& o, const Affine2& parent, PixelBox clip) {
+    if (!o.activeSelf()) return;
+    const Affine2 m = parent * o.localToParent();
+    for (const auto& comp : o.components()) {
+      if (auto* img = dynamic_cast<const Image*>(comp.get())) drawImage(*img, m, clip);
+      else if (auto* lab = dynamic_cast<const Label*>(comp.get()))
+        drawText(lab->text(), lab->style(), lab->style().colour, m, o.localRect(), clip);
+      else if (auto* in = dynamic_cast<const TextInput*>(comp.get())) drawInput(*in, m, o.localRect(), clip);
+    }
+    if (o.get<ScrollView>()) clip = cut(clip, toBox(m.bounds(o.localRect())));
+    if (clip.empty()) return;
+    for (std::size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), m, clip);
+  }
+};
+
+Renderer::Renderer(ScreenFit fit) : impl_(std::make_unique<Impl>()), fit_(fit) {
+  impl_->owner = this;
+  resize(fit.width, fit.height);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::resize(int width, int height) {
+  fit_.width = std::max(1, width);
+  fit_.height = std::max(1, height);
+  impl_->frame.reset(newArgb(fit_.width, fit_.height));
+  impl_->valid = false;
+}
+
+void Renderer::invalidate() { impl_->valid = false; }
+
+SDL_Surface* Renderer::frame() const { return impl_->frame.get(); }
+
+void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& sceneToScreen) {
+  Impl& d = *impl_;
+  const unsigned long long rev = SceneObject::visualRevision();
+  const Affine2& v = sceneToScreen;
+  const bool sameView = v.a == d.drawnView.a && v.b == d.drawnView.b && v.c == d.drawnView.c &&
+                        v.d == d.drawnView.d && v.tx == d.drawnView.tx && v.ty == d.drawnView.ty;
+  if (useCaches && d.valid && rev == d.drawnRevision && sameView) return;
+  SDL_Surface* f = d.frame.get();
+  const std::uint32_t bg = 0xFF000000u | (std::uint32_t(to8(clearColour.r)) << 16) |
+                           (std::uint32_t(to8(clearColour.g)) << 8) | to8(clearColour.b);
+  SDL_FillRect(f, nullptr, bg);
+  // Drawing stays inside the fitted reference screen; outside are the bars.
+  const Vec2 off = fit_.offset();
+  const float s = fit_.scale();
+  const PixelBox screen = Impl::cut(d.toBox({off.x, off.y, kReferenceWidth * s, kReferenceHeight * s}),
+                                    {0, 0, f->w, f->h});
+  for (SceneObject* r : roots) d.visit(*r, sceneToScreen, screen);
+  d.valid = true;
+  d.drawnRevision = rev;
+  d.drawnView = sceneToScreen;
+  ++stats_.framesComposed;
+}
+
+Bitmap Renderer::read(int x, int y, int w, int h) const {
+  Bitmap out(std::max(0, w), std::max(0, h));
+  SDL_Surface* f = impl_->frame.get();
+  for (int ry = 0; ry < out.height; ++ry) {
+    const int fy = f->h - (y + out.height - ry);  // top row of the rect first
+    if (fy < 0 || fy >= f->h) continue;
+    const std::uint32_t* src = row(f, fy);
+    for (int rx = 0; rx < out.width; ++rx) {
+      const int fx = x + rx;
+      if (fx < 0 || fx >= f->w) continue;
+      const std::uint32_t p = src[fx];
+      std::uint8_t* d = out.pixel(rx, ry);
+      d[0] = std::uint8_t(p >> 16), d[1] = std::uint8_t(p >> 8), d[2] = std::uint8_t(p), d[3] = 255;
+    }
+  }
+  return out;
+}
+
+Bitmap Renderer::readAll() const { return read(0, 0, fit_.width, fit_.height); }
+
+void Renderer::clearCaches() {
+  impl_->images.clear();
+  impl_->texts.clear();
+  impl_->cachedBytes = 0;
+}
+
+}  // namespace quilmera::platform

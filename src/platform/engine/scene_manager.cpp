@@ -1,0 +1,235 @@
+// Scene roots, kept objects, templates, scene searches and scene loading.
+#include "platform/engine/scene_manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/life_cycle.h"
+#include "platform/system/log.h"
+
+namespace quilmera::platform {
+
+namespace {
+
+SceneObject* findShown(const SceneObject& o, std::string_view name, bool byTag) {
+  if (!o.activeSelf()) return nullptr;
+  if ((byTag ? o.tag() : o.name()) == name) return const_cast<SceneObject*>(&o);
+  for (const auto& c : o.children())
+    if (SceneObject* f = findShown(*c, name, byTag)) return f;
+  return nullptr;
+}
+
+void collectTagged(const SceneObject& o, std::string_view tag, std::vector<SceneObject*>& out) {
+  if (!o.activeSelf()) return;
+  if (o.tag() == tag) out.push_back(const_cast<SceneObject*>(&o));
+  for (const auto& c : o.children()) collectTagged(*c, tag, out);
+}
+
+SceneObject* findAny(const SceneObject& o, std::string_view name) {
+  if (o.name() == name) return const_cast<SceneObject*>(&o);
+  return o.findDescendant(name);
+}
+
+int countNamed(const SceneObject& o, std::string_view name) {
+  int n = o.name() == name ? 1 : 0;
+  for (const auto& c : o.children()) n += countNamed(*c, name);
+  return n;
+}
+
+// Below `parent` (not itself): the first shown object of that name, else the first hidden one.
+SceneObject* findBelowPreferShown(const SceneObject& parent, std::string_view name) {
+  SceneObject* shown = nullptr;
+  for (const auto& c : parent.children())
+    if ((shown = findShown(*c, name, false))) break;
+  if (shown && shown->activeInHierarchy()) return shown;
+  return parent.findDescendant(name);
+}
+
+}  // namespace
+
+SceneManager::~SceneManager() = default;
+
+SceneObject& SceneManager::addRoot(std::unique_ptr<SceneObject> root) {
+  SceneObject& r = *root;
+  roots_.push_back(std::move(root));
+  SceneObject::touchVisuals();
+  r.setEngineRecursive(&engine_);
+  LifeCycle::sync(r);
+  return r;
+}
+
+SceneObject& SceneManager::createRoot(std::string name) {
+  return addRoot(std::make_unique<SceneObject>(std::move(name)));
+}
+
+std::unique_ptr<SceneObject> SceneManager::releaseRoot(SceneObject& root) {
+  for (auto* list : {&roots_, &kept_}) {
+    auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == &root; });
+    if (it != list->end()) {
+      std::unique_ptr<SceneObject> out = std::move(*it);
+      list->erase(it);
+      SceneObject::touchVisuals();
+      return out;
+    }
+  }
+  return nullptr;
+}
+
+void SceneManager::keepAcrossLoads(SceneObject& root) {
+  SceneObject* top = &root;
+  while (top->parent()) top = top->parent();
+  auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& p) { return p.get() == top; });
+  if (it == roots_.end()) return;  // already kept, or not in the scene
+  kept_.push_back(std::move(*it));
+  roots_.erase(it);
+}
+
+std::vector<SceneObject*> SceneManager::allRoots() const {
+  std::vector<SceneObject*> out;
+  out.reserve(roots_.size() + kept_.size());
+  for (const auto& r : roots_) out.push_back(r.get());
+  for (const auto& r : kept_) out.push_back(r.get());
+  return out;
+}
+
+SceneObject& SceneManager::addTemplate(std::unique_ptr<SceneObject> t) {
+  templates_.push_back(std::move(t));
+  return *templates_.back();
+}
+
+SceneObject* SceneManager::findTemplate(std::string_view name) const {
+  for (const auto& t : templates_)
+    if (t->name() == name) return t.get();
+  return nullptr;
+}
+
+SceneObject* SceneManager::find(std::string_view name) const {
+  for (SceneObject* r : allRoots())
+    if (SceneObject* f = findShown(*r, name, false)) return f;
+  return nullptr;
+}
+
+SceneObject* SceneManager::findWithTag(std::string_view tag) const {
+  for (SceneObject* r : allRoots())
+    if (SceneObject* f = findShown(*r, tag, true)) return f;
+  return nullptr;
+}
+
+std::vector<SceneObject*> SceneManager::findAllWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> out;
+  for (SceneObject* r : allRoots()) collectTagged(*r, tag, out);
+  return out;
+}
+
+SceneObject* SceneManager::findAnyPreferShown(std::string_view name) const {
+  if (SceneObject* f = find(name)) return f;
+  for (SceneObject* r : allRoots())
+    if (SceneObject* f = findAny(*r, name)) return f;
+  return nullptr;
+}
+
+SceneObject* SceneManager::findPath(std::string_view path) const {
+  SceneObject* at = nullptr;
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    if (!part.empty()) {
+      at = at ? findBelowPreferShown(*at, part) : findAnyPreferShown(part);
+      if (!at) return nullptr;
+    }
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return at;
+}
+
+int SceneManager::countByName(std::string_view name) const {
+  int n = 0;
+  for (SceneObject* r : allRoots()) n += countNamed(*r, name);
+  return n;
+}
+
+bool SceneManager::loadScene(const std::string& name) {
+  if (!source_ || !source_->exists(name)) {
+    log("Scene '" + name + "' couldn't be loaded: no such scene");
+    return false;
+  }
+  pending_ = true;
+  pendingName_ = name;
+  return true;
+}
+
+std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(const std::string& name) {
+  if (!source_ || !source_->exists(name)) {
+    log("Scene '" + name + "' couldn't be loaded: no such scene");
+    return nullptr;
+  }
+  auto load = std::make_shared<SceneLoad>();
+  load->name_ = name;
+  loads_.push_back(load);
+  return load;
+}
+
+void SceneManager::switchTo(const std::string& name, std::vector<std::unique_ptr<SceneObject>> roots) {
+  // The old scene goes away as a whole destroy: callbacks first, then memory.
+  std::vector<std::unique_ptr<SceneObject>> old = std::move(roots_);
+  roots_.clear();
+  for (auto& r : old) LifeCycle::destroying(*r);
+  old.clear();
+  activeName_ = name;
+  for (auto& r : roots) addRoot(std::move(r));
+  SceneObject::touchVisuals();
+}
+
+static std::vector<std::unique_ptr<SceneObject>> buildScene(SceneSource& source, const std::string& name, Engine& engine,
+                                                     std::string& error) {
+  try {
+    auto roots = source.build(name, engine);
+    if (roots.empty()) error = "scene '" + name + "' is empty or missing";
+    return roots;
+  } catch (const std::exception& e) {
+    error = e.what();
+    return {};
+  }
+}
+
+void SceneManager::endOfFrame() {
+  // Background loads build over a few frames, then hold at 0.9 until allowed.
+  for (std::size_t i = 0; i < loads_.size();) {
+    SceneLoad& l = *loads_[i];
+    ++l.framesRun_;
+    if (l.framesRun_ == 1) {
+      l.progress_ = 0.3f;
+    } else if (l.framesRun_ == 2) {
+      l.built_ = buildScene(*source_, l.name_, engine_, l.error_);
+      l.progress_ = 0.9f;
+      if (!l.error_.empty()) {
+        log("Scene '" + l.name_ + "' couldn't be loaded: " + l.error_);
+        l.done_ = true;
+        loads_.erase(loads_.begin() + static_cast<long>(i));
+        continue;
+      }
+    } else if (l.allowSceneActivation && !pending_) {
+      auto load = loads_[i];
+      loads_.erase(loads_.begin() + static_cast<long>(i));
+      switchTo(load->name_, std::move(load->built_));
+      load->progress_ = 1;
+      load->done_ = true;
+      continue;
+    }
+    ++i;
+  }
+  if (pending_) {
+    pending_ = false;
+    std::string error;
+    auto roots = buildScene(*source_, pendingName_, engine_, error);
+    if (!error.empty()) {
+      log("Scene '" + pendingName_ + "' couldn't be loaded: " + error);
+      return;
+    }
+    switchTo(pendingName_, std::move(roots));
+  }
+}
+
+}  // namespace quilmera::platform
