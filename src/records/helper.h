@@ -32,12 +32,12 @@ using TextList = std::vector<std::optional<std::string>>;
 
 struct Helper {
   template <class T>
-  static std::string Serialize(const T& toSerialize) {
+  static std::string Serialize(const T& /*toSerialize*/) {
     static_assert(!std::is_same_v<T, T>, "not a stored type");
     return {};
   }
   template <class T>
-  static T Deserialize(std::string_view toDeserialize) {
+  static T Deserialize(std::string_view /*toDeserialize*/) {
     static_assert(!std::is_same_v<T, T>, "not a stored type");
     return {};
   }
