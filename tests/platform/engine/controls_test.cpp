@@ -1,0 +1,135 @@
+// Buttons, selection, taps through the layout, toggles, sliders, text input.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/button.h"
+#include "platform/engine/image.h"
+#include "platform/engine/scroll_view.h"
+#include "platform/engine/slider.h"
+#include "platform/engine/text_input.h"
+#include "platform/engine/toggle.h"
+
+namespace quilmera::platform {
+namespace {
+
+class Controls : public ::testing::Test {
+ protected:
+  SceneObject& button(const std::string& name, Vec3 pos, Vec2 size, SceneObject* parent = nullptr) {
+    SceneObject& o = parent ? parent->createChild(name) : engine.scenes().createRoot(name);
+    o.setLocalPosition(pos);
+    o.setSize(size);
+    o.add<Image>();
+    o.add<Button>().addHandler([this, name] { log.push_back(name); });
+    return o;
+  }
+  void tap(Vec2 screen) {
+    engine.input().touchDown(0, screen);
+    engine.runFrame(1.0 / 60);
+    engine.input().touchUp(0, screen);
+    engine.runFrame(1.0 / 60);
+  }
+  Engine engine;  // 1080 × 1920 headless: screen pixel = reference unit, origin lower-left
+  std::vector<std::string> log;
+};
+
+TEST_F(Controls, HandlersRunInOrderAndCanBeRemovedOrCleared) {
+  SceneObject& o = engine.scenes().createRoot("B");
+  Button& b = o.add<Button>();
+  std::string seq;
+  b.addHandler([&] { seq += "1"; });
+  const HandlerId two = b.addHandler([&] { seq += "2"; });
+  b.addHandler([&] { seq += "3"; });
+  b.press();
+  EXPECT_EQ(seq, "123");
+  EXPECT_TRUE(b.removeHandler(two));
+  EXPECT_FALSE(b.removeHandler(two));
+  b.press();
+  EXPECT_EQ(seq, "12313");
+  b.clearHandlers();
+  b.addHandler([&] { seq += "N"; });
+  b.press();
+  EXPECT_EQ(seq, "12313N");
+  EXPECT_EQ(engine.currentSelection(), &o);
+}
+
+TEST_F(Controls, HandlerReplacingTheListDuringAPressDoesNotBreakIt) {
+  Button& b = engine.scenes().createRoot("B").add<Button>();
+  int runs = 0;
+  b.addHandler([&] {
+    ++runs;
+    b.clearHandlers();
+    b.addHandler([&] { runs += 10; });
+  });
+  b.press();
+  EXPECT_EQ(runs, 1);
+  b.press();
+  EXPECT_EQ(runs, 11);
+}
+
+TEST_F(Controls, TapPressesTopmostShownButtonAndSelectionStays) {
+  button("Under", {0, 0, 0}, {400, 400});
+  button("Over", {0, 0, 0}, {200, 200});
+  tap({540, 960});
+  EXPECT_EQ(log, (std::vector<std::string>{"Over"}));
+  EXPECT_EQ(engine.currentSelection()->name(), "Over");
+  tap({540 + 150, 960});  // only Under there
+  EXPECT_EQ(log, (std::vector<std::string>{"Over", "Under"}));
+  tap({10, 10});  // nothing: the selection stays
+  EXPECT_EQ(engine.currentSelection()->name(), "Under");
+  engine.scenes().find("Over")->setActive(false);
+  tap({540, 960});
+  EXPECT_EQ(log.back(), "Under");
+}
+
+TEST_F(Controls, TapOutsideAScrollViewsViewportMissesClippedButtons) {
+  SceneObject& view = engine.scenes().createRoot("View");
+  view.setSize({400, 400});
+  view.add<ScrollView>();
+  // A button inside the view's content, lying outside the viewport.
+  button("Far", {0, 500, 0}, {100, 100}, &view);
+  tap({540, 960 + 500});
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Controls, ToggleSliderAndTextInput) {
+  SceneObject& t = engine.scenes().createRoot("T");
+  t.setLocalPosition({-300, 0, 0});
+  t.setSize({100, 100});
+  Toggle& toggle = t.add<Toggle>();
+  std::vector<bool> seen;
+  toggle.addHandler([&](bool on) { seen.push_back(on); });
+  tap({240, 960});
+  EXPECT_TRUE(toggle.isOn());
+  toggle.setOn(true);
+  EXPECT_EQ(seen, (std::vector<bool>{true}));
+
+  SceneObject& s = engine.scenes().createRoot("S");
+  s.setLocalPosition({0, -500, 0});
+  s.setSize({1000, 50});
+  Slider& slider = s.add<Slider>();
+  tap({540 + 250, 460});
+  EXPECT_NEAR(slider.value(), 0.75, 0.01);
+  slider.setValue(7);
+  EXPECT_EQ(slider.value(), 1);
+
+  SceneObject& in = engine.scenes().createRoot("Name");
+  in.setLocalPosition({0, 500, 0});
+  in.setSize({600, 100});
+  TextInput& field = in.add<TextInput>();
+  field.setCharacterLimit(5);
+  tap({540, 1460});
+  EXPECT_TRUE(field.focused());
+  engine.input().typeText("héllo world");
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(field.text(), "héllo");
+  engine.input().backspace();
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(field.text(), "héll");
+  EXPECT_EQ(field.caret(), 4);
+}
+
+}  // namespace
+}  // namespace quilmera::platform
