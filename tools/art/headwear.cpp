@@ -1,4 +1,284 @@
+// Things worn on the head: ears ("orejas", tinted), horns ("cuernos"), hats
+// ("gorro") and glasses ("lentes").
+#include "figure.h"
 #include "parts.h"
+#include "tube.h"
+
+#include <cmath>
+
 namespace quilmera::art {
-void drawHeadwear(SpriteWriter&) {}
+namespace {
+
+using namespace figure;
+
+// ---------------------------------------------------------------- ears --
+
+// One ear on the left of the head; `kind` picks the animal.
+void ear(cairo_t* cr, int kind, double size) {
+  auto fill = [&](const Shape& s, Rgb f = kTintFill) { shadedShape(cr, s, f, kTintLine, kLine, 60, 320); };
+  auto inner = [&](const Shape& s) { fillShape(cr, s, kTintShade); };
+  double bx = 150, by = 168;  // where a top ear meets the skull
+  cairo_save(cr);
+  cairo_translate(cr, bx, by);
+  cairo_scale(cr, size, size);
+  cairo_translate(cr, -bx, -by);
+  switch (kind % 9) {
+    case 0:  // round human-like ear at the side
+      fill([](cairo_t* c2) { ellipsePath(c2, 112, 312, 20, 30); });
+      inner([](cairo_t* c2) { ellipsePath(c2, 114, 312, 9, 18); });
+      break;
+    case 1:  // cat
+    case 2: {  // fox (taller)
+      double h = kind % 9 == 1 ? 90 : 130;
+      fill([&](cairo_t* c2) {
+        cairo_move_to(c2, bx - 40, by + 30);
+        cairo_curve_to(c2, bx - 44, by - h * 0.5, bx - 30, by - h, bx - 20, by - h);
+        cairo_curve_to(c2, bx, by - h * 0.8, bx + 30, by - 30, bx + 50, by - 8);
+        cairo_close_path(c2);
+      });
+      inner([&](cairo_t* c2) {
+        cairo_move_to(c2, bx - 26, by + 10);
+        cairo_curve_to(c2, bx - 28, by - h * 0.4, bx - 22, by - h * 0.75, bx - 18, by - h * 0.75);
+        cairo_curve_to(c2, bx - 4, by - h * 0.6, bx + 16, by - 26, bx + 30, by - 6);
+        cairo_close_path(c2);
+      });
+      break;
+    }
+    case 3:  // bunny, upright
+      fill([&](cairo_t* c2) { tubePath(c2, {bx + 10, by + 10}, {bx - 10, by - 80}, {bx - 40, by - 170}, {bx - 20, by - 200}, 40, 56, 20); });
+      inner([&](cairo_t* c2) { tubePath(c2, {bx + 8, by - 10}, {bx - 10, by - 80}, {bx - 36, by - 160}, {bx - 20, by - 186}, 14, 26, 8); });
+      break;
+    case 4:  // lop bunny, hanging
+      fill([&](cairo_t* c2) { tubePath(c2, {bx + 10, by + 4}, {bx - 70, by - 20}, {bx - 70, by + 120}, {bx - 40, by + 200}, 44, 56, 30); });
+      break;
+    case 5:  // bear
+      fill([&](cairo_t* c2) { ellipsePath(c2, bx - 14, by - 20, 40, 38); });
+      inner([&](cairo_t* c2) { ellipsePath(c2, bx - 14, by - 18, 20, 18); });
+      break;
+    case 6:  // elf, long and pointed at the side
+      fill([](cairo_t* c2) {
+        cairo_move_to(c2, 118, 290);
+        cairo_curve_to(c2, 90, 280, 50, 250, 30, 220);
+        cairo_curve_to(c2, 60, 270, 80, 330, 116, 340);
+        cairo_close_path(c2);
+      }, kTintFill);
+      break;
+    case 7:  // dog, folded
+      fill([&](cairo_t* c2) {
+        cairo_move_to(c2, bx + 30, by - 20);
+        cairo_curve_to(c2, bx - 20, by - 70, bx - 90, by - 30, bx - 70, by + 60);
+        cairo_curve_to(c2, bx - 40, by + 70, bx - 30, by + 20, bx - 10, by);
+        cairo_close_path(c2);
+      });
+      break;
+    default:  // mouse, big and round
+      fill([&](cairo_t* c2) { ellipsePath(c2, bx - 30, by - 30, 60, 58); });
+      inner([&](cairo_t* c2) { ellipsePath(c2, bx - 30, by - 28, 36, 34); });
+  }
+  cairo_restore(cr);
 }
+
+void drawEars(int i, Canvas& c) {
+  int kind = i % 9;
+  double size = i < 9 ? 1.0 : 0.8;
+  if (i == 1) kind = 1, size = 1.0;  // the default: cat ears
+  symmetric(c.cr(), kMidX, [&] { ear(c.cr(), kind, size); });
+  if (i >= 18) {  // second set: fluffy tufts inside
+    symmetric(c.cr(), kMidX, [&] {
+      for (int k = 0; k < 3; ++k)
+        fillShape(c.cr(), [k](cairo_t* c2) { ellipsePath(c2, 140 - k * 6, 150 - k * 14, 9, 6); }, kWhite);
+    });
+  }
+}
+
+// --------------------------------------------------------------- horns --
+
+void drawHorns(int i, Canvas& c) {
+  cairo_t* cr = c.cr();
+  Rgb tones[] = {hex(0xfff3d6), hex(0xe05a6b), hex(0x6b5a8a), hex(0xc9a37a), hex(0xbfe8ff), hex(0xffd24a)};
+  Rgb col = tones[(i + i / 6) % 6];
+  Rgb line = lineFor(col);
+  int kind = i % 6;
+  auto horn = [&](const Shape& s) { shadedShape(cr, s, col, line, kLine, 40, 200); };
+  if (kind == 3) {  // unicorn: one spiral horn in the middle
+    horn([](cairo_t* c2) {
+      cairo_move_to(c2, kMidX - 22, 140); cairo_line_to(c2, kMidX, 30); cairo_line_to(c2, kMidX + 22, 140);
+      cairo_close_path(c2);
+    });
+    for (int k = 1; k < 5; ++k)
+      strokeShape(cr, [k](cairo_t* c2) {
+        double y = 140 - k * 22, w = 22 - k * 4.4;
+        cairo_move_to(c2, kMidX - w, y + 6); cairo_line_to(c2, kMidX + w, y - 4);
+      }, line, 2.5);
+    return;
+  }
+  double s = 0.8 + 0.12 * (i / 6);
+  symmetric(cr, kMidX, [&] {
+    cairo_save(cr);
+    cairo_translate(cr, 170, 150);
+    cairo_scale(cr, s, s);
+    switch (kind) {
+      case 0: horn([](cairo_t* c2) { tubePath(c2, {0, 10}, {-10, -30}, {-30, -60}, {-50, -70}, 36, 24, 2); }); break;
+      case 1: horn([](cairo_t* c2) { tubePath(c2, {0, 10}, {0, -40}, {10, -80}, {-4, -110}, 34, 22, 2); }); break;
+      case 2:  // ram curl at the side
+        horn([](cairo_t* c2) { tubePath(c2, {-20, 40}, {-90, 0}, {-110, 120}, {-50, 110}, 40, 34, 14); });
+        break;
+      case 4:  // antlers
+        horn([](cairo_t* c2) { tubePath(c2, {0, 10}, {-20, -40}, {-40, -80}, {-70, -120}, 16, 12, 4); });
+        horn([](cairo_t* c2) { tubePath(c2, {-26, -50}, {-50, -60}, {-70, -60}, {-90, -80}, 12, 9, 3); });
+        horn([](cairo_t* c2) { tubePath(c2, {-40, -84}, {-30, -110}, {-20, -120}, {-10, -140}, 10, 8, 3); });
+        break;
+      default:  // little round nubs
+        horn([](cairo_t* c2) { ellipsePath(c2, -6, -10, 22, 26); });
+    }
+    cairo_restore(cr);
+  });
+}
+
+// ---------------------------------------------------------------- hats --
+
+void drawHat(int i, Canvas& c) {
+  cairo_t* cr = c.cr();
+  Rgb col = cloth(i * 5 + 2), line = lineFor(col), trim = i % 2 ? kWhite : cloth(i * 5 + 7);
+  double top = kHeadTop;
+  auto fill = [&](const Shape& s, Rgb f) { shadedShape(cr, s, f, lineFor(f), kLine, top - 120, top + 120); };
+  switch (i % 12) {
+    case 0:  // beanie with pompom
+      fill([&](cairo_t* c2) { cairo_arc(c2, kMidX, top + 96, 158, M_PI * 1.05, M_PI * 1.95); cairo_close_path(c2); }, col);
+      fill([&](cairo_t* c2) { roundRectPath(c2, kMidX - 160, top + 40, 320, 40, 18); }, trim);
+      fill([&](cairo_t* c2) { ellipsePath(c2, kMidX, top - 70, 30, 28); }, trim);
+      break;
+    case 1:  // cap with a visor
+      fill([&](cairo_t* c2) { cairo_arc(c2, kMidX, top + 90, 152, M_PI, 2 * M_PI); cairo_close_path(c2); }, col);
+      fill([&](cairo_t* c2) { ellipsePath(c2, kMidX + 40, top + 92, 150, 24); }, darker(col, 0.15));
+      fill([&](cairo_t* c2) { ellipsePath(c2, kMidX, top - 60, 12, 10); }, trim);
+      break;
+    case 2:  // witch hat
+      fill([&](cairo_t* c2) { ellipsePath(c2, kMidX, top + 40, 210, 34); }, col);
+      fill([&](cairo_t* c2) {
+        cairo_move_to(c2, kMidX - 110, top + 40); cairo_curve_to(c2, kMidX - 60, top - 60, kMidX + 10, top - 150, kMidX + 90, top - 170);
+        cairo_curve_to(c2, kMidX + 50, top - 100, kMidX + 80, top, kMidX + 110, top + 40); cairo_close_path(c2);
+      }, col);
+      fill([&](cairo_t* c2) { cairo_rectangle(c2, kMidX - 104, top + 10, 208, 24); }, trim);
+      break;
+    case 3:  // crown
+      fill([&](cairo_t* c2) {
+        cairo_move_to(c2, kMidX - 80, top + 30);
+        for (int k = 0; k < 5; ++k) {
+          cairo_line_to(c2, kMidX - 80 + k * 40, top - 50);
+          cairo_line_to(c2, kMidX - 60 + k * 40, top - 5);
+        }
+        cairo_line_to(c2, kMidX + 80, top - 50); cairo_line_to(c2, kMidX + 80, top + 30); cairo_close_path(c2);
+      }, hex(0xffd86a));
+      for (int k = 0; k < 3; ++k)
+        flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, kMidX - 40 + k * 40, top + 8, 9, 9); }, cloth(k * 4), line, 2);
+      break;
+    case 4:  // beret
+      fill([&](cairo_t* c2) { ellipsePath(c2, kMidX - 30, top + 10, 150, 60); }, col);
+      fill([&](cairo_t* c2) { roundRectPath(c2, kMidX - 40, top - 64, 10, 20, 4); }, col);
+      break;
+    case 5:  // top hat
+      fill([&](cairo_t* c2) { ellipsePath(c2, kMidX, top + 30, 150, 26); }, col);
+      fill([&](cairo_t* c2) { roundRectPath(c2, kMidX - 80, top - 120, 160, 150, 10); }, col);
+      fill([&](cairo_t* c2) { cairo_rectangle(c2, kMidX - 80, top - 10, 160, 24); }, trim);
+      break;
+    case 6:  // big bow
+      symmetric(cr, kMidX + 70, [&] {
+        fill([&](cairo_t* c2) {
+          cairo_move_to(c2, kMidX + 70, top + 10); cairo_curve_to(c2, kMidX + 20, top - 60, kMidX - 30, top - 20, kMidX, top + 40);
+          cairo_curve_to(c2, kMidX + 20, top + 60, kMidX + 50, top + 30, kMidX + 70, top + 10); cairo_close_path(c2);
+        }, col);
+      });
+      fill([&](cairo_t* c2) { ellipsePath(c2, kMidX + 70, top + 12, 16, 18); }, darker(col, 0.1));
+      break;
+    case 7:  // flower crown
+      for (int k = 0; k < 7; ++k) {
+        double a = M_PI * (1.1 + k * 0.8 / 6);
+        double x = kMidX + 150 * std::cos(a), y = kHeadCY + 10 + 140 * std::sin(a);
+        for (int p = 0; p < 5; ++p) {
+          double b = p * 2 * M_PI / 5;
+          flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x + 11 * std::cos(b), y + 11 * std::sin(b), 9, 9); },
+                    cloth(k * 3 + i), lineFor(cloth(k * 3 + i)), 2);
+        }
+        fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x, y, 6, 6); }, hex(0xffe27a));
+      }
+      break;
+    case 8:  // sun hat with a wide brim
+      fill([&](cairo_t* c2) { ellipsePath(c2, kMidX, top + 60, 230, 46); }, hex(0xf4dca0));
+      fill([&](cairo_t* c2) { cairo_arc(c2, kMidX, top + 60, 120, M_PI, 2 * M_PI); cairo_close_path(c2); }, hex(0xf4dca0));
+      fill([&](cairo_t* c2) { cairo_rectangle(c2, kMidX - 118, top + 26, 236, 22); }, col);
+      break;
+    case 9:  // party cone
+      fill([&](cairo_t* c2) {
+        cairo_move_to(c2, kMidX - 60, top + 30); cairo_line_to(c2, kMidX + 10, top - 140); cairo_line_to(c2, kMidX + 70, top + 30);
+        cairo_close_path(c2);
+      }, col);
+      fill([&](cairo_t* c2) { ellipsePath(c2, kMidX + 10, top - 146, 16, 16); }, trim);
+      break;
+    case 10:  // halo
+      strokeShape(cr, [&](cairo_t* c2) { ellipsePath(c2, kMidX, top - 50, 90, 22); }, hex(0xc8952a), 16);
+      strokeShape(cr, [&](cairo_t* c2) { ellipsePath(c2, kMidX, top - 50, 90, 22); }, hex(0xffe27a), 9);
+      break;
+    default:  // headphones
+      strokeShape(cr, [&](cairo_t* c2) { cairo_arc(c2, kMidX, kHeadCY, 160, M_PI * 1.05, M_PI * 1.95); }, lineFor(col), 22);
+      strokeShape(cr, [&](cairo_t* c2) { cairo_arc(c2, kMidX, kHeadCY, 160, M_PI * 1.05, M_PI * 1.95); }, col, 14);
+      symmetric(cr, kMidX, [&] { fill([&](cairo_t* c2) { roundRectPath(c2, kMidX - 176, kHeadCY - 50, 40, 90, 18); }, trim); });
+  }
+  if (i >= 12) {  // sparkles on the second half
+    Dice d(static_cast<std::uint32_t>(i));
+    for (int k = 0; k < 4; ++k)
+      fillShape(cr, [&](cairo_t* c2) { starPath(c2, kMidX + d.range(-120, 120), top + d.range(-80, 20), 8, 2, 4); }, kWhite);
+  }
+}
+
+// ------------------------------------------------------------- glasses --
+
+void drawGlasses(int i, Canvas& c) {
+  cairo_t* cr = c.cr();
+  Rgb frame = i % 3 == 0 ? hex(0x3b3040) : cloth(i * 7 + 1);
+  Rgb lens = i % 4 == 2 ? hex(0x2e2a40) : hex(0xdff2ff);
+  double lensAlpha = i % 4 == 2 ? 0.85 : 0.35;
+  int kind = i % 6;
+  double ex = kEyeX + 4, ey = kEyeY + 4;
+  auto lensShape = [&](cairo_t* c2) {
+    switch (kind) {
+      case 0: ellipsePath(c2, ex, ey, 50, 50); break;
+      case 1: roundRectPath(c2, ex - 52, ey - 38, 104, 76, 14); break;
+      case 2: heartPath(c2, ex, ey, 46); break;
+      case 3: starPath(c2, ex, ey, 58, 30, 5); break;
+      case 4:  // cat-eye
+        cairo_move_to(c2, ex - 56, ey - 30); cairo_curve_to(c2, ex - 10, ey - 40, ex + 40, ey - 36, ex + 50, ey - 20);
+        cairo_curve_to(c2, ex + 50, ey + 40, ex - 40, ey + 44, ex - 56, ey - 30); cairo_close_path(c2);
+        break;
+      default: ellipsePath(c2, ex, ey + 6, 54, 34);
+    }
+  };
+  symmetric(cr, kMidX, [&] {
+    fillShape(cr, lensShape, lens, lensAlpha);
+    strokeShape(cr, lensShape, lineFor(frame), 9);
+    strokeShape(cr, lensShape, frame, 5);
+    fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, ex - 20, ey - 16, 10, 6); }, kWhite, 0.7);
+  });
+  strokeShape(cr, [&](cairo_t* c2) {
+    cairo_move_to(c2, ex + 46, ey - 6); cairo_curve_to(c2, kMidX - 10, ey - 18, kMidX + 10, ey - 18, 2 * kMidX - ex - 46, ey - 6);
+  }, frame, 5);
+}
+
+}  // namespace
+
+void drawHeadwear(SpriteWriter& out) {
+  out.addSet("Sprites/orejas", "orejas", 18, kFigureW, kFigureH, drawEars);
+  out.addSet("Sprites/orejas", "orejasCompra", 6, kFigureW, kFigureH,
+             [](int i, Canvas& c) { drawEars(18 + i, c); });
+  out.addSet("Sprites/cuernos", "cuernos", 18, kFigureW, kFigureH, drawHorns);
+  out.addSet("Sprites/cuernos", "cuernosCompra", 6, kFigureW, kFigureH,
+             [](int i, Canvas& c) { drawHorns(18 + i, c); });
+  out.addSet("Sprites/gorro", "gorro", 18, kFigureW, kFigureH, drawHat);
+  out.addSet("Sprites/gorro", "gorroCompra", 6, kFigureW, kFigureH,
+             [](int i, Canvas& c) { drawHat(18 + i, c); });
+  out.addSet("Sprites/lentes", "lentes", 18, kFigureW, kFigureH, drawGlasses);
+  out.addSet("Sprites/lentes", "lentesCompra", 6, kFigureW, kFigureH,
+             [](int i, Canvas& c) { drawGlasses(18 + i, c); });
+}
+
+}  // namespace quilmera::art

@@ -1,4 +1,121 @@
+// Interface pictures: the category buttons ("Sprites/botones/botones", one
+// icon per category in the order the catalogue publishes, 24 the sound-on
+// picture, 53 the idle soft round tile), the editor's icons
+// ("Sprites/iconos/"), the coin "moneda" and the empty sprite "mascara".
+#include "figure.h"
 #include "parts.h"
+
+#include <cmath>
+#include <string>
+
 namespace quilmera::art {
-void drawIcons(SpriteWriter&) {}
+namespace {
+
+using figure::cloth;
+using figure::kInk;
+using figure::lineFor;
+
+void tile(cairo_t* cr, double size, Rgb col) {
+  shadedShape(cr, [&](cairo_t* c2) { roundRectPath(c2, 6, 6, size - 12, size - 12, size * 0.3); }, col, lineFor(col), 4, 6, size - 6);
 }
+
+// A small glyph for each category, drawn around (x, y) with radius r.
+void glyph(cairo_t* cr, int k, double x, double y, double r) {
+  Rgb ink = kInk, acc = cloth(k * 5 + 1);
+  auto shape = [&](const Shape& s) { flatShape(cr, s, acc, ink, 4); };
+  switch (k % 16) {
+    case 0: shape([&](cairo_t* c2) { ellipsePath(c2, x, y - r * 0.4, r * 0.4, r * 0.4); roundRectPath(c2, x - r * 0.4, y, r * 0.8, r * 0.8, 10); }); break;
+    case 1: shape([&](cairo_t* c2) { cairo_move_to(c2, x - r * 0.6, y - r * 0.1); cairo_curve_to(c2, x - r * 0.3, y + r * 0.6, x + r * 0.3, y + r * 0.6, x + r * 0.6, y - r * 0.1); cairo_close_path(c2); }); break;
+    case 2: shape([&](cairo_t* c2) { ellipsePath(c2, x, y, r * 0.7, r * 0.45); }); fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x, y, r * 0.25, r * 0.3); }, ink); break;
+    case 3: shape([&](cairo_t* c2) { starPath(c2, x, y, r * 0.75, r * 0.35, 5); }); break;
+    case 4: shape([&](cairo_t* c2) { heartPath(c2, x, y, r * 0.6); }); break;
+    case 5: shape([&](cairo_t* c2) { cairo_move_to(c2, x - r * 0.6, y + r * 0.4); cairo_line_to(c2, x - r * 0.4, y - r * 0.6); cairo_line_to(c2, x, y + r * 0.1); cairo_line_to(c2, x + r * 0.4, y - r * 0.6); cairo_line_to(c2, x + r * 0.6, y + r * 0.4); cairo_close_path(c2); }); break;
+    case 6: shape([&](cairo_t* c2) { cairo_arc(c2, x, y + r * 0.2, r * 0.7, M_PI, 2 * M_PI); cairo_close_path(c2); }); break;
+    case 7: shape([&](cairo_t* c2) { roundRectPath(c2, x - r * 0.5, y - r * 0.7, r, r * 1.4, r * 0.5); }); break;
+    case 8: shape([&](cairo_t* c2) { cairo_move_to(c2, x - r * 0.7, y - r * 0.4); cairo_line_to(c2, x + r * 0.7, y - r * 0.4); cairo_line_to(c2, x + r * 0.5, y + r * 0.6); cairo_line_to(c2, x - r * 0.5, y + r * 0.6); cairo_close_path(c2); }); break;
+    case 9: shape([&](cairo_t* c2) { roundRectPath(c2, x - r * 0.7, y - r * 0.5, r * 1.4, r, 8); }); break;
+    case 10: shape([&](cairo_t* c2) { ellipsePath(c2, x - r * 0.35, y, r * 0.4, r * 0.6); ellipsePath(c2, x + r * 0.35, y, r * 0.4, r * 0.6); }); break;
+    case 11: shape([&](cairo_t* c2) { cairo_move_to(c2, x - r * 0.5, y + r * 0.3); cairo_line_to(c2, x, y - r * 0.7); cairo_line_to(c2, x + r * 0.5, y + r * 0.3); cairo_close_path(c2); }); break;
+    case 12: shape([&](cairo_t* c2) { ellipsePath(c2, x - r * 0.4, y, r * 0.3, r * 0.3); ellipsePath(c2, x + r * 0.4, y, r * 0.3, r * 0.3); }); break;
+    case 13: shape([&](cairo_t* c2) { cairo_arc(c2, x, y - r * 0.3, r * 0.6, 0.2, M_PI - 0.2); }); break;
+    case 14: shape([&](cairo_t* c2) { ellipsePath(c2, x, y, r * 0.3, r * 0.3); }); break;
+    default: shape([&](cairo_t* c2) { starPath(c2, x, y, r * 0.7, r * 0.5, 8); });
+  }
+}
+
+void speaker(cairo_t* cr, double s, bool on) {
+  flatShape(cr, [&](cairo_t* c2) {
+    cairo_move_to(c2, s * 0.22, s * 0.4); cairo_line_to(c2, s * 0.36, s * 0.4); cairo_line_to(c2, s * 0.54, s * 0.24);
+    cairo_line_to(c2, s * 0.54, s * 0.76); cairo_line_to(c2, s * 0.36, s * 0.6); cairo_line_to(c2, s * 0.22, s * 0.6); cairo_close_path(c2);
+  }, figure::kWhite, kInk, 4);
+  if (on)
+    for (int k = 0; k < 2; ++k)
+      strokeShape(cr, [&](cairo_t* c2) { cairo_arc(c2, s * 0.54, s * 0.5, s * (0.12 + k * 0.1), -0.8, 0.8); }, kInk, 4);
+  else
+    strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, s * 0.62, s * 0.38); cairo_line_to(c2, s * 0.8, s * 0.62); cairo_move_to(c2, s * 0.8, s * 0.38); cairo_line_to(c2, s * 0.62, s * 0.62); }, hex(0xe05a6b), 5);
+}
+
+void drawButton(int i, Canvas& c) {
+  cairo_t* cr = c.cr();
+  double s = c.width();
+  if (i == 53) {  // idle look: a soft round tile
+    tile(cr, s, hex(0xfff4fa));
+    return;
+  }
+  if (i == 24) {
+    tile(cr, s, hex(0xd8f0ff));
+    speaker(cr, s, true);
+    return;
+  }
+  tile(cr, s, lighter(cloth(i * 5 + 2), 0.55));
+  glyph(cr, i, s / 2, s / 2, s * 0.32);
+  if (i >= 31) fillShape(cr, [&](cairo_t* c2) { starPath(c2, s * 0.78, s * 0.22, 14, 5, 5); }, hex(0xffd24a));
+}
+
+void drawIcon(const std::string& name, Canvas& c) {
+  cairo_t* cr = c.cr();
+  double s = c.width(), m = s / 2;
+  shadedShape(cr, [&](cairo_t* c2) { ellipsePath(c2, m, m, m - 6, m - 6); }, hex(0xffeaf3), hex(0xc07890), 4, 6, s - 6);
+  auto line = [&](const Shape& sh, double w = 7) { strokeShape(cr, sh, kInk, w); };
+  auto shape = [&](const Shape& sh, Rgb f) { flatShape(cr, sh, f, kInk, 4); };
+  if (name == "menu") line([&](cairo_t* c2) { for (int k = -1; k <= 1; ++k) { cairo_move_to(c2, s * 0.3, m + k * 18); cairo_line_to(c2, s * 0.7, m + k * 18); } });
+  else if (name == "random") { shape([&](cairo_t* c2) { roundRectPath(c2, s * 0.28, s * 0.28, s * 0.44, s * 0.44, 10); }, figure::kWhite);
+    fillShape(cr, [&](cairo_t* c2) { for (int k = 0; k < 3; ++k) ellipsePath(c2, s * (0.38 + k * 0.12), s * (0.38 + k * 0.12), 5, 5); }, kInk); }
+  else if (name == "rotate") line([&](cairo_t* c2) { cairo_arc(c2, m, m, s * 0.22, 0.3, 2 * M_PI - 0.6); cairo_rel_line_to(c2, 12, -4); });
+  else if (name == "up" || name == "down") { double d = name == "up" ? -1 : 1;
+    shape([&](cairo_t* c2) { cairo_move_to(c2, m, m + d * s * 0.22); cairo_line_to(c2, m - s * 0.2, m - d * s * 0.04); cairo_line_to(c2, m + s * 0.2, m - d * s * 0.04); cairo_close_path(c2); }, hex(0x9ed4ff)); }
+  else if (name == "back_to_start") line([&](cairo_t* c2) { cairo_arc_negative(c2, m, m, s * 0.2, M_PI * 0.2, M_PI * 1.1); cairo_move_to(c2, m - s * 0.24, m - s * 0.16); cairo_line_to(c2, m - s * 0.2, m - s * 0.02); cairo_line_to(c2, m - s * 0.06, m - s * 0.08); });
+  else if (name == "colour") for (int k = 0; k < 4; ++k) shape([&](cairo_t* c2) { ellipsePath(c2, m + s * 0.14 * std::cos(k * M_PI / 2), m + s * 0.14 * std::sin(k * M_PI / 2), 12, 12); }, cloth(k * 3));
+  else if (name == "trash") { shape([&](cairo_t* c2) { roundRectPath(c2, s * 0.32, s * 0.36, s * 0.36, s * 0.36, 6); }, hex(0xd8d8e8)); line([&](cairo_t* c2) { cairo_move_to(c2, s * 0.28, s * 0.3); cairo_line_to(c2, s * 0.72, s * 0.3); }, 6); }
+  else if (name == "chest") { shape([&](cairo_t* c2) { roundRectPath(c2, s * 0.26, s * 0.38, s * 0.48, s * 0.32, 6); }, hex(0xc8884a)); shape([&](cairo_t* c2) { cairo_arc(c2, m, s * 0.4, s * 0.24, M_PI, 2 * M_PI); cairo_close_path(c2); }, hex(0xd89a5a)); shape([&](cairo_t* c2) { roundRectPath(c2, m - 7, s * 0.42, 14, 16, 3); }, hex(0xffd24a)); }
+  else if (name == "close") line([&](cairo_t* c2) { cairo_move_to(c2, s * 0.34, s * 0.34); cairo_line_to(c2, s * 0.66, s * 0.66); cairo_move_to(c2, s * 0.66, s * 0.34); cairo_line_to(c2, s * 0.34, s * 0.66); }, 9);
+  else if (name == "save") { shape([&](cairo_t* c2) { heartPath(c2, m, m, s * 0.22); }, hex(0xff7f9a)); }
+  else if (name == "share") { line([&](cairo_t* c2) { cairo_move_to(c2, s * 0.34, m); cairo_line_to(c2, s * 0.64, s * 0.34); cairo_move_to(c2, s * 0.34, m); cairo_line_to(c2, s * 0.64, s * 0.66); }, 5);
+    for (auto [x, y] : {std::pair{0.34, 0.5}, {0.64, 0.34}, {0.64, 0.66}}) shape([&](cairo_t* c2) { ellipsePath(c2, s * x, s * y, 10, 10); }, hex(0x9ed4ff)); }
+  else if (name == "camera") { shape([&](cairo_t* c2) { roundRectPath(c2, s * 0.26, s * 0.36, s * 0.48, s * 0.32, 8); }, hex(0xc9b3ff)); shape([&](cairo_t* c2) { ellipsePath(c2, m, s * 0.52, s * 0.1, s * 0.1); }, figure::kWhite); }
+  else if (name == "record") shape([&](cairo_t* c2) { ellipsePath(c2, m, m, s * 0.18, s * 0.18); }, hex(0xff5a6a));
+  else if (name == "sound_off" || name == "sound_on") speaker(cr, s, name == "sound_on");
+  else if (name == "import") { shape([&](cairo_t* c2) { roundRectPath(c2, s * 0.28, s * 0.3, s * 0.44, s * 0.4, 8); }, hex(0xb9e8a0)); line([&](cairo_t* c2) { cairo_move_to(c2, m, s * 0.6); cairo_line_to(c2, m, s * 0.4); cairo_move_to(c2, m - 10, s * 0.48); cairo_line_to(c2, m, s * 0.38); cairo_line_to(c2, m + 10, s * 0.48); }, 5); }
+}
+
+}  // namespace
+
+void drawIcons(SpriteWriter& out) {
+  out.addSet("Sprites/botones", "botones", 54, kButtonSize, kButtonSize, drawButton);
+  for (const char* name : {"menu", "random", "rotate", "up", "down", "back_to_start", "colour", "trash", "chest",
+                           "close", "save", "share", "camera", "record", "sound_off", "sound_on", "import"}) {
+    Canvas c(kIconSize, kIconSize);
+    drawIcon(name, c);
+    out.add("Sprites/iconos", name, c);
+  }
+  Canvas coin(kIconSize, kIconSize);
+  cairo_t* cr = coin.cr();
+  shadedShape(cr, [](cairo_t* c2) { ellipsePath(c2, 64, 64, 56, 56); }, hex(0xffd24a), hex(0xa8741a), 5, 8, 120);
+  strokeShape(cr, [](cairo_t* c2) { ellipsePath(c2, 64, 64, 40, 40); }, hex(0xe0a82a), 4);
+  flatShape(cr, [](cairo_t* c2) { starPath(c2, 64, 66, 24, 11, 5); }, hex(0xfff0a0), hex(0xa8741a), 3);
+  out.add("", "moneda", coin);
+  Canvas empty(kFigureW, kFigureH);  // nothing worn: fully transparent
+  out.add("", "mascara", empty);
+}
+
+}  // namespace quilmera::art
