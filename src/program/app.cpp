@@ -37,7 +37,7 @@ void startServices(const Options& options) {
 
 }  // namespace
 
-App::App(const Options& options) : options_(options), folders_(platform::DataFolders::resolve(options.dataDir)) {
+App::App(const Options& options, const std::filesystem::path& sceneFolder) : options_(options), folders_(platform::DataFolders::resolve(options.dataDir)) {
   std::error_code error;
   std::filesystem::create_directories(folders_.data, error);
   if (error) throw std::runtime_error("cannot create the data folder " + folders_.data.string() + ": " + error.message());
@@ -52,7 +52,7 @@ App::App(const Options& options) : options_(options), folders_(platform::DataFol
   engine_ = std::make_unique<platform::Engine>(engineOptions);
   registerAllBehaviours(engine_->registry());
 
-  sceneSource_ = std::make_unique<platform::FileSceneSource>(platform::packagedSceneFolder(), packagedAssets());
+  sceneSource_ = std::make_unique<platform::FileSceneSource>(sceneFolder, packagedAssets());
   engine_->scenes().setSource(sceneSource_.get());
   if (!sceneSource_->exists(kFirstScene)) {
     throw std::runtime_error("no scene file " + sceneSource_->fileOf(kFirstScene).string());

@@ -17,9 +17,10 @@ inline constexpr const char* kFirstScene = "Start";
 
 class App {
  public:
-  // Starts everything and loads the first scene; throws std::runtime_error
-  // (with a one-line reason) when the app cannot start.
-  explicit App(const Options& options);
+  // Starts everything and loads the first scene from the scene folder;
+  // throws std::runtime_error (a one-line reason) when the app cannot start.
+  explicit App(const Options& options,
+               const std::filesystem::path& sceneFolder = platform::packagedSceneFolder());
   ~App();
 
   const Options& options() const { return options_; }

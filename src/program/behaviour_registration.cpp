@@ -1,12 +1,14 @@
 // One call per module that brings behaviours; modules add theirs here.
 #include "program/behaviour_registration.h"
 
+#include "editor/register_behaviours.h"
 #include "program/start_placeholder.h"
 
 namespace quilmera {
 
 void registerAllBehaviours(platform::BehaviourRegistry& registry) {
   registerStartPlaceholder(registry);
+  editor::registerBehaviours(registry);
 }
 
 }  // namespace quilmera

@@ -1,7 +1,58 @@
-// The quilmera program. Until the engine layer lands it only says what it is.
+// The quilmera program: reads the options, starts the app, then runs the
+// automation script or the window until it is closed.
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string_view>
+#include <vector>
 
-int main() {
-  std::puts("Quilmera: a character maker. The window arrives with the engine layer.");
-  return 0;
+#include "platform/system/log.h"
+#include "program/app.h"
+#include "program/command_table.h"
+#include "program/driver_session.h"
+#include "program/options.h"
+#include "program/script_runner.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int runScript(quilmera::App& app, std::istream& in) {
+  quilmera::DriverSession session{&app, std::cout};
+  const quilmera::CommandTable table = quilmera::driverCommands();
+  return quilmera::runScript(in, table, session, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  auto parsed = quilmera::parseOptions(args);
+  if (auto* reason = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "quilmera: %s\n", reason->c_str());
+    return kUsageError;
+  }
+  const auto& options = std::get<quilmera::Options>(parsed);
+  if (options.help) {
+    std::fputs(quilmera::optionsHelp().c_str(), stdout);
+    return 0;
+  }
+  // The script is opened first: an unreadable one is a usage error.
+  std::ifstream scriptFile;
+  if (options.script && *options.script != "-") {
+    scriptFile.open(*options.script);
+    if (!scriptFile) {
+      std::fprintf(stderr, "quilmera: cannot read the script %s\n", options.script->c_str());
+      return kUsageError;
+    }
+  }
+  try {
+    quilmera::App app(options);
+    if (options.script) return runScript(app, *options.script == "-" ? std::cin : scriptFile);
+    if (!options.headless) app.runWindow();
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quilmera: %s\n", e.what());
+    return 1;
+  }
 }

@@ -20,9 +20,10 @@ Bitmap roundedRect(int w, int h, float radius) {
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const float px = x + 0.5f, py = y + 0.5f;
-      const float qx = std::max(std::fabs(px - w / 2.0f) - (w / 2.0f - radius), 0.0f);
-      const float qy = std::max(std::fabs(py - h / 2.0f) - (h / 2.0f - radius), 0.0f);
-      const float distance = std::sqrt(qx * qx + qy * qy) - radius;
+      const float qx = std::fabs(px - w / 2.0f) - (w / 2.0f - radius);
+      const float qy = std::fabs(py - h / 2.0f) - (h / 2.0f - radius);
+      const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+      const float distance = outside + std::min(std::max(qx, qy), 0.0f) - radius;
       const float coverage = std::clamp(0.5f - distance, 0.0f, 1.0f);
       std::uint8_t* p = bitmap.pixel(x, y);
       p[0] = p[1] = p[2] = 255;

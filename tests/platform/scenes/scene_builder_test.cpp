@@ -144,7 +144,10 @@ TEST(FileSceneSource, RefusesNamesThatAreNotPlainAndReportsFaultyFiles) {
 }
 
 TEST(BuiltinShapes, ReadSpecsAndRefuseBadOnes) {
-  ASSERT_NE(builtinShape("shape:rect"), nullptr);
+  const auto rect = builtinShape("shape:rect");
+  ASSERT_NE(rect, nullptr);
+  EXPECT_EQ(rect->pixelAt(0, 0).a, 255);  // solid to its corners
+  EXPECT_EQ(rect->pixelAt(2, 1).a, 255);
   const auto rounded = builtinShape("shape:rounded 100 40 20");
   ASSERT_NE(rounded, nullptr);
   EXPECT_EQ(rounded->width(), 100);
