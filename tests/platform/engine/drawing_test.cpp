@@ -1,0 +1,192 @@
+// Drawing: tint and mirror in rendered pixels, clipping, grid placement,
+// missing sprites, screen reads and the picture codecs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/grid_layout.h"
+#include "platform/engine/image.h"
+#include "platform/engine/label.h"
+#include "platform/engine/scroll_view.h"
+
+namespace quilmera::platform {
+namespace {
+
+// 8 × 2 sprite: left half red, right half white.
+SpritePtr redWhite() {
+  Bitmap b(8, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 8; ++x) {
+      std::uint8_t* p = b.pixel(x, y);
+      p[0] = 255, p[1] = x < 4 ? 0 : 255, p[2] = x < 4 ? 0 : 255, p[3] = 255;
+    }
+  return Sprite::fromBitmap("rw", b);
+}
+
+struct Rgb {
+  int r, g, b;
+};
+Rgb at(const Bitmap& bm, int x, int yFromBottom) {
+  const std::uint8_t* p = bm.pixel(x, bm.height - 1 - yFromBottom);
+  return {p[0], p[1], p[2]};
+}
+void expectNear(Rgb got, Rgb want) {
+  EXPECT_NEAR(got.r, want.r, 2);
+  EXPECT_NEAR(got.g, want.g, 2);
+  EXPECT_NEAR(got.b, want.b, 2);
+}
+
+class Drawing : public ::testing::Test {
+ protected:
+  SceneObject& image(const std::string& name, SpritePtr s, Vec3 pos, Vec2 size, SceneObject* parent = nullptr) {
+    SceneObject& o = parent ? parent->createChild(name) : engine.scenes().createRoot(name);
+    o.setLocalPosition(pos);
+    o.setSize(size);
+    o.add<Image>().setSprite(std::move(s));
+    return o;
+  }
+  std::unique_ptr<Engine> owned = Engine::headless(200, 200);
+  Engine& engine = *owned;
+};
+
+// A 200 × 200 screen shows the 1080 × 1920 reference screen at scale 200/1920,
+// so work in a camera-free helper: scene units per pixel = 9.6.
+constexpr float kUnit = 1920.0f / 200.0f;
+
+TEST_F(Drawing, TintMultipliesAndMirrorFlips) {
+  engine.renderer().clearColour = {0, 0, 1, 1};
+  SceneObject& o = image("I", redWhite(), {0, 0, 0}, {40 * kUnit, 20 * kUnit});
+  Bitmap plain = engine.readScreen();
+  expectNear(at(plain, 90, 100), {255, 0, 0});   // left half red
+  expectNear(at(plain, 110, 100), {255, 255, 255});
+  expectNear(at(plain, 100, 150), {0, 0, 255});  // background
+
+  o.get<Image>()->setColour({0.5f, 1, 0.5f, 1});
+  Bitmap tinted = engine.readScreen();
+  expectNear(at(tinted, 90, 100), {128, 0, 0});
+  expectNear(at(tinted, 110, 100), {128, 255, 128});
+
+  o.setLocalRotation(Quat::mirror());
+  Bitmap mirrored = engine.readScreen();
+  expectNear(at(mirrored, 90, 100), {128, 255, 128});
+  expectNear(at(mirrored, 110, 100), {128, 0, 0});
+
+  o.get<Image>()->setColour({1, 1, 1, 0.5f});
+  o.setLocalRotation({});
+  Bitmap half = engine.readScreen();
+  expectNear(at(half, 90, 100), {128, 0, 128});  // half red over blue
+}
+
+TEST_F(Drawing, RotatedImageCoversTheTurnedRect) {
+  engine.renderer().clearColour = {0, 0, 0, 1};
+  SceneObject& o = image("I", redWhite(), {0, 0, 0}, {80 * kUnit, 10 * kUnit});
+  o.setLocalRotation(Quat::aboutZ(90));
+  Bitmap b = engine.readScreen();
+  // Turned a quarter counter-clockwise: the red (left) half now lies below.
+  expectNear(at(b, 100, 80), {255, 0, 0});
+  expectNear(at(b, 100, 120), {255, 255, 255});
+  expectNear(at(b, 130, 100), {0, 0, 0});
+}
+
+TEST_F(Drawing, ScrollViewClipsItsContent) {
+  engine.renderer().clearColour = {0, 0, 0, 1};
+  SceneObject& view = engine.scenes().createRoot("View");
+  view.setSize({40 * kUnit, 40 * kUnit});
+  view.add<ScrollView>();
+  Bitmap white(1, 1);
+  std::fill(white.rgba.begin(), white.rgba.end(), 255);
+  image("Content", Sprite::fromBitmap("w", white), {0, 0, 0}, {100 * kUnit, 100 * kUnit}, &view);
+  Bitmap b = engine.readScreen();
+  expectNear(at(b, 100, 100), {255, 255, 255});
+  expectNear(at(b, 115, 100), {255, 255, 255});
+  expectNear(at(b, 125, 100), {0, 0, 0});  // outside the 40-pixel viewport
+  expectNear(at(b, 100, 75), {0, 0, 0});
+}
+
+TEST_F(Drawing, MissingSpriteDrawsNothingAndUnchangedFramesAreReused) {
+  engine.renderer().clearColour = {0, 1, 0, 1};
+  image("Empty", nullptr, {0, 0, 0}, {500, 500});
+  Bitmap b = engine.readScreen();
+  expectNear(at(b, 100, 100), {0, 255, 0});
+  const auto composed = engine.renderer().stats().framesComposed;
+  engine.readScreen();
+  EXPECT_EQ(engine.renderer().stats().framesComposed, composed);
+}
+
+TEST_F(Drawing, LabelDrawsTextInItsColour) {
+  engine.renderer().clearColour = {1, 1, 1, 1};
+  SceneObject& o = engine.scenes().createRoot("L");
+  o.setSize({1000, 400});
+  Label& l = o.add<Label>();
+  TextStyle st;
+  st.size = 200;
+  st.colour = {1, 0, 0, 1};
+  l.setStyle(st);
+  l.setText("WW");
+  Bitmap b = engine.readScreen();
+  int red = 0;
+  for (int y = 0; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x) {
+      const std::uint8_t* p = b.pixel(x, y);
+      if (p[0] > 200 && p[1] < 60) ++red;
+    }
+  EXPECT_GT(red, 30);
+}
+
+TEST(Grid, PlacesChildrenInCreationOrderRowsFirst) {
+  Engine engine;
+  SceneObject& g = engine.scenes().createRoot("Grid");
+  g.setLayout({{300, 100}, {0.5f, 1}, {0.5f, 0.5f}, {0.5f, 0.5f}});
+  GridLayout& grid = g.add<GridLayout>();
+  grid.cellSize = {100, 50};
+  grid.spacing = {10, 20};
+  grid.constraint = GridLayout::Constraint::FixedColumns;
+  grid.constraintCount = 2;
+  for (int i = 0; i < 3; ++i) g.createChild("c" + std::to_string(i));
+  grid.arrange();
+  // Pivot at the top centre; rect 210 wide, 120 high once fitted (2 rows).
+  EXPECT_EQ(g.rectSize(), (Vec2{300, 120}));
+  const Vec3 p0 = g.child(0)->localPosition(), p1 = g.child(1)->localPosition(), p2 = g.child(2)->localPosition();
+  EXPECT_FLOAT_EQ(p0.x, -150 + 50);
+  EXPECT_FLOAT_EQ(p0.y, -25);
+  EXPECT_FLOAT_EQ(p1.x, -150 + 160);
+  EXPECT_FLOAT_EQ(p1.y, -25);
+  EXPECT_FLOAT_EQ(p2.x, -150 + 50);
+  EXPECT_FLOAT_EQ(p2.y, -25 - 70);
+}
+
+TEST(Pictures, JpgRoundTripAndBadBytes) {
+  Bitmap b(16, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x) {
+      std::uint8_t* p = b.pixel(x, y);
+      p[0] = 200, p[1] = 40, p[2] = 90, p[3] = 255;
+    }
+  const auto jpg = encodeJpg(b);
+  ASSERT_FALSE(jpg.empty());
+  const auto back = decodeJpg(jpg);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->width, 16);
+  EXPECT_NEAR(back->pixel(5, 5)[0], 200, 4);
+  EXPECT_FALSE(decodeJpg({1, 2, 3}).has_value());
+  EXPECT_EQ(Sprite::fromEncoded("x", {1, 2, 3}), nullptr);
+  const auto png = encodePng(b);
+  auto sprite = Sprite::fromEncoded("p", png);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->pixelAt(3, 3).r, 200);
+}
+
+TEST(Pictures, TrimmedSpriteKeepsItsCanvas) {
+  Bitmap b(10, 10);
+  b.pixel(6, 2)[3] = 255;
+  b.pixel(7, 4)[3] = 255;
+  auto s = Sprite::fromBitmapTrimmed("t", b);
+  EXPECT_EQ(s->width(), 10);
+  EXPECT_EQ(s->content(), (PixelRect{6, 2, 2, 3}));
+  EXPECT_EQ(s->pixelAt(7, 4).a, 255);
+  EXPECT_EQ(s->pixelAt(0, 0).a, 0);
+}
+
+}  // namespace
+}  // namespace quilmera::platform
