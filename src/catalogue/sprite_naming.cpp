@@ -43,6 +43,8 @@ std::optional<SpriteNameParts> splitSpriteName(std::string_view name) {
   if (underscore == std::string_view::npos || underscore == 0) return std::nullopt;
   std::string_view digits = name.substr(underscore + 1);
   if (digits.empty() || (digits.size() > 1 && digits[0] == '0')) return std::nullopt;
+  for (char ch : digits)
+    if (ch < '0' || ch > '9') return std::nullopt;  // no sign, no blanks
   int index = 0;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
   if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
