@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/engine/audio.h"
+#include "platform/resources/resource_store.h"
 #include "platform/scenes/builtin_sprites.h"
 #include "platform/store/preference_store.h"
 #include "platform/system/links.h"
@@ -19,7 +20,10 @@ namespace {
 platform::SceneAssets packagedAssets() {
   const std::filesystem::path assets = QUILMERA_ASSET_DIR;
   platform::SceneAssets out;
-  out.sprite = [](const std::string& path) { return platform::builtinShape(path); };
+  out.sprite = [](const std::string& path) {
+    if (path.starts_with(platform::kShapePrefix)) return platform::builtinShape(path);
+    return platform::ResourceStore::packaged().load(path);
+  };
   out.clip = [assets](const std::string& path) { return platform::AudioClip::load((assets / path).string()); };
   return out;
 }

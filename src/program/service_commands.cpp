@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/resources/resource_store.h"
 #include "platform/system/automation_hooks.h"
 #include "platform/system/local_clock.h"
 #include "platform/system/log.h"
@@ -82,7 +83,16 @@ std::string clock(DriverSession&, Arguments) {
   return platform::formatIsoLocalTime(platform::civilFromTicks(platform::localClock().now()));
 }
 
-std::string notYet(DriverSession&, Arguments) { throw CommandFailure("not available yet"); }
+// A single sprite's size "W H", or none.
+std::string resource(DriverSession&, Arguments a) {
+  const platform::SpritePtr sprite = platform::ResourceStore::packaged().load(a[0]);
+  return sprite ? std::to_string(sprite->width()) + " " + std::to_string(sprite->height()) : "none";
+}
+
+// How many sprites a whole set holds (0: none).
+std::string spriteSet(DriverSession&, Arguments a) {
+  return std::to_string(platform::ResourceStore::packaged().loadAll(a[0]).size());
+}
 
 }  // namespace
 
@@ -95,8 +105,8 @@ void addServiceCommands(CommandTable& table) {
   table.addPrintForm("log", {"log", 0, 0, logLines});
   table.addPrintForm("files", {"files", 0, 0, files});
   table.addPrintForm("clock", {"clock", 0, 0, clock});
-  table.addPrintForm("resource", {"resource PATH", 1, 1, notYet});
-  table.addPrintForm("set", {"set PATH", 1, 1, notYet});
+  table.addPrintForm("resource", {"resource PATH", 1, 1, resource});
+  table.addPrintForm("set", {"set PATH", 1, 1, spriteSet});
 }
 
 }  // namespace quilmera

@@ -75,7 +75,6 @@ TEST_F(DriverCommandsTest, RefusesWhatTheUserCouldNotDo) {
       {"load ../Start", "line 1: no scene named \"../Start\"\n"},
       {"store set-int k 99999999999", "line 1: the value 99999999999 does not fit in 32 bits\n"},
       {"store wipe k", "line 1: store wants set, set-int or delete, not \"wipe\"\n"},
-      {"print resource Sprites/x", "line 1: not available yet\n"},
   };
   for (const Case& c : cases) {
     const Result r = run(c.line + "\n");

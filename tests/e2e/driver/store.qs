@@ -14,3 +14,9 @@ store delete Monedas
 expect key Monedas is absent
 expect character Ana is absent
 print files
+# Packaged sprites: one sprite's size, a set's count, nothing for what is not there.
+expect resource Sprites/botones/botones_24 is 160 160
+expect resource Sprites/botones/botones_9999 is none
+expect resource ../../etc/passwd is none
+expect set Sprites/alas/alas is 18
+expect set Sprites/nothing/nothing is 0
