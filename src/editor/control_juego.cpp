@@ -6,6 +6,8 @@
 
 #include "editor/category_model.h"
 #include "editor/scene_access.h"
+#include "catalogue/sprite_lookup.h"
+#include "platform/resources/resource_store.h"
 #include "platform/engine/engine.h"
 #include "platform/system/log.h"
 
@@ -61,6 +63,10 @@ void ControlJuego::readStoredScene() {
     personajeslista = Personajes{};
     ObjetosD = ListaDragables{};
   }
+}
+
+platform::SpritePtr ControlJuego::obtenerSprite(const std::string& tema, int indice) const {
+  return catalogue::obtenerSprite(platform::ResourceStore::packaged(), tema, indice);
 }
 
 void ControlJuego::sonidoClick() { editor::playSound(buttonClick); }
