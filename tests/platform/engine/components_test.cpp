@@ -1,0 +1,121 @@
+// Physics contacts and point queries, animators, sound sources without a
+// device, and camera conversions.
+#include <gtest/gtest.h>
+
+#include "platform/engine/animator.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/image.h"
+
+namespace quilmera::platform {
+namespace {
+
+class ContactCounter : public BehaviourOf<ContactCounter> {
+ public:
+  int contacts = 0;
+  std::string lastOther;
+  void onContactBegin(SceneObject& other) override {
+    ++contacts;
+    lastOther = other.name();
+  }
+};
+
+TEST(Physics, BoxesReportContactsOnceAndAnswerPointQueries) {
+  Engine engine;
+  SceneObject& a = engine.scenes().createRoot("A");
+  a.setSize({100, 100});
+  a.add<BoxBody>();
+  auto& counter = a.add<ContactCounter>();
+  SceneObject& b = engine.scenes().createRoot("B");
+  b.setSize({100, 100});
+  b.setLocalPosition({500, 0, 0});
+  b.add<BoxBody>();
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(counter.contacts, 0);
+  EXPECT_EQ(engine.physics().objectAt({10, 10}), &a);
+  EXPECT_EQ(engine.physics().objectAt({500, 40}), &b);
+  EXPECT_EQ(engine.physics().objectAt({250, 0}), nullptr);
+
+  b.setLocalPosition({60, 0, 0});
+  engine.runFrame(1.0 / 60);
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(counter.contacts, 1);
+  EXPECT_EQ(counter.lastOther, "B");
+  EXPECT_EQ(engine.physics().objectAt({80, 0}), &b) << "topmost in tree order";
+
+  b.destroy();
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(engine.physics().objectAt({100, 0}), nullptr);
+}
+
+TEST(Animator, TriggersMoveBetweenStatesAndMissingAnimationsAreHarmless) {
+  Engine engine;
+  SceneObject& o = engine.scenes().createRoot("Panel");
+  o.add<Image>();
+  Animator& an = o.add<Animator>();
+  Animation grow{"grow", 1.0f, false, {}};
+  Keyframe k0, k1;
+  k0.time = 0;
+  k0.scale = Vec3{0, 0, 1};
+  k1.time = 1;
+  k1.scale = Vec3{1, 1, 1};
+  k1.colour = Colour{1, 0, 0, 1};
+  grow.keys = {k0, k1};
+  an.addAnimation(grow);
+  an.addState({"idle", "", 0});
+  an.addState({"open", "grow", 0});
+  an.addState({"ghost", "no such animation", 0.5f});
+  an.addTransition({"idle", "open", "abrir"});
+  an.addTransition({"open", "ghost", "", "", true, true});
+  an.setDefaultState("idle");
+  engine.runFrame(0.1);
+  EXPECT_EQ(an.currentState(), "idle");
+  an.setTrigger("abrir");
+  engine.runFrame(0.0);
+  EXPECT_EQ(an.currentState(), "open");
+  engine.runFrame(0.5);
+  EXPECT_NEAR(o.localScale().x, 0.5, 1e-4);
+  engine.runFrame(0.5);
+  engine.runFrame(0.1);
+  EXPECT_EQ(an.currentState(), "ghost");
+  EXPECT_EQ(o.get<Image>()->colour(), (Colour{1, 0, 0, 1}));
+  an.play("no such state");
+  engine.runFrame(0.1);
+  EXPECT_EQ(an.currentState(), "ghost");
+}
+
+TEST(Sound, HeadlessSourcePlaysForTheClipLength) {
+  Engine engine;
+  SceneObject& o = engine.scenes().createRoot("Music");
+  SoundSource& s = o.add<SoundSource>();
+  s.play();
+  EXPECT_FALSE(s.isPlaying()) << "no clip, nothing plays";
+  s.setClip(AudioClip::fromSamples("beep", std::vector<short>(22050, 0), 44100));
+  s.play();
+  EXPECT_TRUE(s.isPlaying());
+  for (int i = 0; i < 20; ++i) engine.runFrame(1.0 / 60);
+  EXPECT_TRUE(s.isPlaying());
+  for (int i = 0; i < 20; ++i) engine.runFrame(1.0 / 60);
+  EXPECT_FALSE(s.isPlaying());
+  s.setLoop(true);
+  s.play();
+  s.setMute(true);
+  for (int i = 0; i < 60; ++i) engine.runFrame(1.0 / 60);
+  EXPECT_TRUE(s.isPlaying());
+  s.stop();
+  EXPECT_FALSE(s.isPlaying());
+  EXPECT_EQ(AudioClip::load("/nonexistent.wav"), nullptr);
+}
+
+TEST(Camera, ScreenPointsMapThroughTheLetterboxedFit) {
+  auto engine = Engine::headless(540, 1200);  // width-limited: scale 0.5, bars above and below
+  EXPECT_FLOAT_EQ(engine->screen().scale(), 0.5f);
+  EXPECT_EQ(engine->screenToScene({270, 600}), (Vec2{0, 0}));
+  EXPECT_EQ(engine->sceneToScreen({540, 960}), (Vec2{540, 1080}));
+  SceneObject& cam = engine->scenes().createRoot("Main Camera");
+  cam.add<Camera>();
+  cam.setLocalPosition({100, 0, 0});
+  EXPECT_EQ(engine->screenToScene({270, 600}), (Vec2{100, 0}));
+}
+
+}  // namespace
+}  // namespace quilmera::platform
