@@ -2,6 +2,7 @@
 // by name in any order; unknown children are skipped; a missing child keeps
 // the default of a fresh record. Any value that does not parse throws, so no
 // partial record ever reaches the caller.
+#include <cstring>
 #include <string_view>
 
 #include "records/helper.h"
@@ -12,7 +13,7 @@ namespace {
 
 using Node = pugi::xml_node;
 
-bool named(Node n, std::string_view name) { return name == n.name(); }
+bool named(Node n, const char* name) { return std::strcmp(n.name(), name) == 0; }
 
 // An entry or record element must hold a value.
 void requireValue(Node n) {
@@ -57,7 +58,7 @@ Elemento readElemento(Node node) {
 
 // The entries of a list element: its children named `entryName`, in order.
 template <class Entry, class ReadEntry>
-std::vector<Entry> readEntries(Node list, std::string_view entryName, ReadEntry readEntry) {
+std::vector<Entry> readEntries(Node list, const char* entryName, ReadEntry readEntry) {
   std::vector<Entry> entries;
   forEachChild(list, [&](Node n) {
     if (named(n, entryName)) entries.push_back(readEntry(n));

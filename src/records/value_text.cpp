@@ -52,15 +52,26 @@ locale_t cLocale() {
   return c;
 }
 
-std::string generalForm(float value, int digits) {
-  std::array<char, 48> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::general, digits);
-  std::string text(buffer.data(), result.ptr);
-  for (char& c : text) {
-    if (c == 'e') c = 'E';
+// Reads a checked decimal number; out of range reads as the infinity or the
+// zero it rounds to.
+float readDecimal(std::string_view text) {
+  std::array<char, 64> small;
+  if (text.size() < small.size()) {
+    text.copy(small.data(), text.size());
+    small[text.size()] = '\0';
+    return strtof_l(small.data(), nullptr, cLocale());
   }
-  return text;
+  const std::string terminated(text);
+  return strtof_l(terminated.c_str(), nullptr, cLocale());
+}
+
+// The general form with `digits` significant digits, NUL-terminated in
+// `buffer`; returns its length.
+std::size_t generalForm(float value, int digits, std::array<char, 48>& buffer) {
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, value,
+                                    std::chars_format::general, digits);
+  *result.ptr = '\0';
+  return static_cast<std::size_t>(result.ptr - buffer.data());
 }
 
 }  // namespace
@@ -68,8 +79,13 @@ std::string generalForm(float value, int digits) {
 std::string formatFloat(float value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
-  std::string text = generalForm(value, 7);
-  if (parseFloat(text) != value) text = generalForm(value, 9);
+  std::array<char, 48> buffer;
+  std::size_t length = generalForm(value, 7, buffer);
+  if (strtof_l(buffer.data(), nullptr, cLocale()) != value) length = generalForm(value, 9, buffer);
+  std::string text(buffer.data(), length);
+  for (char& c : text) {
+    if (c == 'e') c = 'E';
+  }
   return text;
 }
 
@@ -79,9 +95,7 @@ std::optional<float> parseFloat(std::string_view text) {
   if (text == "-INF") return -HUGE_VALF;
   if (text == "NaN") return std::nanf("");
   if (!isDecimalNumber(text)) return std::nullopt;
-  const std::string terminated(text);
-  // Out of range reads as the infinity or the zero it rounds to.
-  return strtof_l(terminated.c_str(), nullptr, cLocale());
+  return readDecimal(text);
 }
 
 std::optional<bool> parseBool(std::string_view text) {

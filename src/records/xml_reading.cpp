@@ -77,7 +77,11 @@ StoredDocument::StoredDocument(std::string_view text, std::string_view rootName)
 
 bool inNoNamespace(pugi::xml_node element) {
   const std::string_view name = element.name();
-  return name.find(':') == std::string_view::npos && namespaceOf(element, "").empty();
+  if (name.find(':') != std::string_view::npos) return false;
+  // The parent is in no namespace (the root's parent is the document), so
+  // only a default namespace declared here can move the element out of it.
+  const pugi::xml_attribute declared = element.attribute("xmlns");
+  return !declared || *declared.value() == '\0';
 }
 
 bool isNil(pugi::xml_node element) {

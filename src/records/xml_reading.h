@@ -28,7 +28,9 @@ class StoredDocument {
 [[noreturn]] void failAt(pugi::xml_node node, std::string_view why);
 
 // Whether a child element is one a record can name: unprefixed and in no
-// namespace. Others are skipped like unknown elements.
+// namespace. Others are skipped like unknown elements. Readers only descend
+// into elements that passed this check, so the parent is known to be in no
+// namespace and only the element's own declarations matter.
 bool inNoNamespace(pugi::xml_node element);
 
 // Calls f(child) for every child element in no namespace, in document order.

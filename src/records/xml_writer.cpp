@@ -6,14 +6,12 @@
 namespace quilmera {
 
 void appendEscaped(std::string& out, std::string_view text) {
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
-    }
+  for (std::size_t special; (special = text.find_first_of("&<>")) != std::string_view::npos;) {
+    out.append(text.substr(0, special));
+    out += text[special] == '&' ? "&amp;" : text[special] == '<' ? "&lt;" : "&gt;";
+    text.remove_prefix(special + 1);
   }
+  out.append(text);
 }
 
 XmlWriter::XmlWriter() : out_(R"(<?xml version="1.0" encoding="utf-16"?>)") {}
