@@ -1,6 +1,7 @@
 // One call per module that brings behaviours; modules add theirs here.
 #include "program/behaviour_registration.h"
 
+#include "catalogue/dic_grafico.h"
 #include "editor/register_behaviours.h"
 #include "program/start_placeholder.h"
 
@@ -8,6 +9,7 @@ namespace quilmera {
 
 void registerAllBehaviours(platform::BehaviourRegistry& registry) {
   registerStartPlaceholder(registry);
+  registerCatalogueBehaviours(registry);
   editor::registerBehaviours(registry);
 }
 
