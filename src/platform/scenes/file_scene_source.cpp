@@ -5,7 +5,6 @@
 #include <cctype>
 
 #include "platform/engine/engine.h"
-#include "platform/system/log.h"
 
 namespace quilmera::platform {
 
@@ -34,8 +33,8 @@ std::vector<std::unique_ptr<SceneObject>> FileSceneSource::build(const std::stri
     lastError_.clear();
     return roots;
   } catch (const SceneFileError& e) {
+    // The scene manager logs the failure; the driver's `load` reports it.
     lastError_ = e.what();
-    log(lastError_);
     throw;
   }
 }

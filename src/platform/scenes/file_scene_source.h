@@ -1,6 +1,6 @@
 // The engine's scene source over scene files: the scene named N is the file
 // N.xml in the scene folder (packaged assets/scenes by default). A file that
-// cannot be used logs its "FILE:LINE: reason" and the build fails with it.
+// cannot be used fails the build with "FILE:LINE: reason", kept as lastError.
 #pragma once
 
 #include <filesystem>
