@@ -53,9 +53,12 @@ void buildBusyScene(Engine& engine) {
   }
 }
 
-// Steady state with a changing scene: one image moves per frame, so every
-// frame is recomposed (the unchanged-frame shortcut does not help here).
-void composeFrames(benchmark::State& state, bool caches) {
+enum class Redraw { OneImageMoves, EverythingRecomposed };
+
+// Steady state. OneImageMoves: one image moves each frame (a drag), so only
+// the changed area is recomposed. EverythingRecomposed: the whole frame is
+// composed anew each time (what a scroll or a scene switch costs).
+void composeFrames(benchmark::State& state, bool caches, Redraw redraw) {
   auto engine = Engine::headless(1080, 1920);
   engine->renderer().useCaches = caches;
   buildBusyScene(*engine);
@@ -67,16 +70,24 @@ void composeFrames(benchmark::State& state, bool caches) {
   int n = 0;
   for (auto _ : state) {
     mover->setLocalPosition({static_cast<float>(n++ % 50), 0, 0});
+    if (redraw == Redraw::EverythingRecomposed) engine->renderer().invalidate();
     engine->drawNow();
   }
   state.counters["first_frame_ms"] = first * 1000;
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_ComposeBusyFrame_Cached(benchmark::State& state) { composeFrames(state, true); }
-void BM_ComposeBusyFrame_Naive(benchmark::State& state) { composeFrames(state, false); }
-BENCHMARK(BM_ComposeBusyFrame_Cached)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ComposeBusyFrame_Naive)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+void BM_BusyFrame_OneImageMoves_Cached(benchmark::State& state) {
+  composeFrames(state, true, Redraw::OneImageMoves);
+}
+void BM_BusyFrame_FullRecompose_Cached(benchmark::State& state) {
+  composeFrames(state, true, Redraw::EverythingRecomposed);
+}
+// The naive peer: no caches at all, every image scaled and tinted every frame.
+void BM_BusyFrame_Naive(benchmark::State& state) { composeFrames(state, false, Redraw::EverythingRecomposed); }
+BENCHMARK(BM_BusyFrame_OneImageMoves_Cached)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BusyFrame_FullRecompose_Cached)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BusyFrame_Naive)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A still scene: the engine reuses the composed frame (editor idle, `shot` twice).
 void BM_ReadUnchangedFrame(benchmark::State& state) {

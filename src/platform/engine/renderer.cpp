@@ -103,9 +103,33 @@ struct ImageKeyHash {
   }
 };
 
+// One step of a composed frame. Frames are kept as lists of these so the next
+// frame redraws only where its list differs from the last one.
+struct DrawCmd {
+  enum Kind { Blit, Rotated, Fill } kind;
+  SDL_Surface* surface = nullptr;  // Blit: premultiplied pixels placed at (x, y)
+  int x = 0, y = 0;
+  PixelBox clip{};
+  PixelBox box{};  // pixels the step may touch (inside clip)
+  SpritePtr sprite;  // Rotated
+  RectF rect{};
+  Affine2 m{};
+  std::uint32_t colour = 0;  // Rotated tint (RGBA) or Fill colour (ARGB)
+  bool operator==(const DrawCmd& o) const {
+    return kind == o.kind && surface == o.surface && x == o.x && y == o.y && clip.x0 == o.clip.x0 &&
+           clip.y0 == o.clip.y0 && clip.x1 == o.clip.x1 && clip.y1 == o.clip.y1 && sprite == o.sprite &&
+           rect == o.rect && m.a == o.m.a && m.b == o.m.b && m.c == o.m.c && m.d == o.m.d && m.tx == o.m.tx &&
+           m.ty == o.m.ty && colour == o.colour && box.x0 == o.box.x0 && box.y0 == o.box.y0 &&
+           box.x1 == o.box.x1 && box.y1 == o.box.y1;
+  }
+};
+
 }  // namespace
 
 struct Renderer::Impl {
+  std::vector<DrawCmd> list, previous;
+  std::vector<SurfacePtr> keep, keepPrevious;  // uncached surfaces the lists point at
+  unsigned long long generation = 0, previousGeneration = 0;
   SurfacePtr frame;
   unsigned long long drawnRevision = 0;
   Affine2 drawnView{};
@@ -124,9 +148,13 @@ struct Renderer::Impl {
   void account(SDL_Surface* s) {
     cachedBytes += static_cast<std::size_t>(s->pitch) * s->h;
     if (cachedBytes > kCacheBudget) {
+      // Surfaces of the frame being built stay alive in `keep` until it is drawn.
+      for (auto& [k, v] : images) keep.push_back(std::move(v));
+      for (auto& [k, v] : texts) keep.push_back(std::move(v));
       images.clear();
       texts.clear();
       cachedBytes = 0;
+      ++generation;
     }
   }
 
@@ -193,16 +221,56 @@ struct Renderer::Impl {
       SurfacePtr scratch;
       // Screen y runs up while rows run down: a positive d keeps the sprite upright.
       SDL_Surface* s = prepared(*sprite, w, h, tint, m.a < 0, m.d < 0, scratch);
-      if (s) blend(s, frame.get(), box.x0, box.y0, clip);
+      if (s) emitBlit(s, box.x0, box.y0, clip, std::move(scratch));
       return;
     }
-    drawRotated(*sprite, dr, m, tint, clip);
+    DrawCmd cmd{DrawCmd::Rotated};
+    cmd.sprite = sprite;
+    cmd.rect = dr;
+    cmd.m = m;
+    cmd.clip = clip;
+    cmd.box = cut(toBox(m.bounds(dr)), clip);
+    cmd.colour = (std::uint32_t(tint[0]) << 24) | (std::uint32_t(tint[1]) << 16) | (std::uint32_t(tint[2]) << 8) | tint[3];
+    if (!cmd.box.empty()) list.push_back(std::move(cmd));
+  }
+
+  void emitBlit(SDL_Surface* s, int x, int y, const PixelBox& clip, SurfacePtr scratch) {
+    DrawCmd c{DrawCmd::Blit};
+    c.surface = s;
+    c.x = x;
+    c.y = y;
+    c.clip = clip;
+    c.box = cut({x, y, x + s->w, y + s->h}, clip);
+    if (c.box.empty()) return;
+    if (scratch) keep.push_back(std::move(scratch));
+    list.push_back(std::move(c));
+  }
+
+  void emitFill(const PixelBox& b, std::uint32_t argb) {
+    DrawCmd c{DrawCmd::Fill};
+    c.box = c.clip = b;
+    c.colour = argb;
+    if (!b.empty()) list.push_back(std::move(c));
+  }
+
+  void run(const DrawCmd& c, const PixelBox& damage) {
+    const PixelBox clip = cut(c.clip, damage);
+    if (cut(c.box, clip).empty()) return;
+    switch (c.kind) {
+      case DrawCmd::Blit: blend(c.surface, frame.get(), c.x, c.y, clip); break;
+      case DrawCmd::Fill: fill(cut(c.box, clip), c.colour); break;
+      case DrawCmd::Rotated: {
+        std::uint8_t tint[4] = {std::uint8_t(c.colour >> 24), std::uint8_t(c.colour >> 16),
+                                std::uint8_t(c.colour >> 8), std::uint8_t(c.colour)};
+        drawRotated(*c.sprite, c.rect, c.m, tint, cut(c.box, clip));
+        break;
+      }
+    }
   }
 
   // Inverse-mapped drawing for rotated images (rare: no cache).
   void drawRotated(const Sprite& sprite, const RectF& dr, const Affine2& m, std::uint8_t tint[4],
-                   const PixelBox& clip) {
-    const PixelBox box = cut(toBox(m.bounds(dr)), clip);
+                   const PixelBox& box) {
     if (box.empty()) return;
     const Affine2 inv = m.inverse();
     SDL_Surface* src = sprite.surface();
@@ -272,7 +340,7 @@ struct Renderer::Impl {
     const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
     const int x = st.hAlign == HAlign::Left ? box.x0 : st.hAlign == HAlign::Right ? box.x1 - s->w : box.x0 + (bw - s->w) / 2;
     const int y = st.vAlign == VAlign::Top ? box.y0 : st.vAlign == VAlign::Bottom ? box.y1 - s->h : box.y0 + (bh - s->h) / 2;
-    blend(s, frame.get(), x, y, clip);
+    emitBlit(s, x, y, clip, std::move(scratch));
     return {x, y, x + s->w, y + s->h};
   }
 
@@ -305,7 +373,7 @@ struct Renderer::Impl {
     const int lh = text().lineHeight(px, st.bold);
     const std::uint32_t argb = 0xFF000000u | (std::uint32_t(to8(st.colour.r)) << 16) |
                                (std::uint32_t(to8(st.colour.g)) << 8) | to8(st.colour.b);
-    fill(cut({caretX, drawn.y0, caretX + std::max(1, px / 16), drawn.y0 + lh}, clip), argb);
+    emitFill(cut({caretX, drawn.y0, caretX + std::max(1, px / 16), drawn.y0 + lh}, clip), argb);
   }
 
   void visit(SceneObject& o, const Affine2& parent, PixelBox clip) {
@@ -334,10 +402,13 @@ void Renderer::resize(int width, int height) {
   fit_.width = std::max(1, width);
   fit_.height = std::max(1, height);
   impl_->frame.reset(newArgb(fit_.width, fit_.height));
-  impl_->valid = false;
+  invalidate();
 }
 
-void Renderer::invalidate() { impl_->valid = false; }
+void Renderer::invalidate() {
+  impl_->valid = false;
+  impl_->previous.clear();
+}
 
 SDL_Surface* Renderer::frame() const { return impl_->frame.get(); }
 
@@ -349,19 +420,46 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
                         v.d == d.drawnView.d && v.tx == d.drawnView.tx && v.ty == d.drawnView.ty;
   if (useCaches && d.valid && rev == d.drawnRevision && sameView) return;
   SDL_Surface* f = d.frame.get();
-  const std::uint32_t bg = 0xFF000000u | (std::uint32_t(to8(clearColour.r)) << 16) |
-                           (std::uint32_t(to8(clearColour.g)) << 8) | to8(clearColour.b);
-  SDL_FillRect(f, nullptr, bg);
   // Drawing stays inside the fitted reference screen; outside are the bars.
   const Vec2 off = fit_.offset();
   const float s = fit_.scale();
-  const PixelBox screen = Impl::cut(d.toBox({off.x, off.y, kReferenceWidth * s, kReferenceHeight * s}),
-                                    {0, 0, f->w, f->h});
+  const PixelBox whole{0, 0, f->w, f->h};
+  const PixelBox screen = Impl::cut(d.toBox({off.x, off.y, kReferenceWidth * s, kReferenceHeight * s}), whole);
+  d.list.clear();
+  d.keep.clear();
   for (SceneObject* r : roots) d.visit(*r, sceneToScreen, screen);
+
+  // Where this frame differs from the last one: the boxes of the steps that changed.
+  PixelBox damage = whole;
+  const bool comparable = useCaches && d.valid && sameView && d.generation == d.previousGeneration &&
+                          d.list.size() == d.previous.size();
+  if (comparable) {
+    damage = {f->w, f->h, 0, 0};
+    auto grow = [&](const PixelBox& b) {
+      if (b.empty()) return;
+      damage = {std::min(damage.x0, b.x0), std::min(damage.y0, b.y0), std::max(damage.x1, b.x1),
+                std::max(damage.y1, b.y1)};
+    };
+    for (std::size_t i = 0; i < d.list.size(); ++i)
+      if (!(d.list[i] == d.previous[i])) {
+        grow(d.previous[i].box);
+        grow(d.list[i].box);
+      }
+  }
+  if (!damage.empty()) {
+    const std::uint32_t bg = 0xFF000000u | (std::uint32_t(to8(clearColour.r)) << 16) |
+                             (std::uint32_t(to8(clearColour.g)) << 8) | to8(clearColour.b);
+    const SDL_Rect r{damage.x0, damage.y0, damage.x1 - damage.x0, damage.y1 - damage.y0};
+    SDL_FillRect(f, &r, bg);
+    for (const DrawCmd& c : d.list) d.run(c, damage);
+    ++stats_.framesComposed;
+  }
+  std::swap(d.list, d.previous);
+  std::swap(d.keep, d.keepPrevious);
+  d.previousGeneration = d.generation;
   d.valid = true;
   d.drawnRevision = rev;
   d.drawnView = sceneToScreen;
-  ++stats_.framesComposed;
 }
 
 Bitmap Renderer::read(int x, int y, int w, int h) const {
@@ -388,6 +486,9 @@ void Renderer::clearCaches() {
   impl_->images.clear();
   impl_->texts.clear();
   impl_->cachedBytes = 0;
+  impl_->previous.clear();
+  impl_->keepPrevious.clear();
+  impl_->valid = false;
 }
 
 }  // namespace quilmera::platform

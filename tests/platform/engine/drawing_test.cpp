@@ -114,6 +114,25 @@ TEST_F(Drawing, MissingSpriteDrawsNothingAndUnchangedFramesAreReused) {
   EXPECT_EQ(engine.renderer().stats().framesComposed, composed);
 }
 
+TEST_F(Drawing, RedrawingOnlyTheChangedPartMatchesAFullRedraw) {
+  engine.renderer().clearColour = {0.2f, 0.3f, 0.4f, 1};
+  SceneObject& a = image("A", redWhite(), {-200, 0, 0}, {600, 300});
+  SceneObject& b = image("B", redWhite(), {300, 300, 0}, {400, 400});
+  b.get<Image>()->setColour({0, 1, 1, 0.5f});
+  engine.readScreen();
+  a.setLocalPosition({100, -400, 0});
+  b.setLocalRotation(Quat::mirror());
+  const Bitmap partial = engine.readScreen();
+  engine.renderer().invalidate();
+  const Bitmap full = engine.readScreen();
+  EXPECT_EQ(partial.rgba, full.rgba);
+  b.destroy();
+  engine.runFrame(0);
+  const Bitmap gone = engine.readScreen();
+  engine.renderer().invalidate();
+  EXPECT_EQ(gone.rgba, engine.readScreen().rgba);
+}
+
 TEST_F(Drawing, LabelDrawsTextInItsColour) {
   engine.renderer().clearColour = {1, 1, 1, 1};
   SceneObject& o = engine.scenes().createRoot("L");
