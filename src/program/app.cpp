@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <stdexcept>
 
+#include "catalogue/sprite_naming.h"
+#include "editor/category_model.h"
 #include "platform/engine/audio.h"
 #include "platform/resources/resource_store.h"
 #include "platform/scenes/builtin_sprites.h"
@@ -39,6 +41,19 @@ void startServices(const Options& options) {
   platform::linkOpener().setLaunchBrowser(!options.headless);
 }
 
+// Option panels load whole sets; warming them on a background thread at start
+// keeps the first opening of a large category from stalling frames.
+void warmOptionSets() {
+  std::vector<std::string> sets;
+  for (const std::string& category : editor::partCategories()) {
+    sets.push_back(catalogue::setPath(category));
+    if (catalogue::hasSecondSet(category)) sets.push_back(catalogue::setPath(category, true));
+  }
+  for (const char* props : {"animal", "comida", "extra"}) sets.push_back(catalogue::setPath(props));
+  sets.push_back("Sprites/botones/botones");
+  platform::ResourceStore::packaged().warmInBackground(std::move(sets));
+}
+
 }  // namespace
 
 App::App(const Options& options, const std::filesystem::path& sceneFolder) : options_(options), folders_(platform::DataFolders::resolve(options.dataDir)) {
@@ -47,6 +62,7 @@ App::App(const Options& options, const std::filesystem::path& sceneFolder) : opt
   if (error) throw std::runtime_error("cannot create the data folder " + folders_.data.string() + ": " + error.message());
   platform::openPreferenceStore(folders_.preferenceFile());
   startServices(options);
+  warmOptionSets();
 
   platform::EngineOptions engineOptions;
   engineOptions.headless = options.headless;
