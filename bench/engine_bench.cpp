@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "platform/engine/engine.h"
@@ -98,6 +99,32 @@ void BM_ReadUnchangedFrame(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ReadUnchangedFrame)->Unit(benchmark::kMicrosecond);
+
+// The window path at the default 540 × 960: compose, upload and present a
+// frame with one image moving (an editor drag). Without a display (no
+// DISPLAY, e.g. outside Xvfb) SDL's offscreen video driver stands in.
+void BM_WindowFrame_540x960(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  EngineOptions o;
+  o.headless = false;
+  o.width = 540;
+  o.height = 960;
+  Engine engine(o);
+  if (engine.isHeadless()) {
+    state.SkipWithError("no window could be opened");
+    return;
+  }
+  buildBusyScene(engine);
+  SceneObject* mover = engine.scenes().find("img7");
+  int n = 0;
+  for (auto _ : state) {
+    mover->setLocalPosition({static_cast<float>(n++ % 50), 0, 0});
+    engine.pollEvents();
+    engine.runFrame(1.0 / 60);
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WindowFrame_540x960)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // 5,000 objects: 50 panels of 100, every other panel hidden; the looked-up
 // names sit late in the tree.

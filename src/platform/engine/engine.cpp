@@ -149,6 +149,11 @@ void Engine::runFrame(double deltaSeconds) {
   for (SceneObject* r : scenes_.allRoots())
     forEachShown(*r, [&](SceneObject& o) {
       for (Behaviour* b : o.getAll<Behaviour>()) behaviours.push_back(b);
+      for (SoundSource* s : o.getAll<SoundSource>())
+        if (s->playOnAwake && !s->autoPlayed_) {
+          s->autoPlayed_ = true;
+          s->play();
+        }
     });
   // Objects are freed only at the end of the frame, so these pointers hold.
   for (Behaviour* b : behaviours)
@@ -296,6 +301,7 @@ bool Engine::pollEvents() {
           renderer_.resize(w, hh);
           if (texture_) SDL_DestroyTexture(texture_);
           texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, hh);
+          presentedFrame_ = ~0ULL;
         }
         break;
       default:
@@ -308,8 +314,12 @@ bool Engine::pollEvents() {
 
 void Engine::present() {
   if (!sdlRenderer_ || !texture_) return;
-  SDL_Surface* f = renderer_.frame();
-  SDL_UpdateTexture(texture_, nullptr, f->pixels, f->pitch);
+  // Upload only frames that were composed anew.
+  if (renderer_.stats().framesComposed != presentedFrame_) {
+    SDL_Surface* f = renderer_.frame();
+    SDL_UpdateTexture(texture_, nullptr, f->pixels, f->pitch);
+    presentedFrame_ = renderer_.stats().framesComposed;
+  }
   SDL_RenderClear(sdlRenderer_);
   SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(sdlRenderer_);

@@ -141,6 +141,7 @@ class Engine {
   bool quitRequested_ = false;
   bool drawRequested_ = false;
   unsigned long long framesDrawn_ = 0;
+  unsigned long long presentedFrame_ = ~0ULL;  // framesComposed at the last texture upload
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

@@ -38,7 +38,7 @@ BoxBody::BoxBody(const BoxBody& o)
     : ComponentOf(o), size(o.size), offset(o.offset), isSensor(o.isSensor), dynamic(o.dynamic) {}
 
 BoxBody::~BoxBody() {
-  if (g_world) g_world->release(*this);
+  if (world_) world_->release(*this);
 }
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
@@ -47,6 +47,11 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  // Bodies outliving the world (objects held outside any scene) forget it.
+  for (BoxBody* b : impl_->live) {
+    b->body_ = nullptr;
+    b->world_ = nullptr;
+  }
   if (g_world == this) g_world = nullptr;
 }
 
@@ -57,6 +62,7 @@ void PhysicsWorld::release(BoxBody& body) {
   if (!impl_->live.count(&body)) return;
   impl_->world.DestroyBody(static_cast<b2Body*>(body.body_));
   body.body_ = nullptr;
+  body.world_ = nullptr;
   impl_->live.erase(&body);
   std::erase(impl_->order, &body);
 }
@@ -96,6 +102,7 @@ void PhysicsWorld::step(const std::vector<BoxBody*>& shownBodies, float dt) {
       fd.density = 1;
       body->CreateFixture(&fd);
       b->body_ = body;
+      b->world_ = this;
       b->builtSize_ = size;
       d.live.insert(b);
     } else if (!b->dynamic) {

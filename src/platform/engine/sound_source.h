@@ -38,7 +38,9 @@ class SoundSource : public ComponentOf<SoundSource> {
   float volume_ = 1;
   int channel_ = -1;
   double startedAt_ = -1;  // app unscaled time when play began (-1: not playing)
+  bool autoPlayed_ = false;  // playOnAwake has fired
   friend class Audio;
+  friend class Engine;
 };
 
 }  // namespace quilmera::platform
