@@ -94,6 +94,41 @@ TEST_F(Controls, TapOutsideAScrollViewsViewportMissesClippedButtons) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(Controls, DraggingAcrossAButtonInAScrollViewScrollsInsteadOfPressing) {
+  SceneObject& view = engine.scenes().createRoot("View");
+  view.setSize({400, 400});
+  ScrollView& scroll = view.add<ScrollView>();
+  SceneObject& content = view.createChild("Content");
+  content.setLayout({{400, 1200}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}});
+  scroll.setContent(content.handle());
+  button("Item", {0, -100, 0}, {400, 200}, &content);
+  engine.input().touchDown(0, {540, 960 + 100});
+  engine.runFrame(1.0 / 60);
+  engine.input().touchMove(0, {540, 960 + 250});
+  engine.runFrame(1.0 / 60);
+  engine.input().touchUp(0, {540, 960 + 250});
+  engine.runFrame(1.0 / 60);
+  EXPECT_TRUE(log.empty());
+  EXPECT_FLOAT_EQ(scroll.offset().y, 150);
+  EXPECT_FLOAT_EQ(content.localPosition().y, 150);
+  scroll.setOffset({0, 5000});
+  EXPECT_FLOAT_EQ(scroll.offset().y, 800) << "clamped to the content's far edge";
+  engine.input().wheel({540, 960}, 2);
+  engine.runFrame(1.0 / 60);
+  EXPECT_LT(scroll.offset().y, 800);
+}
+
+TEST_F(Controls, HiddenOrDestroyedControlsIgnorePresses) {
+  SceneObject& o = button("B", {0, 0, 0}, {100, 100});
+  ComponentRef<Button> ref(&o);
+  o.setActive(false);
+  ref->press();
+  EXPECT_TRUE(log.empty());
+  o.destroy();
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(ref.get(), nullptr);
+}
+
 TEST_F(Controls, ToggleSliderAndTextInput) {
   SceneObject& t = engine.scenes().createRoot("T");
   t.setLocalPosition({-300, 0, 0});
