@@ -262,6 +262,17 @@ bool Engine::pollEvents() {
   SDL_Event ev;
   bool open = true;
   const int h = renderer_.fit().height;
+  // Mouse events come in window points; the frame is in output pixels (HiDPI).
+  float sx = 1, sy = 1;
+  if (window_) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (ww > 0 && wh > 0) {
+      sx = static_cast<float>(renderer_.fit().width) / ww;
+      sy = static_cast<float>(h) / wh;
+    }
+  }
+  auto at = [&](int x, int y) { return Vec2{x * sx, h - y * sy}; };
   while (SDL_PollEvent(&ev)) {
     switch (ev.type) {
       case SDL_QUIT:
@@ -269,14 +280,14 @@ bool Engine::pollEvents() {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (ev.button.button == SDL_BUTTON_LEFT)
-          input_.touchDown(0, {static_cast<float>(ev.button.x), static_cast<float>(h - ev.button.y)});
+          input_.touchDown(0, at(ev.button.x, ev.button.y));
         break;
       case SDL_MOUSEBUTTONUP:
         if (ev.button.button == SDL_BUTTON_LEFT)
-          input_.touchUp(0, {static_cast<float>(ev.button.x), static_cast<float>(h - ev.button.y)});
+          input_.touchUp(0, at(ev.button.x, ev.button.y));
         break;
       case SDL_MOUSEMOTION:
-        input_.touchMove(0, {static_cast<float>(ev.motion.x), static_cast<float>(h - ev.motion.y)});
+        input_.touchMove(0, at(ev.motion.x, ev.motion.y));
         break;
       case SDL_MOUSEWHEEL: {
         const Vec2 m = input_.mousePosition();

@@ -62,8 +62,15 @@ void Routines::fixDue(Routine::Handle h) {
 
 bool Routines::step(Entry& e) {
   e.h.promise().wait = {};
+  const RoutineId outer = runningId_;
+  const bool outerStop = stopRunning_;
+  runningId_ = e.id;
+  stopRunning_ = false;
   e.h.resume();
-  if (e.h.done()) return false;
+  const bool stopped = stopRunning_;
+  runningId_ = outer;
+  stopRunning_ = outerStop;
+  if (stopped || e.h.done()) return false;
   fixDue(e.h);
   return true;
 }
@@ -72,7 +79,10 @@ RoutineId Routines::start(const ObjectHandle& owner, Routine routine) {
   Routine::Handle h = routine.release();
   if (!h) return 0;
   Entry e{next_++, owner, owner.alive(), h};
-  if (!step(e)) {
+  list_.push_back(e);
+  const bool more = step(e);
+  std::erase_if(list_, [&](const Entry& x) { return x.id == e.id; });
+  if (!more) {
     h.destroy();
     return e.id;
   }
@@ -81,6 +91,10 @@ RoutineId Routines::start(const ObjectHandle& owner, Routine routine) {
 }
 
 bool Routines::stop(RoutineId id) {
+  if (id == runningId_ && id != 0) {
+    stopRunning_ = true;  // a routine stopping itself: it cannot be destroyed while it runs
+    return true;
+  }
   for (std::size_t i = 0; i < list_.size(); ++i)
     if (list_[i].id == id) {
       list_[i].h.destroy();
@@ -92,7 +106,10 @@ bool Routines::stop(RoutineId id) {
 
 void Routines::stopAll(const SceneObject* owner) {
   for (std::size_t i = 0; i < list_.size();) {
-    if (list_[i].owned && list_[i].owner.get() == owner) {
+    if (list_[i].owned && list_[i].owner.get() == owner && list_[i].id == runningId_) {
+      stopRunning_ = true;
+      ++i;
+    } else if (list_[i].owned && list_[i].owner.get() == owner) {
       list_[i].h.destroy();
       list_.erase(list_.begin() + static_cast<long>(i));
     } else {

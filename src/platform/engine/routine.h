@@ -109,6 +109,8 @@ class Routines {
   void resumeMatching(const std::function<bool(const RoutineWait&)>& ready);
   std::vector<Entry> list_;
   RoutineId next_ = 1;
+  RoutineId runningId_ = 0;       // the routine being resumed right now
+  bool stopRunning_ = false;      // it asked to be stopped: destroy once it suspends
   double time_ = 0, unscaled_ = 0;
 };
 

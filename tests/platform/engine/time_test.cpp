@@ -170,3 +170,39 @@ TEST(Scenes, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
 
 }  // namespace
 }  // namespace quilmera::platform
+
+namespace quilmera::platform {
+namespace {
+
+Routine stopsItself(Engine* engine, RoutineId* self, int* steps) {
+  ++*steps;
+  co_await waitNextFrame();
+  ++*steps;
+  engine->routines().stop(*self);
+  co_await waitNextFrame();
+  ++*steps;  // never reached
+}
+
+TEST(Routines, ARoutineMayStopItself) {
+  Engine engine;
+  SceneObject& owner = engine.scenes().createRoot("Owner");
+  RoutineId id = 0;
+  int steps = 0;
+  id = engine.startRoutine(owner.handle(), stopsItself(&engine, &id, &steps));
+  for (int i = 0; i < 5; ++i) engine.runFrame(kFrame);
+  EXPECT_EQ(steps, 2);
+  EXPECT_FALSE(engine.routines().running(id));
+}
+
+TEST(Routines, HidingTheOwnerStopsItsRoutines) {
+  g_log.clear();
+  Engine engine;
+  SceneObject& owner = engine.scenes().createRoot("Owner");
+  engine.startRoutine(owner.handle(), waitsThenLogs(0.05));
+  owner.setActive(false);
+  for (int i = 0; i < 10; ++i) engine.runFrame(kFrame);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"begin"}));
+}
+
+}  // namespace
+}  // namespace quilmera::platform
