@@ -1,0 +1,108 @@
+// A small headless scene for the editor's behaviours: the overlays, the
+// character area, the main bar, the mode switch's references and a
+// ControlJuego wired to them, built in code so each test states what it shows.
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "editor/control_botones.h"
+#include "editor/control_juego.h"
+#include "platform/engine/button.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/label.h"
+#include "platform/engine/text_input.h"
+
+namespace quilmera::editor::testing {
+
+class EditorSceneFixture {
+ public:
+  EditorSceneFixture();
+
+  platform::SceneObject& object(const std::string& name) { return *objects_.at(name); }
+  bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
+  // Shows exactly these of the overlays, hiding the others.
+  void showOverlays(std::initializer_list<const char*> names);
+  void runSeconds(double seconds);
+
+  std::unique_ptr<platform::Engine> engine;
+  ControlJuego* control = nullptr;
+  ControlBotones* modes = nullptr;
+
+  static constexpr const char* kOverlays[] = {"tutorial", "panelCofre", "panelConfirmar", "panelConfirmacion",
+                                              "tienda",   "infoBio",    "termsOfService", "panelSettings"};
+
+ private:
+  platform::SceneObject& root(const std::string& name, bool shown = true);
+  std::map<std::string, platform::SceneObject*> objects_;
+};
+
+// ---- inline definitions (the test binary compiles only *_test.cpp files)
+
+using platform::SceneObject;
+
+inline SceneObject& EditorSceneFixture::root(const std::string& name, bool shown) {
+  SceneObject& o = engine->scenes().createRoot(name);
+  o.setActive(shown);
+  objects_[name] = &o;
+  return o;
+}
+
+inline EditorSceneFixture::EditorSceneFixture() : engine(platform::Engine::headless(540, 960)) {
+  for (const char* name : kOverlays) root(name, false);
+  for (const char* name : {"panelConfirmar", "panelConfirmacion"}) {
+    SceneObject& panel = object(name).createChild("Panel");
+    panel.createChild("texto1").add<platform::Label>();
+    panel.createChild("texto2").add<platform::Label>();
+  }
+  SceneObject& input = object("panelConfirmar").createChild("inputNombre");
+  input.add<platform::TextInput>();
+  objects_["inputNombre"] = &input;
+  SceneObject& confirm = object("panelConfirmar").createChild("btnConfirmar");
+  confirm.add<platform::Button>();
+  objects_["btnConfirmar"] = &confirm;
+  SceneObject& close = object("panelConfirmacion").createChild("btnCerrar");
+  close.add<platform::Button>();
+  objects_["btnCerrar"] = &close;
+
+  for (const char* name : {"campoPersonaje", "ObjetosDrag", "botones", "PanelPartesEditor", "PanelPartesMulti",
+                           "botonesMulti", "botonesEditor", "botonesColor", "personaje", "personajes"})
+    root(name);
+
+  modes = &root("ControlBotones").add<ControlBotones>();
+  modes->PanelPartesEditor = &object("PanelPartesEditor");
+  modes->PanelPartesMulti = &object("PanelPartesMulti");
+  modes->botonesMulti = &object("botonesMulti");
+  modes->botonesEditor = &object("botonesEditor");
+  modes->botonesColor = &object("botonesColor");
+  modes->personaje = &object("personaje");
+  modes->personajes = &object("personajes");
+  modes->verEditorMulti("editor");
+
+  control = &root("ControlJuego").add<ControlJuego>();
+  control->tutorial = &object("tutorial");
+  control->panelCofre = &object("panelCofre");
+  control->panelConfirmar = &object("panelConfirmar");
+  control->panelConfirmacion = &object("panelConfirmacion");
+  control->tienda = &object("tienda");
+  control->infoBio = &object("infoBio");
+  control->paneltermsOfService = &object("termsOfService");
+  control->panelSettings = &object("panelSettings");
+  control->inputNombre = &input;
+  control->campoPersonaje = &object("campoPersonaje");
+  control->ObjetosDrag = &object("ObjetosDrag");
+  control->botones = &object("botones");
+}
+
+inline void EditorSceneFixture::showOverlays(std::initializer_list<const char*> names) {
+  for (const char* name : kOverlays) object(name).setActive(false);
+  for (const char* name : names) object(name).setActive(true);
+}
+
+inline void EditorSceneFixture::runSeconds(double seconds) {
+  for (double t = 0; t < seconds - 1e-9; t += 0.05) engine->runFrame(0.05);
+}
+
+}  // namespace quilmera::editor::testing
