@@ -102,7 +102,10 @@ class Engine {
   Vec2 sceneToScreen(Vec2 scene) const;
   // Draws now if the scene changed since the last drawn frame.
   void drawNow();
-  // The screen's pixels (y from the bottom), drawn first if needed.
+  // Headless: draw at the end of the current frame (after the interface pass).
+  void requestDraw() { drawRequested_ = true; }
+  // The screen's pixels of a rect whose (x, y) is its lower-left pixel, y
+  // counted from the bottom; the bitmap's rows run top to bottom. Draws first if needed.
   Bitmap readScreen(int x, int y, int w, int h);
   Bitmap readScreen();
   // Writes the screen as a PNG file.

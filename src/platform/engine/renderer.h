@@ -44,7 +44,8 @@ class Renderer {
   // Forgets the last frame so the next draw recomposes it.
   void invalidate();
   SDL_Surface* frame() const;
-  // The frame's pixels of a rect, y counted from the bottom (x, y: lower-left).
+  // The frame's pixels of a rect, y counted from the bottom (x, y: its
+  // lower-left pixel); the bitmap's rows run top to bottom, pixels outside the frame are black.
   Bitmap read(int x, int y, int w, int h) const;
   Bitmap readAll() const;
   const RenderStats& stats() const { return stats_; }
