@@ -83,8 +83,7 @@ void bunting(cairo_t* cr, double x0, double x1, double y, double sag, int flags,
   }, hex(0xb89090), 2.5);
   for (int k = 0; k < flags; ++k) {
     Point a = at((k + 0.2) / flags), b = at((k + 0.8) / flags);
-    Rgb c = figure::cloth(colourSeed + k * 5);
-    c = lighter(c, 0.25);
+    Rgb c = pastel(colourSeed + k);
     flatShape(cr, [&](cairo_t* c2) {
       cairo_move_to(c2, a.x, a.y); cairo_line_to(c2, b.x, b.y);
       cairo_line_to(c2, (a.x + b.x) / 2, (a.y + b.y) / 2 + 38); cairo_close_path(c2);
@@ -108,7 +107,7 @@ void bookRow(cairo_t* cr, double x, double y, int count, int seed) {
   Dice d(static_cast<std::uint32_t>(seed));
   for (int k = 0; k < count; ++k) {
     double bw = d.range(16, 24), bh = d.range(48, 66);
-    Rgb c = lighter(figure::cloth(seed + k * 7), 0.15);
+    Rgb c = pastel(seed + k * 3);
     flatShape(cr, [&](cairo_t* c2) { roundRectPath(c2, x, y - bh, bw, bh, 3); }, c, softLine(c), 2.5);
     fillShape(cr, [&](cairo_t* c2) { cairo_rectangle(c2, x + 3, y - bh * 0.75, bw - 6, 4); }, kWhite, 0.7);
     x += bw + 2;
@@ -228,7 +227,7 @@ void park(cairo_t* cr) {
   Dice d(11);
   for (int k = 0; k < 9; ++k) {
     double x = k < 5 ? d.range(10, 140) : d.range(410, 530), y = d.range(H - 110, H - 20);
-    flower(cr, x, y, d.range(10, 15), lighter(figure::cloth(k * 5), 0.2), 2);
+    flower(cr, x, y, d.range(10, 15), pastel(k * 3), 2);
   }
   for (int k = 0; k < 14; ++k) {
     double x = k % 2 ? d.range(20, 150) : d.range(390, 520), y = d.range(horizon + 60, H - 140);
@@ -275,9 +274,9 @@ void classroom(cairo_t* cr) {
   flatShape(cr, [&](cairo_t* c2) { roundRectPath(c2, 420, 364, 40, 14, 3); }, hex(0xffd0dc), softLine(hex(0xffd0dc)), 2);
   flatShape(cr, [&](cairo_t* c2) { roundRectPath(c2, 230, 368, 26, 8, 3); }, chalk, softLine(chalk), 2);
   // Clock over the board.
-  flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, 345, 90, 38, 38); }, kWhite, softLine(hex(0xff9db5)), 6);
-  strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, 345, 70); cairo_line_to(c2, 345, 90); cairo_line_to(c2, 360, 98); }, softLine(kWhite), 3.5);
-  bunting(cr, 0, W, 18, 30, 10, 2);
+  flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, 345, 104, 34, 34); }, kWhite, softLine(hex(0xff9db5)), 6);
+  strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, 345, 86); cairo_line_to(c2, 345, 104); cairo_line_to(c2, 359, 112); }, softLine(kWhite), 3.5);
+  bunting(cr, 0, W, 6, 18, 10, 2);
 
   // Pupils' desks at the front corners, each with a chair.
   Rgb top = hex(0xf4d8b0), metal = hex(0xa8b4c8);
@@ -323,7 +322,6 @@ void beach(cairo_t* cr) {
       cairo_curve_to(c2, x + 2, y - 8, x + 8, y - 8, x + 12, y);
     }, hex(0x7a8aa8), 2.5);
   wash(cr, 0, sea, W, shore - sea + 20, hex(0x6cc8e8), hex(0xa8e8ee));
-  fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, 90, sea + 2, 70, 16); cairo_rectangle(c2, 20, sea, 140, 2); }, hex(0x8cc8b8));
   Dice d(4);
   for (int k = 0; k < 16; ++k) {  // glints on the water
     double x = d.range(20, W - 20), y = d.range(sea + 16, shore - 30), len = d.range(10, 26);
@@ -357,12 +355,13 @@ void beach(cairo_t* cr) {
     strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, p.x - 14, p.y - 4); cairo_line_to(c2, p.x + 14, p.y + 4); }, softLine(trunk), 2.5);
   }
   const Point top{110, H * 0.36};
-  const Point tips[] = {{-20, H * 0.42}, {10, H * 0.28}, {120, H * 0.24}, {230, H * 0.32}, {240, H * 0.44}};
+  // Fronds arch up from the crown and droop towards their tips.
+  const Point tips[] = {{-30, top.y + 110}, {-10, top.y - 30}, {120, top.y - 110}, {230, top.y - 20}, {250, top.y + 100}};
   for (const Point& t : tips)
     shadedShape(cr, [&](cairo_t* c2) {
-      Point mid{(top.x + t.x) / 2, std::min(top.y, t.y) - 40};
-      tubePath(c2, top, mid, mid, t, 10, 40, 4, 3);
-    }, frond, softLine(frond), 3, H * 0.2, H * 0.45);
+      Point lift{top.x + (t.x - top.x) * 0.35, top.y - 70}, near{t.x - (t.x - top.x) * 0.25, std::min(t.y, top.y) - 40};
+      tubePath(c2, top, lift, near, t, 10, 44, 3, 3);
+    }, frond, softLine(frond), 3, H * 0.2, H * 0.48);
   for (double cx : {100.0, 122.0})
     flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, cx, top.y + 14, 12, 12); }, hex(0xb8805a), softLine(hex(0xb8805a)), 2.5);
 
@@ -371,18 +370,26 @@ void beach(cairo_t* cr) {
   flatShape(cr, [&](cairo_t* c2) { roundRectPath(c2, 410, H * 0.8, 170, 70, 14); }, towel, softLine(towel), 3);
   for (int k = 0; k < 3; ++k)
     fillShape(cr, [&](cairo_t* c2) { cairo_rectangle(c2, 430 + k * 44, H * 0.8 + 3, 18, 64); }, kWhite, 0.7);
-  strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, 470, H * 0.84); cairo_line_to(c2, 490, H * 0.58); }, hex(0xc09070), 6);
-  const Point hub{492, H * 0.56};
-  for (int k = 0; k < 5; ++k) {
-    double a0 = M_PI + k * M_PI / 5, a1 = a0 + M_PI / 5;
-    Rgb c = k % 2 ? kWhite : hex(0xff9db5);
-    flatShape(cr, [&](cairo_t* c2) {
-      cairo_move_to(c2, hub.x, hub.y - 60);
-      cairo_line_to(c2, hub.x + 130 * std::cos(a0), hub.y + 40 * std::sin(a0) + 30);
-      cairo_curve_to(c2, hub.x + 130 * std::cos((a0 + a1) / 2), hub.y + 6, hub.x + 130 * std::cos((a0 + a1) / 2), hub.y + 6, hub.x + 130 * std::cos(a1), hub.y + 40 * std::sin(a1) + 30);
-      cairo_close_path(c2);
-    }, c, softLine(hex(0xff9db5)), 3);
-  }
+  strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, 470, H * 0.84); cairo_line_to(c2, 488, H * 0.56); }, hex(0xc09070), 6);
+  const double domeTop = H * 0.5, rim = H * 0.58, cx = 492, half = 140;
+  auto dome = [&](cairo_t* c2) {
+    cairo_move_to(c2, cx - half, rim);
+    cairo_curve_to(c2, cx - half, domeTop, cx + half, domeTop, cx + half, rim);
+    for (int k = 0; k < 5; ++k) {
+      double x = cx + half - k * half * 0.4;
+      cairo_curve_to(c2, x - half * 0.1, rim - 16, x - half * 0.3, rim - 16, x - half * 0.4, rim);
+    }
+    cairo_close_path(c2);
+  };
+  fillShape(cr, dome, kWhite);
+  clipped(cr, dome, [&] {
+    for (int k = 0; k < 5; k += 2)
+      fillShape(cr, [&](cairo_t* c2) {
+        double x = cx - half + k * half * 0.4;
+        cairo_move_to(c2, cx, domeTop - 10); cairo_line_to(c2, x, rim + 4); cairo_line_to(c2, x + half * 0.4, rim + 4); cairo_close_path(c2);
+      }, hex(0xff9db5));
+  });
+  strokeShape(cr, dome, softLine(hex(0xff9db5)), 3);
   // Starfish and a shell in the front corners; a bucket on the towel.
   Rgb star = hex(0xffa88a), shell = hex(0xffe0e8), bucket = hex(0xffd86a);
   shadedShape(cr, [&](cairo_t* c2) { starPath(c2, 70, H - 60, 34, 16, 5, 0.2); }, star, softLine(star), 3, H - 94, H - 26);
@@ -470,21 +477,17 @@ void nightSky(cairo_t* cr) {
 
 void candyClouds(cairo_t* cr) {
   wash(cr, 0, 0, W, H, hex(0xffd2ea), hex(0xd2ecff));
-  for (int k = 0; k < 6; ++k)  // a soft rainbow
-    strokeShape(cr, [&](cairo_t* c2) { cairo_arc(c2, W / 2, H * 0.48, 300 - k * 20, M_PI, 2 * M_PI); }, lighter(figure::cloth(k * 2 == 10 ? 4 : k * 2), 0.45), 20);
-  cairo_save(cr);  // fade the rainbow by painting the sky back over it
-  cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, H * 0.5);
-  cairo_pattern_add_color_stop_rgba(fade, 0, 1, 0.86, 0.93, 0.1);
-  cairo_pattern_add_color_stop_rgba(fade, 1, 1, 0.9, 0.95, 0.55);
-  cairo_set_source(cr, fade);
-  cairo_rectangle(cr, 0, 0, W, H * 0.5);
-  cairo_fill(cr);
-  cairo_pattern_destroy(fade);
-  cairo_restore(cr);
+  cairo_push_group(cr);  // a soft rainbow, faded as one
+  const int bands[] = {0, 5, 3, 2, 1, 4};  // pink, coral, yellow, green, blue, lilac
+  for (int k = 0; k < 6; ++k)
+    strokeShape(cr, [&](cairo_t* c2) { cairo_arc(c2, W / 2, H * 0.5, 250 - k * 20, M_PI, 2 * M_PI); }, pastel(bands[k]), 20);
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, 0.6);
+  cloud(cr, 40, H * 0.54, 200, kWhite);
+  cloud(cr, 500, H * 0.54, 200, kWhite);
   cloud(cr, 90, 200, 200, kWhite, 0.6);
   cloud(cr, 460, 130, 170, kWhite, 0.7);
-  cloud(cr, 440, 420, 150, hex(0xfff0f8), 0.8);
-  cloud(cr, 80, 520, 170, hex(0xf4f0ff), 0.85);
+  cloud(cr, 300, 380, 110, hex(0xfff0f8), 0.7);
   Dice d(6);
   for (int k = 0; k < 14; ++k) {
     double x = d.range(10, W - 10), y = d.range(20, H * 0.7);
@@ -542,7 +545,7 @@ void sunsetField(cairo_t* cr) {
     for (int k = 0; k < count; ++k) {
       double x = d.range(0, W);
       if (t > 0.35 && x > 150 && x < 390) continue;
-      Rgb petal = lighter(figure::cloth(k * 5 + row), 0.2);
+      Rgb petal = pastel(k * 3 + row);
       if (r < 8)
         fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x, y, r, r * 0.8); }, petal, 0.9);
       else {

@@ -1,6 +1,8 @@
 // Scenery pieces shared by the backgrounds and the props.
 #include "scenery.h"
 
+#include "figure.h"
+
 #include <cmath>
 
 namespace quilmera::art {
@@ -28,6 +30,11 @@ void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
 }
 
 Rgb softLine(Rgb fill) { return mix(darker(fill, 0.4), hex(0x7a5a66), 0.35); }
+
+Rgb pastel(int i) {
+  static const int kLight[] = {0, 1, 2, 3, 4, 5, 6, 11};
+  return lighter(figure::cloth(kLight[((i % 8) + 8) % 8]), 0.2);
+}
 
 void puffy(cairo_t* cr, const std::vector<Puff>& puffs, Rgb fill, Rgb line, double lineWidth,
            double alpha) {

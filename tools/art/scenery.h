@@ -16,6 +16,8 @@ void wash(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bott
 void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);
 // A muted outline colour for scenery fills.
 Rgb softLine(Rgb fill);
+// The i-th light pastel of the shared clothing palette (deep tones skipped).
+Rgb pastel(int i);
 
 // One round lobe of a puffy cluster.
 struct Puff {
