@@ -87,6 +87,32 @@ void blend(SDL_Surface* src, SDL_Surface* frame, int dx, int dy, const PixelBox&
   }
 }
 
+// Half size by 2 × 2 averages weighted by alpha (no dark fringes at edges).
+SDL_Surface* halve(SDL_Surface* src) {
+  const int w = std::max(1, src->w / 2), h = std::max(1, src->h / 2);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* r0 = row(src, std::min(src->h - 1, 2 * y));
+    const std::uint32_t* r1 = row(src, std::min(src->h - 1, 2 * y + 1));
+    std::uint32_t* d = row(out, y);
+    for (int x = 0; x < w; ++x) {
+      const int x0 = std::min(src->w - 1, 2 * x), x1 = std::min(src->w - 1, 2 * x + 1);
+      const std::uint32_t p[4] = {r0[x0], r0[x1], r1[x0], r1[x1]};
+      std::uint32_t a = 0, r = 0, g = 0, b = 0;
+      for (std::uint32_t q : p) {
+        const std::uint32_t qa = q >> 24;
+        a += qa;
+        r += ((q >> 16) & 255) * qa;
+        g += ((q >> 8) & 255) * qa;
+        b += (q & 255) * qa;
+      }
+      d[x] = a == 0 ? 0 : ((a / 4) << 24) | ((r / a) << 16) | ((g / a) << 8) | (b / a);
+    }
+  }
+  return out;
+}
+
 struct ImageKey {
   unsigned long long sprite;
   int w, h;
@@ -187,11 +213,18 @@ struct Renderer::Impl {
     SDL_Surface* src = sprite.surface();
     if (!scaled || !src) return nullptr;
     if (src->w == w && src->h == h) {
-      SDL_BlitSurface(src, nullptr, scaled.get(), nullptr);
-      // A plain blit blends; copy instead so transparent pixels stay transparent.
       for (int y = 0; y < h; ++y) std::memcpy(row(scaled.get(), y), row(src, y), static_cast<std::size_t>(w) * 4);
-    } else if (SDL_SoftStretchLinear(src, nullptr, scaled.get(), nullptr) != 0) {
-      SDL_SoftStretch(src, nullptr, scaled.get(), nullptr);
+    } else {
+      // Strong reductions first halve with averaging, so thin lines don't break up.
+      SurfacePtr reduced;
+      SDL_Surface* from = src;
+      while (from->w >= 2 * w && from->h >= 2 * h && from->w > 1 && from->h > 1) {
+        reduced.reset(halve(from));
+        if (!reduced) break;
+        from = reduced.get();
+      }
+      if (SDL_SoftStretchLinear(from, nullptr, scaled.get(), nullptr) != 0)
+        SDL_SoftStretch(from, nullptr, scaled.get(), nullptr);
     }
     SurfacePtr out(newArgb(w, h));
     if (!out) return nullptr;
