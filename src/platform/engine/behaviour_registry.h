@@ -49,6 +49,11 @@ class BehaviourRegistry {
     ClassBuilder& method(const std::string& name, R (T::*fn)());
     template <class R, class A>
     ClassBuilder& method(const std::string& name, R (T::*fn)(A));
+    template <class R>
+    ClassBuilder& method(const std::string& name, R (T::*fn)() const) {
+      info_.methods[name] = Method{[fn](Behaviour& b, const Value&) { (static_cast<const T&>(b).*fn)(); }, "none"};
+      return *this;
+    }
     // A field scene data may set (string, int, float, bool or ObjectHandle).
     template <class F>
     ClassBuilder& field(const std::string& name, F T::*member);
