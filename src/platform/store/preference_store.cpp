@@ -6,7 +6,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <limits>
 #include <system_error>
 
