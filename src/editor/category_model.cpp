@@ -53,11 +53,7 @@ std::optional<int> indexAfter(std::string_view name, std::size_t prefix) {
 }
 
 std::string optionName(std::string_view category, bool compra, int index) {
-  std::string out(category);
-  if (compra) out += kCompra;
-  out += '_';
-  out += std::to_string(index);
-  return out;
+  return catalogue::spriteName(std::string(category) + (compra ? std::string(kCompra) : std::string()), index);
 }
 
 std::string slotName(std::string_view category, bool compra, int index) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/sprite_naming.h"
+
 namespace quilmera::editor {
 
 // The 22 part categories, in the order of recording, resetting and random dressing.
@@ -23,8 +25,8 @@ inline constexpr std::string_view kItemsColorControl =
 inline constexpr std::string_view kItemsColorBoton =
     "cabelloFrente_cabelloAtras_colitas_cola_piel_orejas_cejas_ojos";
 
-inline constexpr std::string_view kCompra = "Compra";
-inline constexpr std::string_view kEmptySprite = "mascara";
+using catalogue::kCompra;
+using catalogue::kEmptySprite;
 
 // Membership in a joined list: the name occurs anywhere in the list's text.
 bool inList(std::string_view list, std::string_view name);
