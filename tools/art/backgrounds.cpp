@@ -371,25 +371,7 @@ void beach(cairo_t* cr) {
   for (int k = 0; k < 3; ++k)
     fillShape(cr, [&](cairo_t* c2) { cairo_rectangle(c2, 430 + k * 44, H * 0.8 + 3, 18, 64); }, kWhite, 0.7);
   strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, 470, H * 0.84); cairo_line_to(c2, 488, H * 0.56); }, hex(0xc09070), 6);
-  const double domeTop = H * 0.5, rim = H * 0.58, cx = 492, half = 140;
-  auto dome = [&](cairo_t* c2) {
-    cairo_move_to(c2, cx - half, rim);
-    cairo_curve_to(c2, cx - half, domeTop, cx + half, domeTop, cx + half, rim);
-    for (int k = 0; k < 5; ++k) {
-      double x = cx + half - k * half * 0.4;
-      cairo_curve_to(c2, x - half * 0.1, rim - 16, x - half * 0.3, rim - 16, x - half * 0.4, rim);
-    }
-    cairo_close_path(c2);
-  };
-  fillShape(cr, dome, kWhite);
-  clipped(cr, dome, [&] {
-    for (int k = 0; k < 5; k += 2)
-      fillShape(cr, [&](cairo_t* c2) {
-        double x = cx - half + k * half * 0.4;
-        cairo_move_to(c2, cx, domeTop - 10); cairo_line_to(c2, x, rim + 4); cairo_line_to(c2, x + half * 0.4, rim + 4); cairo_close_path(c2);
-      }, hex(0xff9db5));
-  });
-  strokeShape(cr, dome, softLine(hex(0xff9db5)), 3);
+  umbrellaCanopy(cr, 492, H * 0.5, H * 0.58, 140, kWhite, hex(0xff9db5), softLine(hex(0xff9db5)), 3);
   // Starfish and a shell in the front corners; a bucket on the towel.
   Rgb star = hex(0xffa88a), shell = hex(0xffe0e8), bucket = hex(0xffd86a);
   shadedShape(cr, [&](cairo_t* c2) { starPath(c2, 70, H - 60, 34, 16, 5, 0.2); }, star, softLine(star), 3, H - 94, H - 26);

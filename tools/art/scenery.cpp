@@ -122,6 +122,33 @@ void sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
   }, c, alpha);
 }
 
+void umbrellaCanopy(cairo_t* cr, double x, double top, double rim, double half, Rgb a, Rgb b,
+                    Rgb line, double lineWidth) {
+  const int wedges = 5;
+  double step = 2 * half / wedges;
+  auto dome = [&](cairo_t* c2) {
+    cairo_move_to(c2, x - half, rim);
+    cairo_curve_to(c2, x - half, top, x + half, top, x + half, rim);
+    for (int k = 0; k < wedges; ++k) {
+      double r = x + half - k * step;
+      cairo_curve_to(c2, r - step * 0.25, rim - step * 0.22, r - step * 0.75, rim - step * 0.22, r - step, rim);
+    }
+    cairo_close_path(c2);
+  };
+  fillShape(cr, dome, a);
+  clipped(cr, dome, [&] {
+    for (int k = 0; k < wedges; k += 2)
+      fillShape(cr, [&](cairo_t* c2) {
+        double l = x - half + k * step;
+        cairo_move_to(c2, x, top - 10); cairo_line_to(c2, l, rim + 4); cairo_line_to(c2, l + step, rim + 4);
+        cairo_close_path(c2);
+      }, b);
+    // Soft shade on the lower right of the dome.
+    fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x + half * 0.6, rim, half * 0.7, (rim - top) * 0.5); }, darker(b, 0.3), 0.12);
+  });
+  strokeShape(cr, dome, line, lineWidth);
+}
+
 void plankFloor(cairo_t* cr, double y0, double w, double h, Rgb wood) {
   wash(cr, 0, y0, w, h - y0, lighter(wood, 0.12), darker(wood, 0.04));
   Rgb seam = darker(wood, 0.18);

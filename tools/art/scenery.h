@@ -35,6 +35,10 @@ void roundTree(cairo_t* cr, double x, double groundY, double size, Rgb leaf);
 void flower(cairo_t* cr, double cx, double cy, double r, Rgb petal, double lineWidth);
 // A four-point twinkle.
 void sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha = 1.0);
+// A domed umbrella canopy from x-half to x+half, its crown at `top` and its
+// scalloped rim at `rim`, in alternating wedges of a and b.
+void umbrellaCanopy(cairo_t* cr, double x, double top, double rim, double half, Rgb a, Rgb b,
+                    Rgb line, double lineWidth);
 // Wooden planks from y0 to the bottom of a w x h canvas, rows widening
 // towards the viewer.
 void plankFloor(cairo_t* cr, double y0, double w, double h, Rgb wood);
