@@ -92,8 +92,8 @@ void drawAnimal(int i, Canvas& c) {
       fluffy(cr, {{C + 58, 206, 18, 18}, {C + 66, 196, 14, 14}}, fur);
       sittingBody(cr, fur, hex(0xffeef4));
       symmetric(cr, C, [&] {
-        part(cr, [](cairo_t* c2) { ellipsePath(c2, C - 28, 36, 18, 48); }, fur, -12, 84);
-        fillShape(cr, [](cairo_t* c2) { ellipsePath(c2, C - 28, 40, 9, 34); }, pink);
+        part(cr, [](cairo_t* c2) { ellipsePath(c2, C - 28, 48, 18, 40); }, fur, 8, 88);
+        fillShape(cr, [](cairo_t* c2) { ellipsePath(c2, C - 28, 52, 9, 28); }, pink);
       });
       head(cr, 76, 62, fur);
       face(cr, C, 116, 1);
@@ -122,9 +122,9 @@ void drawAnimal(int i, Canvas& c) {
     }
     case 4: {  // fox with a big white-tipped tail
       Rgb fur = hex(0xffa86a);
-      part(cr, [](cairo_t* c2) { tubePath(c2, {C + 40, 220}, {C + 130, 230}, {C + 130, 120}, {C + 90, 100}, 30, 56, 10); }, fur, 100, 230);
-      clipped(cr, [](cairo_t* c2) { tubePath(c2, {C + 40, 220}, {C + 130, 230}, {C + 130, 120}, {C + 90, 100}, 30, 56, 10); }, [&] {
-        fillShape(cr, [](cairo_t* c2) { ellipsePath(c2, C + 96, 104, 30, 24); }, kWhite);
+      part(cr, [](cairo_t* c2) { tubePath(c2, {C + 40, 220}, {C + 110, 228}, {C + 110, 130}, {C + 80, 110}, 30, 48, 10); }, fur, 100, 230);
+      clipped(cr, [](cairo_t* c2) { tubePath(c2, {C + 40, 220}, {C + 110, 228}, {C + 110, 130}, {C + 80, 110}, 30, 48, 10); }, [&] {
+        fillShape(cr, [](cairo_t* c2) { ellipsePath(c2, C + 84, 114, 28, 22); }, kWhite);
       });
       sittingBody(cr, fur, kWhite);
       pointedEars(cr, 44, 58, 50, fur, hex(0x6a4a50));
@@ -234,7 +234,7 @@ void drawAnimal(int i, Canvas& c) {
       clipped(cr, bowl, [&] {
         wash(cr, 0, 84, kPropSize, 160, lighter(water, 0.3), water);
         strokeShape(cr, [](cairo_t* c2) { cairo_move_to(c2, 0, 86); for (int k = 0; k < 8; ++k) cairo_rel_curve_to(c2, 10, -8, 22, -8, 32, 0); }, kWhite, 4);
-        for (int k = 0; k < 9; ++k) oval(cr, C - 80 + k * 20, 236 - (k % 3) * 4, 14, 10, figure::cloth(k * 5 % 8));
+        for (int k = 0; k < 9; ++k) oval(cr, C - 80 + k * 20, 236 - (k % 3) * 4, 14, 10, pastel(k * 3));
       });
       part(cr, [](cairo_t* c2) { cairo_move_to(c2, C + 36, 150); cairo_line_to(c2, C + 76, 124); cairo_curve_to(c2, C + 66, 150, C + 66, 150, C + 76, 178); cairo_close_path(c2); }, fish, 124, 178);
       oval(cr, C, 150, 46, 36, fish);
@@ -548,7 +548,8 @@ void drawExtra(int i, Canvas& c) {
       cairo_save(cr);
       cairo_translate(cr, C, C);
       cairo_rotate(cr, 0.55);
-      cairo_translate(cr, -C, -C);
+      cairo_scale(cr, 0.86, 0.86);
+      cairo_translate(cr, -C, -C + 10);
       Rgb body = hex(0xffb070), neck = hex(0xb8845a);
       flat(cr, [](cairo_t* c2) { roundRectPath(c2, C - 12, -4, 24, 130, 6); }, neck, 3.5);
       for (int k = 0; k < 4; ++k) strokeShape(cr, [k](cairo_t* c2) { cairo_move_to(c2, C - 12, 20 + k * 24); cairo_line_to(c2, C + 12, 20 + k * 24); }, lighter(neck, 0.4), 2);
