@@ -74,23 +74,28 @@ App::App(const Options& options, const std::filesystem::path& sceneFolder) : opt
 
   sceneSource_ = std::make_unique<platform::FileSceneSource>(sceneFolder, packagedAssets());
   engine_->scenes().setSource(sceneSource_.get());
-  if (!sceneSource_->exists(kFirstScene)) {
-    throw std::runtime_error("no scene file " + sceneSource_->fileOf(kFirstScene).string());
-  }
-  try {
-    engine_->scenes().loadScene(kFirstScene);
-    runFrame();
-  } catch (const std::runtime_error&) {
-    if (!sceneSource_->lastError().empty()) throw std::runtime_error(sceneSource_->lastError());
-    throw;
-  }
-  if (engine_->scenes().activeSceneName() != kFirstScene) {
-    throw std::runtime_error(sceneSource_->lastError().empty() ? "the scene \"Start\" did not load"
-                                                               : sceneSource_->lastError());
-  }
+  loadScene(kFirstScene);
 }
 
 App::~App() = default;
+
+void App::loadScene(const std::string& name) {
+  const auto failure = [&](const std::string& fallback) {
+    const std::string& why = sceneSource_->lastError();
+    return std::runtime_error(why.empty() ? fallback : why);
+  };
+  if (!sceneSource_->exists(name)) throw std::runtime_error("no scene named \"" + name + "\"");
+  if (!engine_->scenes().loadScene(name)) throw failure("the scene \"" + name + "\" did not load");
+  try {
+    // The switch happens at the end of this frame; the next one is the new
+    // scene's first, where its behaviours start.
+    runFrame();
+    runFrame();
+  } catch (const std::runtime_error& e) {
+    throw failure(e.what());
+  }
+  if (engine_->scenes().activeSceneName() != name) throw failure("the scene \"" + name + "\" did not load");
+}
 
 void App::runFrame(double seconds) {
   engine_->runFrame(seconds);

@@ -30,6 +30,9 @@ class App {
 
   // One frame of `seconds` app time; a driven local clock moves with it.
   void runFrame(double seconds = kFrameSeconds);
+  // Loads a scene at once and runs its first frame, so its behaviours have
+  // started; throws std::runtime_error with the reason when it does not load.
+  void loadScene(const std::string& name);
   // Runs frames in the window at real time until it is closed or the app quits.
   void runWindow();
 

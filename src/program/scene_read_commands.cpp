@@ -76,18 +76,10 @@ std::string count(DriverSession& s, Arguments a) {
 }
 
 void load(DriverSession& s, Arguments a) {
-  App& running = app(s);
-  if (!running.sceneSource().exists(a[0])) throw CommandFailure("no scene named \"" + a[0] + "\"");
   try {
-    if (!running.engine().scenes().loadScene(a[0])) throw CommandFailure("the scene \"" + a[0] + "\" did not load");
-    running.runFrame();
+    app(s).loadScene(a[0]);
   } catch (const std::runtime_error& e) {
-    const std::string& why = running.sceneSource().lastError();
-    throw CommandFailure(why.empty() ? e.what() : why);
-  }
-  if (running.engine().scenes().activeSceneName() != a[0]) {
-    const std::string& why = running.sceneSource().lastError();
-    throw CommandFailure(why.empty() ? "the scene \"" + a[0] + "\" did not load" : why);
+    throw CommandFailure(e.what());
   }
 }
 
