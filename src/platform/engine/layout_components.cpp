@@ -51,9 +51,10 @@ void GridLayout::arrange() {
                       r.y + r.h - padding - row * (cellSize.y + spacing.y) - cellSize.y / 2};
     SceneObject& c = *cells[i];
     RectLayout l = c.layout();
-    if (l.size != cellSize || l.anchorMin != l.anchorMax) {
+    const Vec2 anchor = o.layout().pivot;
+    if (l.size != cellSize || l.anchorMin != anchor || l.anchorMax != anchor) {
       l.size = cellSize;
-      l.anchorMin = l.anchorMax = o.layout().pivot;
+      l.anchorMin = l.anchorMax = anchor;
       c.setLayout(l);
     }
     // The cell's pivot may be off centre: place the rect's centre on the cell's.

@@ -163,6 +163,9 @@ TEST(Grid, PlacesChildrenInCreationOrderRowsFirst) {
   grid.constraint = GridLayout::Constraint::FixedColumns;
   grid.constraintCount = 2;
   for (int i = 0; i < 3; ++i) g.createChild("c" + std::to_string(i));
+  // A cell copied from a template that already has the cell size keeps its
+  // own anchors unless the grid re-anchors it.
+  g.child(1)->setSize({100, 50});
   grid.arrange();
   // Pivot at the top centre; rect 210 wide, 120 high once fitted (2 rows).
   EXPECT_EQ(g.rectSize(), (Vec2{300, 120}));
