@@ -1,5 +1,5 @@
-// The placeholder start scene's button behaviour: pressing Start logs a line.
-// The app shell's own start scene replaces it.
+// The placeholder start scene's button behaviour: pressing Start logs a line
+// and opens the editor. The app shell's own start scene replaces it.
 #pragma once
 
 #include "platform/engine/behaviour.h"

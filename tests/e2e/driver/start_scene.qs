@@ -20,6 +20,10 @@ print log
 press Canvas/btnStart
 expect log is "Start pressed"
 expect log is ""
+# the press opens the editor, whose controller starts on its first frame
+frames 1
+expect count ControlJuego is 1
+expect count btnStart is 0
 load Start
 expect count btnStart is 1
 expect text Canvas/Title is Quilmera
