@@ -3,7 +3,9 @@
 // dressing ten options, each against the peer of one plain editor frame (the
 // 60-per-second budget is 16.7 ms a frame). Opening is measured with the
 // sprite sets cold (first opening after start) and cached, plus the drawn
-// frame that shows the new panel.
+// frame that shows the new panel. The window benchmarks run the same scene
+// in the default 540 × 960 window (under Xvfb; SDL's offscreen video driver
+// stands in without a display): idle, dressing and scrolling frames.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include "editor/register_behaviours.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
+#include "platform/engine/scroll_view.h"
 #include "platform/resources/resource_store.h"
 #include "platform/scenes/builtin_sprites.h"
 #include "platform/scenes/file_scene_source.h"
@@ -27,14 +30,28 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kLargest = "cabelloFrente";  // 1 + 44 base + 6 second-set slots
 
-// The editor scene loaded headless on a private store, past its start-up.
+// The editor scene on a private store, past its start-up: headless at the
+// reference size, or in the default window.
 struct EditorRun {
-  EditorRun() {
+  explicit EditorRun(bool window) {
     platform::setLogEcho(false);
-    auto data = std::filesystem::temp_directory_path() / "quilmera-editor-bench";
-    std::filesystem::remove_all(data);
-    platform::openPreferenceStore(data / "prefs.sqlite3");
-    engine = platform::Engine::headless(1080, 1920);
+    static const bool storeOpen = [] {
+      auto data = std::filesystem::temp_directory_path() / "quilmera-editor-bench";
+      std::filesystem::remove_all(data);
+      platform::openPreferenceStore(data / "prefs.sqlite3");
+      return true;
+    }();
+    (void)storeOpen;
+    if (window) {
+      if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+      platform::EngineOptions o;
+      o.headless = false;
+      o.width = 540;
+      o.height = 960;
+      engine = std::make_unique<platform::Engine>(o);
+    } else {
+      engine = platform::Engine::headless(1080, 1920);
+    }
     editor::registerBehaviours(engine->registry());
     platform::SceneAssets assets;
     assets.sprite = [](const std::string& path) {
@@ -48,7 +65,10 @@ struct EditorRun {
     control = static_cast<ControlJuego*>(engine->scenes().find("ControlJuego")->behaviourByClass("ControlJuego"));
   }
   void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
+    for (int i = 0; i < n; ++i) {
+      engine->pollEvents();
+      engine->runFrame(kFrame);
+    }
   }
   // Opens the category's panel as its bar button does, then lets the frame end.
   void open(const std::string& category) {
@@ -61,7 +81,12 @@ struct EditorRun {
 };
 
 EditorRun& run() {
-  static EditorRun r;
+  static EditorRun r(false);
+  return r;
+}
+
+EditorRun& windowRun() {
+  static EditorRun r(true);
   return r;
 }
 
@@ -100,23 +125,32 @@ void BM_OpenLargestPanelAndDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargestPanelAndDraw)->Unit(benchmark::kMillisecond);
 
+// The first ten options of every fourth slot of the open largest panel, or
+// nothing when the panel lacks them.
+bool largestPanelOptions(EditorRun& r, platform::SceneObject* (&buttons)[10]) {
+  r.open(kLargest);
+  for (int i = 0; i < 10; ++i) {
+    buttons[i] = r.engine->scenes().find(catalogue::spriteName(kLargest, i * 4));
+    if (buttons[i] == nullptr) return false;
+  }
+  return true;
+}
+
+void dress(EditorRun& r, platform::SceneObject* button) {
+  r.engine->setCurrentSelection(button);
+  r.control->CambiarItem(kLargest);
+}
+
 // Ten options of the open panel pressed one after another, as their buttons do.
 void BM_DressTenOptions(benchmark::State& state) {
   EditorRun& r = run();
-  r.open(kLargest);
   platform::SceneObject* buttons[10];
-  for (int i = 0; i < 10; ++i) {
-    buttons[i] = r.engine->scenes().find(catalogue::spriteName(kLargest, i * 4));
-    if (buttons[i] == nullptr) {
-      state.SkipWithError("the largest panel's options are missing");
-      return;
-    }
+  if (!largestPanelOptions(r, buttons)) {
+    state.SkipWithError("the largest panel's options are missing");
+    return;
   }
   for (auto _ : state) {
-    for (platform::SceneObject* b : buttons) {
-      r.engine->setCurrentSelection(b);
-      r.control->CambiarItem(kLargest);
-    }
+    for (platform::SceneObject* b : buttons) dress(r, b);
   }
   auto* hair = r.engine->scenes().find(kLargest)->get<platform::Image>();
   if (!hair->sprite() || hair->sprite()->name() != catalogue::spriteName(kLargest, 36))
@@ -124,6 +158,50 @@ void BM_DressTenOptions(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 10);
 }
 BENCHMARK(BM_DressTenOptions)->Unit(benchmark::kMillisecond);
+
+// A headless shot after a change: one option dressed, then the frame drawn.
+void BM_HeadlessShotAfterDressing(benchmark::State& state) {
+  EditorRun& r = run();
+  platform::SceneObject* buttons[10];
+  if (!largestPanelOptions(r, buttons)) {
+    state.SkipWithError("the largest panel's options are missing");
+    return;
+  }
+  int n = 0;
+  for (auto _ : state) {
+    dress(r, buttons[n++ % 10]);
+    r.frames(1);
+    r.engine->drawNow();
+  }
+}
+BENCHMARK(BM_HeadlessShotAfterDressing)->Unit(benchmark::kMillisecond);
+
+// Window frames: "idle" changes nothing, "dressing" puts on another option
+// every frame, "scrolling" moves the options grid every frame.
+void BM_WindowEditorFrame(benchmark::State& state) {
+  EditorRun& r = windowRun();
+  if (r.engine->isHeadless()) {
+    state.SkipWithError("no window could be opened");
+    return;
+  }
+  platform::SceneObject* buttons[10];
+  if (!largestPanelOptions(r, buttons)) {
+    state.SkipWithError("the largest panel's options are missing");
+    return;
+  }
+  auto* scroll = r.engine->scenes().find(std::string("ScrollRectOpciones") + kLargest)->get<platform::ScrollView>();
+  const int mode = static_cast<int>(state.range(0));
+  int n = 0;
+  for (auto _ : state) {
+    if (mode == 1) dress(r, buttons[n % 10]);
+    if (mode == 2 && scroll) scroll->setOffset({0, static_cast<float>((n % 40) * 12)});
+    ++n;
+    r.frames(1);
+  }
+  state.SetLabel(mode == 0 ? "idle" : mode == 1 ? "dressing" : "scrolling");
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WindowEditorFrame)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"mode"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quilmera
