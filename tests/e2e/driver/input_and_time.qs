@@ -17,6 +17,10 @@ print log
 # The button's centre on a 540 x 960 screen (origin at the lower left).
 tap 270 280
 expect log is "Start pressed"
+# The Start button opens the editor; back to Start for the touch phases.
+expect shown btnStart is absent
+load Start
+print log
 touch down 270 280
 touch move 272 281
 touch up 272 281
