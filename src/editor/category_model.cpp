@@ -46,6 +46,8 @@ SetName splitSet(std::string_view setName) {
 std::optional<int> indexAfter(std::string_view name, std::size_t prefix) {
   if (prefix >= name.size()) return std::nullopt;
   std::string_view digits = name.substr(prefix);
+  // Digits only: from_chars would also take a leading minus sign.
+  if (digits.front() < '0' || digits.front() > '9') return std::nullopt;
   int value = 0;
   auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (err != std::errc() || end != digits.data() + digits.size()) return std::nullopt;

@@ -51,7 +51,7 @@ SetName splitSet(std::string_view setName);
 
 // The decimal index that makes up the rest of `name` after its first `prefix`
 // characters ("cabelloFrente_12" after 14 gives 12); nothing when the rest is
-// not a decimal number that fits an int.
+// not all decimal digits or does not fit an int.
 std::optional<int> indexAfter(std::string_view name, std::size_t prefix);
 
 // Option and slot names of the options panels.

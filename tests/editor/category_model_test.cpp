@@ -48,6 +48,7 @@ TEST(CategoryModel, IndexIsTheWholeDecimalRest) {
       {"cabelloFrente_12", 14, 12}, {"ojosCompra_3", 11, 3}, {"boca_0", 5, 0},
       {"boca_", 5, std::nullopt},   {"boca_x1", 5, std::nullopt}, {"boca_1x", 5, std::nullopt},
       {"boca", 5, std::nullopt},    {"boca_99999999999", 5, std::nullopt},
+      {"boca_-1", 5, std::nullopt}, {"boca_+1", 5, std::nullopt}, {"boca_ 1", 5, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(indexAfter(c.name, c.prefix), c.index) << c.name;
 }

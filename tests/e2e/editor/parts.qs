@@ -24,11 +24,17 @@ press Btncuerpo
 expect shown pposicion is hidden
 press btngirar
 expect rotation cuerpo is "0 -1 0 0"
-# The held item turns in steps of 120 degrees and jumps sides.
+# The held item turns in steps of 120 degrees about the grip of the hand and
+# jumps to the other hand at each press.
 press Btnsostener
+press panelsostener_1/sostener_1
+expect position sostener is "8.4 -18.2 0"
 press btngirar
+expect position sostener is "-8.4 -18.2 0"
 press btngirar
+expect position sostener is "8.4 -18.2 0"
 press btngirar
+shot editor-held-item-turned.png
 print log
 press btngirar
 expect log is 120

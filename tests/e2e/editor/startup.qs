@@ -7,6 +7,12 @@ expect shown ObjetosDrag is hidden
 expect shown campoPersonaje is shown
 expect sprite cabelloFrente is cabelloFrente_40
 expect shown btngirar is hidden
+# The position buttons wait for a category that has a position.
+expect shown pposicion is hidden
+# Scene objects other commands find by name.
+expect text btnOcultar/Text is SHOW
+expect count Fondo is 1
+expect count fondo is 1
 expect key personajesString_escena is absent
 expect key fondo_escena is absent
 expect key drags_escena is absent
