@@ -104,6 +104,7 @@ Engine::Engine(const EngineOptions& options)
   renderer_.resize(w, h);
   if (sdlRenderer_)
     texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  windowGuard_ = std::make_unique<WindowLossGuard>(window_);
 }
 
 Engine::~Engine() {
@@ -117,6 +118,7 @@ Engine::~Engine() {
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (window_) {
     SDL_DestroyWindow(window_);
+    windowGuard_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   if (g_current == this) g_current = previous_;
@@ -278,6 +280,9 @@ bool Engine::pollEvents() {
       case SDL_QUIT:
         open = false;
         break;
+      case SDL_SYSWMEVENT:
+        if (windowGuard_) windowGuard_->observe(ev);
+        break;
       case SDL_MOUSEBUTTONDOWN:
         if (ev.button.button == SDL_BUTTON_LEFT)
           input_.touchDown(0, at(ev.button.x, ev.button.y));
@@ -290,14 +295,18 @@ bool Engine::pollEvents() {
         input_.touchMove(0, at(ev.motion.x, ev.motion.y));
         break;
       case SDL_MOUSEWHEEL: {
-        const Vec2 m = input_.mousePosition();
-        input_.wheel(m, static_cast<float>(ev.wheel.y));
+        // Where the pointer is now: a motion in this same batch is not yet in Input.
+        // A sideways wheel (tilt, touchpad) scrolls like the ordinary one.
+        const float steps = ev.wheel.y != 0 ? static_cast<float>(ev.wheel.y) : -static_cast<float>(ev.wheel.x);
+        input_.wheel(at(ev.wheel.mouseX, ev.wheel.mouseY), steps);
         break;
       }
       case SDL_TEXTINPUT:
         input_.typeText(ev.text.text);
         break;
       case SDL_KEYDOWN:
+        // Window managers take Alt+F4 themselves; without one it reaches us.
+        if (ev.key.keysym.sym == SDLK_F4 && (ev.key.keysym.mod & KMOD_ALT)) open = false;
         if (ev.key.keysym.sym == SDLK_BACKSPACE) input_.backspace();
         if (SceneObject* f = focused_.get())
           if (auto* t = f->get<TextInput>()) {
@@ -319,6 +328,7 @@ bool Engine::pollEvents() {
         break;
     }
   }
+  if (windowGuard_ && windowGuard_->windowLost()) open = false;
   if (!open) quitRequested_ = true;
   return open;
 }

@@ -24,6 +24,7 @@
 #include "platform/engine/renderer.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/window_loss_guard.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -63,7 +64,8 @@ class Engine {
 
   // --- frame loop
   void runFrame(double deltaSeconds);
-  // Window only: turns pending SDL events into input; false when the window closed.
+  // Window only: turns pending SDL events into input; false when the window
+  // closed (its close button, Alt+F4, or the window destroyed from outside).
   bool pollEvents();
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -148,6 +150,7 @@ class Engine {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<WindowLossGuard> windowGuard_;
   Engine* previous_ = nullptr;
 };
 

@@ -74,7 +74,16 @@ void ScrollView::setOffset(Vec2 o) {
   apply();
 }
 
-void ScrollView::wheel(float steps) { setOffset(offset_ - Vec2{0, steps * 60.0f}); }
+// The wheel scrolls along the view's own axis, so a horizontal-only bar (the
+// category strip) follows the ordinary wheel too.
+void ScrollView::wheel(float steps) {
+  const float by = steps * 60.0f;
+  if (vertical_) {
+    setOffset(offset_ - Vec2{0, by});
+  } else if (horizontal_) {
+    setOffset(offset_ - Vec2{by, 0});
+  }
+}
 
 void ScrollView::pointerDown(Vec2 p) {
   dragStart_ = p;

@@ -19,7 +19,8 @@ class ScrollView : public ComponentOf<ScrollView, UiControl> {
   // (positive x moves content left, positive y moves it up), clamped to the content.
   Vec2 offset() const { return offset_; }
   void setOffset(Vec2 o);
-  // Wheel: positive steps scroll towards the start.
+  // Wheel: positive steps scroll towards the start, vertically when the view
+  // scrolls vertically, else horizontally.
   void wheel(float steps);
   void pointerDown(Vec2 p) override;
   void pointerDrag(Vec2 p) override;

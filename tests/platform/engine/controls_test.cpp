@@ -118,6 +118,26 @@ TEST_F(Controls, DraggingAcrossAButtonInAScrollViewScrollsInsteadOfPressing) {
   EXPECT_LT(scroll.offset().y, 800);
 }
 
+TEST_F(Controls, WheelScrollsAHorizontalOnlyViewSideways) {
+  SceneObject& view = engine.scenes().createRoot("Bar");
+  view.setSize({400, 100});
+  ScrollView& scroll = view.add<ScrollView>();
+  scroll.setDirections(true, false);
+  SceneObject& content = view.createChild("Strip");
+  content.setLayout({{1200, 100}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}});
+  scroll.setContent(content.handle());
+  button("Item", {100, 0, 0}, {100, 100}, &content);
+  // Wheel down over a button in the bar: the strip moves towards its end.
+  engine.input().wheel({540 - 100, 960}, -2);
+  engine.runFrame(1.0 / 60);
+  EXPECT_FLOAT_EQ(scroll.offset().x, 120);
+  EXPECT_FLOAT_EQ(scroll.offset().y, 0);
+  engine.input().wheel({540, 960}, 5);
+  engine.runFrame(1.0 / 60);
+  EXPECT_FLOAT_EQ(scroll.offset().x, 0) << "clamped at the start";
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(Controls, HiddenOrDestroyedControlsIgnorePresses) {
   SceneObject& o = button("B", {0, 0, 0}, {100, 100});
   ComponentRef<Button> ref(&o);
