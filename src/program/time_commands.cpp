@@ -20,7 +20,19 @@ void runCounted(DriverSession& s, long long frames) {
 void wait(DriverSession& s, Arguments a) {
   const double seconds = driver::secondsArgument(a[0], "the time");
   if (seconds < 0) throw CommandFailure("time does not run backwards");
-  runCounted(s, std::llround(seconds / kFrameSeconds));
+  // Checked before rounding: a huge count does not fit a whole number.
+  const double frameCount = seconds / kFrameSeconds;
+  if (frameCount > static_cast<double>(kMostFrames)) throw CommandFailure("at most a day of frames at once");
+  runCounted(s, std::llround(frameCount));
+}
+
+// The clock's readable range: years 1 to 9999.
+void checkClockRange(double ticks) {
+  static const double last =
+      static_cast<double>(platform::ticksFromCivil(*platform::parseIsoLocalTime("9999-12-31T23:59:59")));
+  static const double first =
+      static_cast<double>(platform::ticksFromCivil(*platform::parseIsoLocalTime("0001-01-01T00:00:00")));
+  if (ticks < first || ticks > last) throw CommandFailure("the clock stays within the years 1 to 9999");
 }
 
 void frames(DriverSession& s, Arguments a) { runCounted(s, driver::integerArgument(a[0], "the frame count")); }
@@ -37,7 +49,9 @@ void clock(DriverSession&, Arguments a) {
   if (a[0].empty() || (a[0][0] != '+' && a[0][0] != '-')) {
     throw CommandFailure("clock wants +SECONDS, -SECONDS or set TIME, not \"" + a[0] + "\"");
   }
-  platform::localClock().advance(driver::secondsArgument(a[0], "the time"));
+  const double seconds = driver::secondsArgument(a[0], "the time");
+  checkClockRange(static_cast<double>(platform::localClock().now()) + seconds * platform::kTicksPerSecond);
+  platform::localClock().advance(seconds);
 }
 
 }  // namespace
