@@ -156,8 +156,9 @@ void drawHat(int i, Canvas& c) {
     case 2:  // witch hat
       fill([&](cairo_t* c2) { ellipsePath(c2, kMidX, top + 40, 210, 34); }, col);
       fill([&](cairo_t* c2) {
-        cairo_move_to(c2, kMidX - 110, top + 40); cairo_curve_to(c2, kMidX - 60, top - 60, kMidX + 10, top - 150, kMidX + 90, top - 170);
-        cairo_curve_to(c2, kMidX + 50, top - 100, kMidX + 80, top, kMidX + 110, top + 40); cairo_close_path(c2);
+        // The tip bends over so it stays inside the canvas (top is 122 px down).
+        cairo_move_to(c2, kMidX - 110, top + 40); cairo_curve_to(c2, kMidX - 60, top - 40, kMidX + 10, top - 96, kMidX + 96, top - 104);
+        cairo_curve_to(c2, kMidX + 50, top - 64, kMidX + 80, top, kMidX + 110, top + 40); cairo_close_path(c2);
       }, col);
       fill([&](cairo_t* c2) { cairo_rectangle(c2, kMidX - 104, top + 10, 208, 24); }, trim);
       break;
@@ -179,7 +180,7 @@ void drawHat(int i, Canvas& c) {
       break;
     case 5:  // top hat
       fill([&](cairo_t* c2) { ellipsePath(c2, kMidX, top + 30, 150, 26); }, col);
-      fill([&](cairo_t* c2) { roundRectPath(c2, kMidX - 80, top - 120, 160, 150, 10); }, col);
+      fill([&](cairo_t* c2) { roundRectPath(c2, kMidX - 80, top - 104, 160, 134, 10); }, col);
       fill([&](cairo_t* c2) { cairo_rectangle(c2, kMidX - 80, top - 10, 160, 24); }, trim);
       break;
     case 6:  // big bow
@@ -210,10 +211,10 @@ void drawHat(int i, Canvas& c) {
       break;
     case 9:  // party cone
       fill([&](cairo_t* c2) {
-        cairo_move_to(c2, kMidX - 60, top + 30); cairo_line_to(c2, kMidX + 10, top - 140); cairo_line_to(c2, kMidX + 70, top + 30);
+        cairo_move_to(c2, kMidX - 60, top + 30); cairo_line_to(c2, kMidX + 10, top - 96); cairo_line_to(c2, kMidX + 70, top + 30);
         cairo_close_path(c2);
       }, col);
-      fill([&](cairo_t* c2) { ellipsePath(c2, kMidX + 10, top - 146, 16, 16); }, trim);
+      fill([&](cairo_t* c2) { ellipsePath(c2, kMidX + 10, top - 100, 15, 15); }, trim);
       break;
     case 10:  // halo
       strokeShape(cr, [&](cairo_t* c2) { ellipsePath(c2, kMidX, top - 50, 90, 22); }, hex(0xc8952a), 16);
