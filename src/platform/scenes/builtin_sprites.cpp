@@ -33,8 +33,8 @@ Bitmap roundedRect(int w, int h, float radius) {
   return bitmap;
 }
 
-SpritePtr make(std::string_view spec) {
-  std::istringstream in{std::string(spec.substr(kShapePrefix.size()))};
+SpritePtr make(std::string_view shapeText) {
+  std::istringstream in{std::string(shapeText.substr(kShapePrefix.size()))};
   std::string kind;
   in >> kind;
   int w = 0, h = 0;
@@ -52,20 +52,20 @@ SpritePtr make(std::string_view spec) {
   }
   std::string rest;
   if (in.fail() || (in >> rest) || w < 1 || h < 1 || w > 4096 || h > 4096 || radius < 0) return nullptr;
-  return Sprite::fromBitmap(std::string(spec), roundedRect(w, h, radius));
+  return Sprite::fromBitmap(std::string(shapeText), roundedRect(w, h, radius));
 }
 
 }  // namespace
 
-SpritePtr builtinShape(std::string_view spec) {
-  if (spec.substr(0, kShapePrefix.size()) != kShapePrefix) return nullptr;
+SpritePtr builtinShape(std::string_view shapeText) {
+  if (shapeText.substr(0, kShapePrefix.size()) != kShapePrefix) return nullptr;
   static std::mutex mutex;
   static std::map<std::string, SpritePtr, std::less<>> made;
   std::lock_guard lock(mutex);
-  auto found = made.find(spec);
+  auto found = made.find(shapeText);
   if (found != made.end()) return found->second;
-  SpritePtr sprite = make(spec);
-  if (sprite) made.emplace(std::string(spec), sprite);
+  SpritePtr sprite = make(shapeText);
+  if (sprite) made.emplace(std::string(shapeText), sprite);
   return sprite;
 }
 

@@ -1,7 +1,7 @@
 // Plain white shapes that scene files can name instead of a sprite resource,
 // to be tinted by the image's colour: "shape:rect", "shape:rounded W H R"
 // (a W × H rounded rectangle of corner radius R pixels), "shape:circle D".
-// Made once per spec and shared.
+// Made once per shape text and shared.
 #pragma once
 
 #include <string_view>
@@ -12,7 +12,7 @@ namespace quilmera::platform {
 
 inline constexpr std::string_view kShapePrefix = "shape:";
 
-// The shape, or null when the spec names none (or is out of range).
-SpritePtr builtinShape(std::string_view spec);
+// The shape, or null when the text names none (or is out of range).
+SpritePtr builtinShape(std::string_view shapeText);
 
 }  // namespace quilmera::platform
