@@ -23,6 +23,10 @@ bool hasSecondSet(std::string_view category);
 // s + "_" + i.
 std::string spriteName(std::string_view set, int index);
 
+// `text` with every occurrence of `what` removed (each found once, left to
+// right, in the original text).
+std::string removeAll(std::string_view text, std::string_view what);
+
 // The folder of a set: the set with every "Compra" removed.
 std::string folderOf(std::string_view set);
 
@@ -41,5 +45,11 @@ struct SpriteNameParts {
 // Nothing when the name is not set + "_" + a decimal index that fits an int
 // (so "mascara", "ojos_", "ojos_x" and "ojos_-1" are not sprite names).
 std::optional<SpriteNameParts> splitSpriteName(std::string_view name);
+
+// How code that knows the set reads an index: the decimal number that makes
+// up the rest of `name` after its first `prefix` characters
+// ("cabelloFrente_12" after 14 gives 12); nothing when the rest is not all
+// decimal digits or does not fit an int. Leading zeros are taken.
+std::optional<int> indexAfter(std::string_view name, std::size_t prefix);
 
 }  // namespace quilmera::catalogue

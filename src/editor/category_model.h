@@ -3,7 +3,6 @@
 // split into set, marker and index. Knows nothing of the engine.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +24,10 @@ inline constexpr std::string_view kItemsColorControl =
 inline constexpr std::string_view kItemsColorBoton =
     "cabelloFrente_cabelloAtras_colitas_cola_piel_orejas_cejas_ojos";
 
+using catalogue::indexAfter;
 using catalogue::kCompra;
 using catalogue::kEmptySprite;
+using catalogue::removeAll;
 
 // Membership in a joined list: the name occurs anywhere in the list's text.
 bool inList(std::string_view list, std::string_view name);
@@ -38,9 +39,6 @@ bool isPropCategory(std::string_view category);
 // Categories whose panel has no empty option ("cuerpo", "ojos" and the props).
 bool lacksEmptyOption(std::string_view category);
 
-// `text` with every occurrence of `what` removed.
-std::string removeAll(std::string_view text, std::string_view what);
-
 // A set name ("ojosCompra") split into its category ("ojos") and marker ("Compra" or "").
 struct SetName {
   std::string category;
@@ -48,11 +46,6 @@ struct SetName {
   std::string set() const { return category + marker; }
 };
 SetName splitSet(std::string_view setName);
-
-// The decimal index that makes up the rest of `name` after its first `prefix`
-// characters ("cabelloFrente_12" after 14 gives 12); nothing when the rest is
-// not all decimal digits or does not fit an int.
-std::optional<int> indexAfter(std::string_view name, std::size_t prefix);
 
 // Option and slot names of the options panels.
 std::string optionName(std::string_view category, bool compra, int index);
