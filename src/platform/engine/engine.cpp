@@ -348,32 +348,28 @@ void Engine::present() {
 
 // ---- objects
 
-SceneObject& Engine::instantiate(const SceneObject& tmpl, SceneObject* parent) {
+std::unique_ptr<SceneObject> Engine::copyOf(const SceneObject& tmpl) const {
   HandleRemap remap;
   std::unique_ptr<SceneObject> copy = copyTree(tmpl, remap);
   remapTree(*copy, remap, registry_);
+  return copy;
+}
+
+SceneObject& Engine::instantiate(const SceneObject& tmpl, SceneObject* parent) {
+  std::unique_ptr<SceneObject> copy = copyOf(tmpl);
   return parent ? parent->addChild(std::move(copy)) : scenes_.addRoot(std::move(copy));
 }
 
 SceneObject& Engine::instantiate(const SceneObject& tmpl, SceneObject* parent, Vec3 worldPosition,
                                  Quat worldRotation) {
-  HandleRemap remap;
-  std::unique_ptr<SceneObject> copy = copyTree(tmpl, remap);
-  remapTree(*copy, remap, registry_);
-  // Placed before it joins the scene, so awake already sees its position.
-  SceneObject* holder = nullptr;
-  if (parent) {
-    copy->parent_ = parent;
-    copy->setWorldPosition(worldPosition);
-    copy->setWorldRotation(worldRotation);
-    copy->parent_ = nullptr;
-    holder = &parent->addChild(std::move(copy));
-  } else {
-    copy->setWorldPosition(worldPosition);
-    copy->setWorldRotation(worldRotation);
-    holder = &scenes_.addRoot(std::move(copy));
-  }
-  return *holder;
+  std::unique_ptr<SceneObject> copy = copyOf(tmpl);
+  // Placed before it joins the scene, so awake already sees its position:
+  // hung under the parent just long enough to convert to local values.
+  copy->parent_ = parent;
+  copy->setWorldPosition(worldPosition);
+  copy->setWorldRotation(worldRotation);
+  copy->parent_ = nullptr;
+  return parent ? parent->addChild(std::move(copy)) : scenes_.addRoot(std::move(copy));
 }
 
 void Engine::destroy(SceneObject& object) {

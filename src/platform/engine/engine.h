@@ -119,6 +119,8 @@ class Engine {
  private:
   friend class SceneObject;
   friend class SceneManager;
+  // A template's subtree copied, with handles into it pointing into the copy.
+  std::unique_ptr<SceneObject> copyOf(const SceneObject& tmpl) const;
   void handleInput();
   void finishDestroys();
   void present();
