@@ -70,18 +70,6 @@ SceneObject& SceneObject::addChild(std::unique_ptr<SceneObject> child) {
   return c;
 }
 
-std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& child) {
-  auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == &child; });
-  if (it == children_.end()) return nullptr;
-  std::unique_ptr<SceneObject> out = std::move(*it);
-  children_.erase(it);
-  out->parent_ = nullptr;
-  touchVisuals();
-  out->setEngineRecursive(nullptr);
-  LifeCycle::sync(*out);  // everything below is hidden now
-  return out;
-}
-
 std::unique_ptr<SceneObject> SceneObject::releaseFromOwner() {
   if (parent_) {
     auto it = std::find_if(parent_->children_.begin(), parent_->children_.end(),

@@ -67,8 +67,6 @@ class SceneObject {
   // Moves this object under newParent (null: not allowed, use the scene
   // manager for roots). keepWorldPosition keeps its scene position.
   void setParent(SceneObject& newParent, bool keepWorldPosition = true);
-  // Releases a child from this object (it leaves the scene).
-  std::unique_ptr<SceneObject> detachChild(SceneObject& child);
   std::size_t siblingIndex() const;
   void setSiblingIndex(std::size_t index);
   bool isDescendantOf(const SceneObject& ancestor) const;
