@@ -124,11 +124,14 @@ bool Routines::running(RoutineId id) const {
   return false;
 }
 
+bool Routines::orphaned(const Entry& e) {
+  const SceneObject* o = e.owner.get();
+  return e.owned && (!o || (o->inScene() && !o->activeInHierarchy()));
+}
+
 void Routines::dropOrphans() {
   for (std::size_t i = 0; i < list_.size();) {
-    const Entry& e = list_[i];
-    SceneObject* o = e.owner.get();
-    if (e.owned && (!o || (o->inScene() && !o->activeInHierarchy()))) {
+    if (orphaned(list_[i])) {
       list_[i].h.destroy();
       list_.erase(list_.begin() + static_cast<long>(i));
     } else {
@@ -147,8 +150,7 @@ void Routines::resumeMatching(const std::function<bool(const RoutineWait&)>& rea
     for (std::size_t i = 0; i < list_.size(); ++i) {
       if (list_[i].id != id) continue;
       Entry e = list_[i];
-      SceneObject* o = e.owner.get();
-      if (e.owned && (!o || (o->inScene() && !o->activeInHierarchy()))) break;
+      if (orphaned(e)) break;
       const bool more = step(e);
       // step may have started or stopped routines: find the entry again.
       for (std::size_t j = 0; j < list_.size(); ++j)

@@ -105,6 +105,8 @@ class Routines {
     Routine::Handle h;
   };
   bool step(Entry& e);  // resumes; false when finished
+  // Its owner is gone, or hidden in the scene: the routine stops.
+  static bool orphaned(const Entry& e);
   void fixDue(Routine::Handle h);
   void resumeMatching(const std::function<bool(const RoutineWait&)>& ready);
   std::vector<Entry> list_;
