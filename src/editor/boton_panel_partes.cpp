@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "catalogue/button_pictures.h"
 #include "editor/category_model.h"
 #include "editor/encontrar_objeto_inactivo.h"
 #include "editor/part_turns.h"
@@ -16,11 +17,6 @@ using platform::SceneObject;
 
 BotonPanelPartes* BotonPanelPartes::Instance = nullptr;
 const std::string BotonPanelPartes::itemsColor(editor::kItemsColorBoton);
-
-namespace {
-constexpr int kSelectedLook = 3;  // of the backgrounds set
-constexpr int kIdleLook = 53;     // of the button pictures set
-}  // namespace
 
 void BotonPanelPartes::awake() { Instance = this; }
 
@@ -56,10 +52,11 @@ void BotonPanelPartes::MostrarPanel(const std::string& nombrePanel) {
 }
 
 void BotonPanelPartes::cambiarImagen(bool activo, const std::string& name) {
-  std::vector<platform::SpritePtr> backgrounds = editor::loadSpriteSet("Sprites/fondo/fondo");
-  std::vector<platform::SpritePtr> pictures = editor::loadSpriteSet("Sprites/botones/botones");
+  std::vector<platform::SpritePtr> backgrounds =
+      editor::loadSpriteSet(std::string(catalogue::kSelectedButtonSetPath));
+  std::vector<platform::SpritePtr> pictures = editor::loadSpriteSet(std::string(catalogue::kButtonsSetPath));
   const auto& set = activo ? backgrounds : pictures;
-  const std::size_t index = activo ? kSelectedLook : kIdleLook;
+  const std::size_t index = activo ? catalogue::kSelectedButton : catalogue::kIdleButton;
   if (auto* image = editor::imageOf(editor::findShown(*engine(), name)))
     image->setSprite(index < set.size() ? set[index] : nullptr);
 }

@@ -3,6 +3,8 @@
 // "panel", which is how the other commands learn the active category.
 #include <cstddef>
 
+#include "catalogue/button_pictures.h"
+#include "catalogue/sprite_naming.h"
 #include "editor/category_model.h"
 #include "editor/control_juego.h"
 #include "editor/scene_access.h"
@@ -70,7 +72,7 @@ void ControlJuego::ConstruirPanelCategoria(const std::string& categoria) {
 
 void ControlJuego::cargarElementosTema(const std::string& categoria) {
   const std::string& c = categoria;
-  std::vector<platform::SpritePtr> base = editor::loadSpriteSet("Sprites/" + c + "/" + c);
+  std::vector<platform::SpritePtr> base = editor::loadSpriteSet(catalogue::setPath(c));
   SceneObject* grid = editor::findShown(scene(), "PANEL" + c);
   if (grid == nullptr || !prefabElementoPanel) return;
   fillingGrid_ = grid->handle();
@@ -89,8 +91,8 @@ void ControlJuego::cargarElementosTema(const std::string& categoria) {
     }
   }
   for (std::size_t i = 0; i < base.size(); ++i) ponerElementoTema(c, static_cast<int>(i), false, base[i]);
-  if (editor::hasSecondSet(c)) {
-    std::vector<platform::SpritePtr> second = editor::loadSpriteSet("Sprites/" + c + "/" + c + "Compra");
+  if (catalogue::hasSecondSet(c)) {
+    std::vector<platform::SpritePtr> second = editor::loadSpriteSet(catalogue::setPath(c, true));
     for (std::size_t i = 0; i < second.size(); ++i) ponerElementoTema(c, static_cast<int>(i), true, second[i]);
   }
   fillingGrid_.reset();
@@ -120,7 +122,7 @@ void ControlJuego::ConstruirBtnCategoria(const std::string& categoria, int indic
   SceneObject& btn = scene().instantiate(*PrefabBtnElemento.get(), bar);
   btn.setName("Btn" + categoria);
   if (SceneObject* picture = btn.findChild("Image")) {
-    std::vector<platform::SpritePtr> icons = editor::loadSpriteSet("Sprites/botones/botones");
+    std::vector<platform::SpritePtr> icons = editor::loadSpriteSet(std::string(catalogue::kButtonsSetPath));
     if (auto* image = editor::imageOf(picture))
       image->setSprite(indice >= 0 && static_cast<std::size_t>(indice) < icons.size() ? icons[indice] : nullptr);
   }

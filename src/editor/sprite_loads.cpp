@@ -4,7 +4,6 @@
 #include "editor/sprite_loads.h"
 
 #include "catalogue/editor_icons.h"
-#include "catalogue/sprite_naming.h"
 #include "platform/resources/resource_store.h"
 
 namespace quilmera::editor {
@@ -16,7 +15,5 @@ platform::SpritePtr loadSprite(const std::string& path) { return platform::Resou
 std::vector<platform::SpritePtr> loadSpriteSet(const std::string& path) {
   return platform::ResourceStore::packaged().loadAll(path);
 }
-
-bool hasSecondSet(std::string_view category) { return catalogue::hasSecondSet(category); }
 
 }  // namespace quilmera::editor

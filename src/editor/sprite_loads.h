@@ -1,10 +1,8 @@
 // The editor's reach into the packaged sprites: single sprites and whole sets
-// by resource path, which categories have a second set, and the picture of
-// the background import option.
+// by resource path, and the picture of the background import option.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/engine/sprite.h"
@@ -15,8 +13,6 @@ namespace quilmera::editor {
 platform::SpritePtr loadSprite(const std::string& path);
 // The whole set at a resource path, in set order; empty when there is none.
 std::vector<platform::SpritePtr> loadSpriteSet(const std::string& path);
-// Whether the category's options include a second set ("Compra").
-bool hasSecondSet(std::string_view category);
 
 // The icon of the "fondo" panel's import option.
 extern const std::string kImportIconPath;
