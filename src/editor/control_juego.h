@@ -115,8 +115,9 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   platform::SceneObject* currentPart(const std::string& categoria) const;
   void readStoredScene();
   // Shows sprite `nombre` (a sprite name of `categoria`'s sets) on `target`,
-  // and the matching pupils on `pupils` for the eyes.
-  void showOption(platform::SceneObject* target, platform::SceneObject* pupils, const std::string& setName,
+  // and the matching pupils on `pupils` for the eyes; false (nothing shown)
+  // when `nombre` holds no index after the set's name.
+  bool showOption(platform::SceneObject* target, platform::SceneObject* pupils, const std::string& setName,
                   const std::string& nombre);
   platform::SpritePtr emptySprite() const;
 

@@ -20,15 +20,16 @@ SceneObject* ControlJuego::currentPart(const std::string& categoria) const {
   return copy ? copy->findChild(categoria) : nullptr;
 }
 
-void ControlJuego::showOption(SceneObject* target, SceneObject* pupils, const std::string& setName,
+bool ControlJuego::showOption(SceneObject* target, SceneObject* pupils, const std::string& setName,
                               const std::string& nombre) {
   editor::SetName set = editor::splitSet(setName);
   auto index = editor::indexAfter(nombre, set.set().size() + 1);
-  if (!index) return;
+  if (!index) return false;
   if (auto* image = editor::imageOf(target)) image->setSprite(obtenerSprite(set.set(), *index));
   // The pupils take the index and the set of the chosen eyes.
   if (set.category == "ojos")
     if (auto* image = editor::imageOf(pupils)) image->setSprite(obtenerSprite("pupila" + set.marker, *index));
+  return true;
 }
 
 void ControlJuego::CambiarItem(const std::string& categoria) {
@@ -43,8 +44,7 @@ void ControlJuego::CambiarItem(const std::string& categoria) {
   if (editor::inList(n, "none")) {
     if (auto* image = editor::imageOf(target)) image->setSprite(emptySprite());
   } else {
-    if (!editor::indexAfter(n, set.set().size() + 1)) return;
-    showOption(target, editor::findShown(scene(), "pupila"), set.set(), n);
+    if (!showOption(target, editor::findShown(scene(), "pupila"), set.set(), n)) return;
     // A dress takes the shirt off (a shirt chosen later leaves the dress on).
     if (set.category == "vestido")
       if (auto* shirt = editor::imageOf(editor::findShown(scene(), "camiseta"))) shirt->setSprite(emptySprite());
