@@ -33,10 +33,8 @@ int runScript(std::istream& script, const CommandTable& table, DriverSession& se
       if (words.empty()) continue;
       runLine(words, table, session);
       session.out.flush();
-    } catch (const CommandFailure& e) {
-      failure = e.what();
     } catch (const std::exception& e) {
-      // Anything else that escapes a command is still this line's failure.
+      // A CommandFailure, or anything else that escapes a command: this line's failure.
       failure = e.what();
     }
     if (!failure.empty()) {
