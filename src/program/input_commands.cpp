@@ -12,14 +12,14 @@ using driver::app;
 using driver::componentAt;
 
 // Controls the user could not reach: hidden, or switched off.
-void checkReachable(DriverSession& s, const std::string& path, const platform::UiControl& control) {
-  if (!driver::objectAt(s, path).activeInHierarchy()) throw CommandFailure("\"" + path + "\" is hidden");
+void checkReachable(const std::string& path, const platform::UiControl& control) {
+  if (!control.object().activeInHierarchy()) throw CommandFailure("\"" + path + "\" is hidden");
   if (!control.interactable()) throw CommandFailure("\"" + path + "\" is not interactable");
 }
 
 void press(DriverSession& s, Arguments a) {
   auto& button = componentAt<platform::Button>(s, a[0], "button");
-  checkReachable(s, a[0], button);
+  checkReachable(a[0], button);
   button.press();
   driver::runFrames(s, 1);
 }
@@ -53,20 +53,20 @@ void touch(DriverSession& s, Arguments a) {
 
 void type(DriverSession& s, Arguments a) {
   auto& input = componentAt<platform::TextInput>(s, a[0], "text input");
-  checkReachable(s, a[0], input);
+  checkReachable(a[0], input);
   input.setText(a[1]);
 }
 
 void toggle(DriverSession& s, Arguments a) {
   auto& toggle = componentAt<platform::Toggle>(s, a[0], "toggle");
-  checkReachable(s, a[0], toggle);
+  checkReachable(a[0], toggle);
   if (a[1] != "on" && a[1] != "off") throw CommandFailure("toggle wants on or off, not \"" + a[1] + "\"");
   toggle.setOn(a[1] == "on");
 }
 
 void slide(DriverSession& s, Arguments a) {
   auto& slider = componentAt<platform::Slider>(s, a[0], "slider");
-  checkReachable(s, a[0], slider);
+  checkReachable(a[0], slider);
   const float value = driver::floatArgument(a[1], "the value");
   if (value < 0 || value > 1) throw CommandFailure("a slider's value lies in 0..1, not " + a[1]);
   slider.setValue(value);
