@@ -42,6 +42,15 @@ float floatArgument(std::string_view text, std::string_view what) { return readW
 double secondsArgument(std::string_view text, std::string_view what) { return readWhole<double>(text, what); }
 long long integerArgument(std::string_view text, std::string_view what) { return readWhole<long long>(text, what); }
 
+std::string joined(Arguments words, char separator) {
+  std::string text;
+  for (const auto& w : words) {
+    if (&w != words.data()) text += separator;
+    text += w;
+  }
+  return text;
+}
+
 void runFrames(DriverSession& session, long long count) {
   App& a = app(session);
   for (long long i = 0; i < count && !a.engine().quitRequested(); ++i) a.runFrame();

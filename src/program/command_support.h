@@ -27,6 +27,8 @@ T& componentAt(DriverSession& session, const std::string& path, const char* what
 float floatArgument(std::string_view text, std::string_view what);
 double secondsArgument(std::string_view text, std::string_view what);
 long long integerArgument(std::string_view text, std::string_view what);
+// The words joined by the separator (no separator after the last).
+std::string joined(Arguments words, char separator);
 // Runs frames of 1/60 s app time.
 void runFrames(DriverSession& session, long long count);
 

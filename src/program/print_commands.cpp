@@ -1,6 +1,7 @@
 // `print FORM ...` and `expect FORM ... is VALUE` over the table's print forms.
 #include "program/print_commands.h"
 
+#include "program/command_support.h"
 #include "program/driver_session.h"
 
 namespace quilmera {
@@ -10,16 +11,6 @@ const PrintForm& formNamed(const CommandTable& table, const std::string& name) {
   const PrintForm* form = table.printForm(name);
   if (form == nullptr) throw CommandFailure("unknown print form \"" + name + "\"");
   return *form;
-}
-
-// Blank-joined words; a VALUE may span several words ("1 0 0 1").
-std::string joined(Arguments words) {
-  std::string text;
-  for (const auto& w : words) {
-    if (&w != words.data()) text += ' ';
-    text += w;
-  }
-  return text;
 }
 
 }  // namespace
@@ -39,10 +30,11 @@ void addPrintCommands(CommandTable& table) {
     if (is >= args.size()) throw CommandFailure("missing \"is VALUE\" (usage: expect " + form.usage + " is VALUE)");
     const Arguments formArgs = args.subspan(1, is - 1);
     checkArity("expect " + form.usage + " is VALUE", form.minArgs, form.maxArgs, formArgs);
-    const std::string want = joined(args.subspan(is + 1));
+    // A VALUE may span several words ("1 0 0 1").
+    const std::string want = driver::joined(args.subspan(is + 1), ' ');
     const std::string got = form.read(s, formArgs);
     if (got != want) {
-      throw CommandFailure("expected " + joined(args.subspan(0, is)) + " to be \"" + want +
+      throw CommandFailure("expected " + driver::joined(args.subspan(0, is), ' ') + " to be \"" + want +
                            "\", got \"" + got + "\"");
     }
   }});

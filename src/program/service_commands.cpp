@@ -45,14 +45,7 @@ void shot(DriverSession& s, Arguments a) {
   if (!driver::app(s).engine().saveScreenPng(a[0])) throw CommandFailure("cannot write \"" + a[0] + "\"");
 }
 
-std::string logLines(DriverSession&, Arguments) {
-  std::string out;
-  for (const auto& line : platform::takeLoggedLines()) {
-    if (!out.empty()) out += '\n';
-    out += line;
-  }
-  return out;
-}
+std::string logLines(DriverSession&, Arguments) { return driver::joined(platform::takeLoggedLines(), '\n'); }
 
 // SQLite's own transient files come and go with its checkpoints.
 bool transient(const std::filesystem::path& file) {
@@ -74,9 +67,7 @@ std::string files(DriverSession& s, Arguments) {
                     std::to_string(it->file_size(error)));
   }
   std::sort(lines.begin(), lines.end());
-  std::string out;
-  for (const auto& line : lines) out += (out.empty() ? "" : "\n") + line;
-  return out;
+  return driver::joined(lines, '\n');
 }
 
 std::string clock(DriverSession&, Arguments) {
