@@ -2,11 +2,14 @@
 // icon per category in the order the catalogue publishes, 24 the sound-on
 // picture, 53 the idle soft round tile), the editor's icons
 // ("Sprites/iconos/"), the coin "moneda" and the empty sprite "mascara".
+#include "catalogue/button_pictures.h"
+#include "catalogue/editor_icons.h"
 #include "figure.h"
 #include "parts.h"
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace quilmera::art {
 namespace {
@@ -101,9 +104,9 @@ void drawIcon(const std::string& name, Canvas& c) {
 }  // namespace
 
 void drawIcons(SpriteWriter& out) {
-  out.addSet("Sprites/botones", "botones", 54, kButtonSize, kButtonSize, drawButton);
-  for (const char* name : {"menu", "random", "rotate", "up", "down", "back_to_start", "colour", "trash", "chest",
-                           "close", "save", "share", "camera", "record", "sound_off", "sound_on", "import"}) {
+  out.addSet("Sprites/botones", "botones", catalogue::kButtonPictureCount, kButtonSize, kButtonSize, drawButton);
+  for (std::string_view iconName : catalogue::kIconNames) {
+    const std::string name(iconName);
     Canvas c(kIconSize, kIconSize);
     drawIcon(name, c);
     out.add("Sprites/iconos", name, c);

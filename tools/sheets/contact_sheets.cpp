@@ -2,6 +2,7 @@
 // (every sprite on its canvas, numbered), the default character stacked from
 // its layers, and a few dressed characters that show how the parts fit.
 //   contact_sheets ASSET_DIR OUT_DIR
+#include "catalogue/editor_icons.h"
 #include "sprite_files.h"
 
 #include <cstdio>
@@ -14,11 +15,7 @@ using namespace quilmera::sheets;
 
 namespace {
 
-// Back to front, as the editor stacks the parts.
-const char* const kStack[] = {"alas", "cola", "cabelloAtras", "cuerpo", "calcetines", "zapatos",
-                              "pantalon", "camiseta", "vestido", "sueter", "collar", "manos",
-                              "boca", "ojos", "pupila", "cachetes", "orejas",
-                              "cabelloFrente", "cejas", "cuernos", "lentes", "gorro", "sostener"};
+using quilmera::catalogue::kPartStackOrder;  // back to front, as the editor stacks the parts
 
 bool tinted(const std::string& category) {
   for (const char* c : {"cabelloFrente", "cabelloAtras", "cola", "orejas", "cejas", "pupila"})
@@ -102,12 +99,13 @@ cairo_surface_t* character(const fs::path& sprites, const std::map<std::string, 
                            Tint hair, Tint eyes) {
   cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 512, 768);
   cairo_t* cr = cairo_create(out);
-  for (const char* category : kStack) {
+  for (std::string_view layer : kPartStackOrder) {
+    const std::string category(layer);
     auto it = look.find(category);
     if (it == look.end() || it->second.empty()) continue;
     fs::path folder = sprites / category;
     Manifest m = readManifest(folder);
-    Tint t = std::string(category) == "pupila" ? eyes : tinted(category) ? hair : Tint{};
+    Tint t = category == "pupila" ? eyes : tinted(category) ? hair : Tint{};
     if (cairo_surface_t* s = loadOnCanvas(folder, m, it->second, t)) {
       cairo_set_source_surface(cr, s, 0, 0);
       cairo_paint(cr);
@@ -148,7 +146,7 @@ void writeCharacters(const fs::path& sprites, const fs::path& out) {
                   {0.3, 0.3, 0.35}, {0.9, 0.45, 0.3}, {0.7, 0.95, 0.8}, {0.85, 0.75, 1}};
   for (int k = 0; k < examples; ++k) {
     std::map<std::string, std::string> look;
-    for (const char* c : kStack) look[c] = std::string(c) + "_" + std::to_string(k * 2 + 1);
+    for (std::string_view c : kPartStackOrder) look[std::string(c)] = std::string(c) + "_" + std::to_string(k * 2 + 1);
     look["cuerpo"] = "cuerpo_" + std::to_string(k % 6);
     look["pupila"] = "pupila_" + std::to_string(k * 2 + 1);
     if (k % 2) look["vestido"] = ""; else { look["camiseta"] = ""; look["pantalon"] = ""; }
