@@ -6,7 +6,10 @@
 // cached). Paths that would leave the asset folder yield nothing.
 //
 // Loads are cached (LRU, bounded by pixel bytes) and may be warmed on a
-// background thread; every public call is safe from any thread.
+// background thread. load, loadAll and cachedBytes are safe from any thread,
+// concurrently with the warming; warmInBackground, waitForWarming and
+// clearCache start or join that one thread, so they belong to a single
+// thread (the interface thread).
 #pragma once
 
 #include <cstddef>
