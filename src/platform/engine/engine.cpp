@@ -21,8 +21,6 @@ namespace quilmera::platform {
 
 namespace {
 
-Engine* g_current = nullptr;
-
 // A touch that travels this far (reference units) over a control inside a
 // scroll view becomes a scroll instead of a press.
 constexpr float kDragToScroll = 24;
@@ -79,10 +77,7 @@ Affine2 defaultView(const ScreenFit& fit) {
 Engine::Engine(const EngineOptions& options)
     : headless_(options.headless),
       scenes_(*this),
-      renderer_(ScreenFit{options.width, options.height}),
-      previous_(g_current) {
-  g_current = this;
-  physics_.makeCurrent();
+      renderer_(ScreenFit{options.width, options.height}) {
   audio_ = std::make_unique<Audio>(!headless_ && options.audio);
   if (headless_) return;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -121,7 +116,6 @@ Engine::~Engine() {
     windowGuard_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
-  if (g_current == this) g_current = previous_;
 }
 
 std::unique_ptr<Engine> Engine::headless(int width, int height) {
@@ -130,8 +124,6 @@ std::unique_ptr<Engine> Engine::headless(int width, int height) {
   o.height = height;
   return std::make_unique<Engine>(o);
 }
-
-Engine* Engine::current() { return g_current; }
 
 // ---- frame loop
 

@@ -47,8 +47,6 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
   static std::unique_ptr<Engine> headless(int width = 1080, int height = 1920);
-  // The engine most recently constructed and still alive (null when none).
-  static Engine* current();
 
   bool isHeadless() const { return headless_; }
   SceneManager& scenes() { return scenes_; }
@@ -153,7 +151,6 @@ class Engine {
   SDL_Renderer* sdlRenderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::unique_ptr<WindowLossGuard> windowGuard_;
-  Engine* previous_ = nullptr;
 };
 
 }  // namespace quilmera::platform

@@ -14,7 +14,6 @@ namespace quilmera::platform {
 
 namespace {
 constexpr float kUnitsPerMetre = 100;  // reference units are pixels; Box2D likes metres
-PhysicsWorld* g_world = nullptr;
 
 class ContactLog : public b2ContactListener {
  public:
@@ -43,7 +42,6 @@ BoxBody::~BoxBody() {
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
   impl_->world.SetContactListener(&impl_->contacts);
-  if (!g_world) g_world = this;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -52,11 +50,8 @@ PhysicsWorld::~PhysicsWorld() {
     b->body_ = nullptr;
     b->world_ = nullptr;
   }
-  if (g_world == this) g_world = nullptr;
 }
 
-PhysicsWorld* PhysicsWorld::current() { return g_world; }
-void PhysicsWorld::makeCurrent() { g_world = this; }
 
 void PhysicsWorld::release(BoxBody& body) {
   if (!impl_->live.count(&body)) return;

@@ -46,8 +46,6 @@ class PhysicsWorld {
   SceneObject* objectAt(Vec2 scenePoint) const;
   // Forgets a body (its component is going away).
   void release(BoxBody& body);
-  static PhysicsWorld* current();
-  void makeCurrent();
 
  private:
   struct Impl;
