@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <stdexcept>
 
+#include "catalogue/button_pictures.h"
 #include "catalogue/sprite_naming.h"
 #include "editor/category_model.h"
 #include "platform/engine/audio.h"
@@ -50,7 +51,7 @@ void warmOptionSets() {
     if (catalogue::hasSecondSet(category)) sets.push_back(catalogue::setPath(category, true));
   }
   for (const char* props : {"animal", "comida", "extra"}) sets.push_back(catalogue::setPath(props));
-  sets.push_back("Sprites/botones/botones");
+  sets.emplace_back(catalogue::kButtonsSetPath);
   platform::ResourceStore::packaged().warmInBackground(std::move(sets));
 }
 
