@@ -125,13 +125,16 @@ void BM_OpenLargestPanelAndDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargestPanelAndDraw)->Unit(benchmark::kMillisecond);
 
-// The first ten options of every fourth slot of the open largest panel, or
-// nothing when the panel lacks them.
-bool largestPanelOptions(EditorRun& r, platform::SceneObject* (&buttons)[10]) {
+// Opens the largest panel and finds ten of its options (every fourth slot);
+// false, with the benchmark marked skipped, when the panel lacks them.
+bool largestPanelOptions(benchmark::State& state, EditorRun& r, platform::SceneObject* (&buttons)[10]) {
   r.open(kLargest);
   for (int i = 0; i < 10; ++i) {
     buttons[i] = r.engine->scenes().find(catalogue::spriteName(kLargest, i * 4));
-    if (buttons[i] == nullptr) return false;
+    if (buttons[i] == nullptr) {
+      state.SkipWithError("the largest panel's options are missing");
+      return false;
+    }
   }
   return true;
 }
@@ -145,10 +148,7 @@ void dress(EditorRun& r, platform::SceneObject* button) {
 void BM_DressTenOptions(benchmark::State& state) {
   EditorRun& r = run();
   platform::SceneObject* buttons[10];
-  if (!largestPanelOptions(r, buttons)) {
-    state.SkipWithError("the largest panel's options are missing");
-    return;
-  }
+  if (!largestPanelOptions(state, r, buttons)) return;
   for (auto _ : state) {
     for (platform::SceneObject* b : buttons) dress(r, b);
   }
@@ -163,10 +163,7 @@ BENCHMARK(BM_DressTenOptions)->Unit(benchmark::kMillisecond);
 void BM_HeadlessShotAfterDressing(benchmark::State& state) {
   EditorRun& r = run();
   platform::SceneObject* buttons[10];
-  if (!largestPanelOptions(r, buttons)) {
-    state.SkipWithError("the largest panel's options are missing");
-    return;
-  }
+  if (!largestPanelOptions(state, r, buttons)) return;
   int n = 0;
   for (auto _ : state) {
     dress(r, buttons[n++ % 10]);
@@ -185,10 +182,7 @@ void BM_WindowEditorFrame(benchmark::State& state) {
     return;
   }
   platform::SceneObject* buttons[10];
-  if (!largestPanelOptions(r, buttons)) {
-    state.SkipWithError("the largest panel's options are missing");
-    return;
-  }
+  if (!largestPanelOptions(state, r, buttons)) return;
   auto* scroll = r.engine->scenes().find(std::string("ScrollRectOpciones") + kLargest)->get<platform::ScrollView>();
   const int mode = static_cast<int>(state.range(0));
   int n = 0;
