@@ -42,7 +42,8 @@ void permission(DriverSession&, Arguments a) {
 }
 
 void shot(DriverSession& s, Arguments a) {
-  if (!driver::app(s).engine().saveScreenPng(a[0])) throw CommandFailure("cannot write \"" + a[0] + "\"");
+  const Status written = driver::app(s).engine().saveScreenPng(a[0]);
+  if (!written) throw CommandFailure(written.error());
 }
 
 std::string logLines(DriverSession&, Arguments) { return driver::joined(platform::takeLoggedLines(), '\n'); }

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "platform/system/atomic_file.h"
 #include "platform/system/log.h"
 
 namespace quilmera::platform {
@@ -118,12 +119,10 @@ std::optional<Bitmap> decodePicture(const std::vector<std::uint8_t>& bytes) {
   return b;
 }
 
-bool savePng(const Bitmap& bitmap, const std::string& path) {
-  SDL_Surface* s = bitmap.empty() ? nullptr : surfaceOf(bitmap);
-  const bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) log("Could not write " + path + ": " + (s ? IMG_GetError() : "empty picture"));
-  if (s) SDL_FreeSurface(s);
-  return ok;
+Status savePng(const Bitmap& bitmap, const std::filesystem::path& path) {
+  const std::vector<std::uint8_t> bytes = encodePng(bitmap);
+  if (bytes.empty()) return fail("cannot write \"" + path.string() + "\": the picture could not be encoded");
+  return writeFileAtomically(path, std::as_bytes(std::span(bytes)));
 }
 
 }  // namespace quilmera::platform

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/system/result.h"
 
 namespace quilmera::platform {
 
@@ -35,7 +38,7 @@ std::optional<Bitmap> decodeJpg(const std::vector<std::uint8_t>& bytes);
 std::vector<std::uint8_t> encodePng(const Bitmap& bitmap);
 // Decodes any picture format SDL_image reads (PNG, JPG...); nullopt on failure.
 std::optional<Bitmap> decodePicture(const std::vector<std::uint8_t>& bytes);
-// Writes a PNG file (IMG_SavePNG); false with a log line on failure.
-bool savePng(const Bitmap& bitmap, const std::string& path);
+// Writes a PNG file whole (see writeFileAtomically); the old file stays on failure.
+Status savePng(const Bitmap& bitmap, const std::filesystem::path& path);
 
 }  // namespace quilmera::platform

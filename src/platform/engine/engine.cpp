@@ -484,6 +484,6 @@ Bitmap Engine::readScreen() {
   return renderer_.readAll();
 }
 
-bool Engine::saveScreenPng(const std::string& path) { return savePng(readScreen(), path); }
+Status Engine::saveScreenPng(const std::filesystem::path& path) { return savePng(readScreen(), path); }
 
 }  // namespace quilmera::platform

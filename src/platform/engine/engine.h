@@ -108,8 +108,8 @@ class Engine {
   // counted from the bottom; the bitmap's rows run top to bottom. Draws first if needed.
   Bitmap readScreen(int x, int y, int w, int h);
   Bitmap readScreen();
-  // Writes the screen as a PNG file.
-  bool saveScreenPng(const std::string& path);
+  // Writes the screen as a PNG file; the old file stays when that fails.
+  Status saveScreenPng(const std::filesystem::path& path);
 
   // Lays out grids and applies scroll offsets (drawing and hit tests do it).
   void layoutPass();
