@@ -14,7 +14,6 @@
 namespace quilmera {
 
 const std::string ControlJuego::itemsNoP(editor::kItemsNoP);
-std::map<std::string, platform::Vec3> ControlJuego::pInicial;
 
 ControlJuego::ControlJuego() { personaje.Elementos.emplace(); }
 
@@ -35,6 +34,7 @@ void ControlJuego::start() {
   }
 
   readStoredScene();
+  raise(&ControllerPart::afterStart);
 
   editor::setShown(ObjetosDrag, false);
   editor::setShown(tienda, true);

@@ -8,12 +8,28 @@
 //   control_juego_parts.cpp     moving and mirroring parts
 //   control_juego_overlays.cpp  message panels and closing overlays
 //   control_juego_scene.cpp     the composed scene's stored state
+//
+// Operations of other subsystems (scene, colour, media, rewards) live in
+// their own folder, in a class derived from ControllerPart
+// (editor/controller_parts.h) that each controller carries: reach it with
+// part<P>(), which makes it on first use. The folder's registration function
+// (called by the program) extends this class under the same name, so scene
+// files still bind "ControlJuego.METHOD":
+//   registry.add<ControlJuego>("ControlJuego")
+//       .method("CrearDragables", &ControlJuego::part<Props>, &Props::CrearDragables)
+//       .whenCreated([](ControlJuego& c) { c.part<Props>(); });  // if its hooks must run
+// A part reads and changes the shared state below through controller() and
+// reaches the app's services through controller().engine()->services(). The
+// editor calls other subsystems only through ControllerPart's hooks (raised
+// with raise()); a new hook is a new virtual there. Fields that scene files
+// set stay here, with the editor's, so the scene's references are in one place.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "editor/controller_parts.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/button.h"
 #include "platform/engine/geometry.h"
@@ -73,9 +89,22 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   // Categories without a position (set once for the class).
   static const std::string itemsNoP;
   // The initial local position of each positionable part, captured at start.
-  static std::map<std::string, platform::Vec3> pInicial;
+  std::map<std::string, platform::Vec3> pInicial;
 
   ControlJuego();
+
+  // --- parts of other subsystems
+  // This controller's part of type P (a ControllerPart), made on first use.
+  template <class P>
+  P& part() {
+    return parts_.get<P>(*this);
+  }
+  // Calls a hook of ControllerPart on every part, e.g.
+  // raise(&ControllerPart::personajeBorrado, nombre).
+  template <class... Params, class... Args>
+  void raise(void (ControllerPart::*hook)(Params...), Args&&... args) {
+    parts_.each([&](ControllerPart& p) { (p.*hook)(args...); });
+  }
 
   // --- life cycle
   void start() override;
@@ -123,6 +152,7 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
 
   // The grid being filled by cargarElementosTema (empty otherwise).
   ObjectHandle fillingGrid_;
+  ControllerParts parts_;
 };
 
 }  // namespace quilmera

@@ -47,10 +47,10 @@ TEST_F(Placing, StartUpKeepsTheInitialPositionOfTheNineteenPositionedParts) {
   std::filesystem::create_directories(folder);
   platform::openPreferenceStore(folder / "prefs.sqlite3");
   s.control->start();
-  EXPECT_EQ(ControlJuego::pInicial.size(), 19u);
-  for (const char* c : {"cuerpo", "fondo", "ojos"}) EXPECT_EQ(ControlJuego::pInicial.count(c), 0u) << c;
-  ASSERT_EQ(ControlJuego::pInicial.count("pupila"), 1u);
-  EXPECT_EQ(ControlJuego::pInicial["pupila"].y, part("pupila").localPosition().y);
+  EXPECT_EQ(s.control->pInicial.size(), 19u);
+  for (const char* c : {"cuerpo", "fondo", "ojos"}) EXPECT_EQ(s.control->pInicial.count(c), 0u) << c;
+  ASSERT_EQ(s.control->pInicial.count("pupila"), 1u);
+  EXPECT_EQ(s.control->pInicial["pupila"].y, part("pupila").localPosition().y);
   EXPECT_FALSE(s.shown("ObjetosDrag"));
   EXPECT_TRUE(s.shown("tienda"));
   EXPECT_EQ(s.control->personajeslista.Fondo, "");

@@ -29,7 +29,10 @@ const BehaviourRegistry::ClassInfo* BehaviourRegistry::find(std::string_view cla
 
 std::unique_ptr<Behaviour> BehaviourRegistry::create(std::string_view className) const {
   const ClassInfo* info = find(className);
-  return info ? info->make() : nullptr;
+  if (!info) return nullptr;
+  std::unique_ptr<Behaviour> made = info->make();
+  for (const auto& fn : info->whenCreated) fn(*made);
+  return made;
 }
 
 Behaviour* BehaviourRegistry::attach(SceneObject& object, std::string_view className) const {

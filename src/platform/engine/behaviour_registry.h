@@ -3,6 +3,16 @@
 // scene-settable fields. Each module registers its classes with an explicit
 // call, e.g. registry.add<ControlJuego>("ControlJuego").method("cambioMenu",
 // &ControlJuego::cambioMenu).field("velocidad", &ControlJuego::velocidad).
+//
+// A class may be registered from several modules: a second add of the same
+// class under the same name extends it with further methods and fields (one
+// factory). Registering another type under a taken name, or a method or field
+// name twice, is a programmer error (std::logic_error).
+// A method may also live on a part that the behaviour carries:
+// .method("CrearDragables", &ControlJuego::part<Props>, &Props::CrearDragables)
+// calls the method on the part that the first member function returns, and
+// .whenCreated(fn) runs fn on every behaviour of the class that the registry
+// makes (a module that must be there from the start makes its part there).
 #pragma once
 
 #include <functional>
@@ -11,7 +21,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <stdexcept>
 #include <type_traits>
+#include <typeindex>
+#include <vector>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/scene_object.h"
@@ -35,34 +48,45 @@ class BehaviourRegistry {
     const char* type;
   };
   struct ClassInfo {
+    std::type_index type = typeid(void);
     std::function<std::unique_ptr<Behaviour>()> make;
     std::map<std::string, Method, std::less<>> methods;
     std::map<std::string, Field, std::less<>> fields;
+    std::vector<std::function<void(Behaviour&)>> whenCreated;
   };
 
   template <class T>
   class ClassBuilder {
    public:
-    ClassBuilder(ClassInfo& info) : info_(info) {}
+    ClassBuilder(std::string className, ClassInfo& info) : className_(std::move(className)), info_(info) {}
     // A bindable method with no argument or one argument (return ignored).
     template <class R>
     ClassBuilder& method(const std::string& name, R (T::*fn)());
+    template <class R>
+    ClassBuilder& method(const std::string& name, R (T::*fn)() const);
     template <class R, class A>
     ClassBuilder& method(const std::string& name, R (T::*fn)(A));
-    template <class R>
-    ClassBuilder& method(const std::string& name, R (T::*fn)() const) {
-      info_.methods[name] = Method{[fn](Behaviour& b, const Value&) { (static_cast<const T&>(b).*fn)(); }, "none"};
-      return *this;
-    }
+    // A bindable method of the part P that `reach` returns for the behaviour.
+    template <class P, class R>
+    ClassBuilder& method(const std::string& name, P& (T::*reach)(), R (P::*fn)());
+    template <class P, class R, class A>
+    ClassBuilder& method(const std::string& name, P& (T::*reach)(), R (P::*fn)(A));
     // A field scene data may set (string, int, float, bool or ObjectHandle).
     template <class F>
     ClassBuilder& field(const std::string& name, F T::*member);
+    // Runs on each behaviour of the class that the registry makes, after its constructor.
+    ClassBuilder& whenCreated(std::function<void(T&)> fn) {
+      info_.whenCreated.push_back([fn = std::move(fn)](Behaviour& b) { fn(static_cast<T&>(b)); });
+      return *this;
+    }
 
    private:
+    void addMethod(const std::string& name, Method m);
+    std::string className_;
     ClassInfo& info_;
   };
 
-  // Registers (or replaces) a class under its name.
+  // Registers a class under its name, or extends the class already there.
   template <class T>
   ClassBuilder<T> add(const std::string& className);
 
@@ -103,21 +127,40 @@ const char* typeName();
 template <class T>
 BehaviourRegistry::ClassBuilder<T> BehaviourRegistry::add(const std::string& className) {
   static_assert(std::is_base_of_v<Behaviour, T>);
-  ClassInfo& info = classes_[className];
-  info = ClassInfo{};
-  info.make = [className] {
-    auto b = std::make_unique<T>();
-    static_cast<Behaviour&>(*b).className_ = className;
-    return std::unique_ptr<Behaviour>(std::move(b));
-  };
-  return ClassBuilder<T>(info);
+  auto [it, fresh] = classes_.try_emplace(className);
+  ClassInfo& info = it->second;
+  if (fresh) {
+    info.type = typeid(T);
+    info.make = [className] {
+      auto b = std::make_unique<T>();
+      static_cast<Behaviour&>(*b).className_ = className;
+      return std::unique_ptr<Behaviour>(std::move(b));
+    };
+  } else if (info.type != std::type_index(typeid(T))) {
+    throw std::logic_error("behaviour class " + className + " is already registered as another type");
+  }
+  return ClassBuilder<T>(className, info);
+}
+
+template <class T>
+void BehaviourRegistry::ClassBuilder<T>::addMethod(const std::string& name, Method m) {
+  if (!info_.methods.emplace(name, std::move(m)).second)
+    throw std::logic_error("method " + className_ + "." + name + " is registered twice");
 }
 
 template <class T>
 template <class R>
 BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::method(const std::string& name,
                                                                                 R (T::*fn)()) {
-  info_.methods[name] = Method{[fn](Behaviour& b, const Value&) { (static_cast<T&>(b).*fn)(); }, "none"};
+  addMethod(name, Method{[fn](Behaviour& b, const Value&) { (static_cast<T&>(b).*fn)(); }, "none"});
+  return *this;
+}
+
+template <class T>
+template <class R>
+BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::method(const std::string& name,
+                                                                                R (T::*fn)() const) {
+  addMethod(name, Method{[fn](Behaviour& b, const Value&) { (static_cast<const T&>(b).*fn)(); }, "none"});
   return *this;
 }
 
@@ -125,11 +168,32 @@ template <class T>
 template <class R, class A>
 BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::method(const std::string& name,
                                                                                 R (T::*fn)(A)) {
-  info_.methods[name] = Method{[fn](Behaviour& b, const Value& v) {
-                                 auto arg = registry_detail::convert<A>(v);
-                                 if (arg) (static_cast<T&>(b).*fn)(*arg);
-                               },
-                               registry_detail::typeName<A>()};
+  addMethod(name, Method{[fn](Behaviour& b, const Value& v) {
+                           auto arg = registry_detail::convert<A>(v);
+                           if (arg) (static_cast<T&>(b).*fn)(*arg);
+                         },
+                         registry_detail::typeName<A>()});
+  return *this;
+}
+
+template <class T>
+template <class P, class R>
+BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::method(const std::string& name,
+                                                                                P& (T::*reach)(), R (P::*fn)()) {
+  addMethod(name, Method{[reach, fn](Behaviour& b, const Value&) { ((static_cast<T&>(b).*reach)().*fn)(); },
+                         "none"});
+  return *this;
+}
+
+template <class T>
+template <class P, class R, class A>
+BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::method(const std::string& name,
+                                                                                P& (T::*reach)(), R (P::*fn)(A)) {
+  addMethod(name, Method{[reach, fn](Behaviour& b, const Value& v) {
+                           auto arg = registry_detail::convert<A>(v);
+                           if (arg) ((static_cast<T&>(b).*reach)().*fn)(*arg);
+                         },
+                         registry_detail::typeName<A>()});
   return *this;
 }
 
@@ -137,11 +201,15 @@ template <class T>
 template <class F>
 BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::field(const std::string& name,
                                                                                F T::*member) {
-  info_.fields[name] = Field{[member](Behaviour& b, const Value& v) {
-                               if (auto x = registry_detail::convert<F>(v)) static_cast<T&>(b).*member = *x;
-                             },
-                             [member](const Behaviour& b) { return Value(static_cast<const T&>(b).*member); },
-                             registry_detail::typeName<F>()};
+  const bool added =
+      info_.fields
+          .emplace(name, Field{[member](Behaviour& b, const Value& v) {
+                                 if (auto x = registry_detail::convert<F>(v)) static_cast<T&>(b).*member = *x;
+                               },
+                               [member](const Behaviour& b) { return Value(static_cast<const T&>(b).*member); },
+                               registry_detail::typeName<F>()})
+          .second;
+  if (!added) throw std::logic_error("field " + className_ + "." + name + " is registered twice");
   return *this;
 }
 

@@ -193,5 +193,41 @@ TEST_F(SceneTree, RegistryReportsUnknownNamesAndBadArguments) {
   EXPECT_FALSE(dead.call(reg));
 }
 
+// A part that a behaviour carries, reached through a member function.
+struct Tally {
+  int total = 0;
+  void add(int n) { total += n; }
+};
+class Carrier : public BehaviourOf<Carrier> {
+ public:
+  Tally& tally() { return tally_; }
+  Tally tally_;
+};
+class Other : public BehaviourOf<Other> {};
+
+TEST_F(SceneTree, ASecondRegistrationExtendsTheClassAndClashesAreProgrammerErrors) {
+  BehaviourRegistry& reg = engine.registry();
+  reg.add<Recorder>("Recorder").method("bumpAgain", &Recorder::bump).field("counter", &Recorder::counter);
+  SceneObject& o = engine.scenes().createRoot("O");
+  auto* r = static_cast<Recorder*>(reg.attach(o, "Recorder"));
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(reg.invoke(*r, "bump", Value(2)));  // the first module's method stays
+  EXPECT_TRUE(reg.invoke(*r, "bumpAgain", Value(3)));
+  EXPECT_EQ(r->counter, 5);
+  EXPECT_EQ(reg.setField(*r, "label", Value(std::string("kept"))), "");
+
+  EXPECT_THROW(reg.add<Recorder>("Recorder").method("bump", &Recorder::bump), std::logic_error);
+  EXPECT_THROW(reg.add<Recorder>("Recorder").field("label", &Recorder::label), std::logic_error);
+  EXPECT_THROW(reg.add<Other>("Recorder"), std::logic_error);
+
+  reg.add<Carrier>("Carrier").method("add", &Carrier::tally, &Tally::add);
+  reg.add<Carrier>("Carrier").whenCreated([](Carrier& made) { made.tally().total = 10; });
+  auto* c = static_cast<Carrier*>(reg.attach(o, "Carrier"));
+  EXPECT_EQ(c->tally().total, 10);
+  EXPECT_EQ(reg.checkBinding("Carrier", "add", Value(std::string("x"))), "Carrier.add takes int, not string");
+  EXPECT_TRUE(reg.invoke(*c, "add", Value(4)));
+  EXPECT_EQ(c->tally().total, 14);
+}
+
 }  // namespace
 }  // namespace quilmera::platform
