@@ -237,3 +237,16 @@ void BM_PugiDom_Deserialize(benchmark::State& state) {
 BENCHMARK(BM_PugiDom_Deserialize);
 
 }  // namespace
+
+// Start-up reading a stored scene of N characters: linear in N, so the
+// 100,000-name run costs about ten times the 10,000-name one.
+void BM_CargarPersonajes(benchmark::State& state) {
+  TemporaryStore temporary;
+  ManejadorDatos datos(temporary.store());
+  Personajes scene;
+  for (int i = 0; i < state.range(0); ++i) scene.PersonajesLista.add("c" + std::to_string(i), {float(i), 0, 0});
+  datos.guardarPersonajes(scene);
+  for (auto _ : state) benchmark::DoNotOptimize(datos.CargarPersonajes());
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_CargarPersonajes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -4,10 +4,9 @@
 namespace quilmera {
 
 std::optional<std::size_t> OrderedNameMap::indexOf(std::string_view name) const {
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    if (slots_[i] && slots_[i]->first == name) return i;
-  }
-  return std::nullopt;
+  const auto place = places_.find(name);
+  if (place == places_.end()) return std::nullopt;
+  return place->second;
 }
 
 const StoredPosition* OrderedNameMap::find(std::string_view name) const {
@@ -22,13 +21,15 @@ StoredPosition* OrderedNameMap::find(std::string_view name) {
 
 void OrderedNameMap::add(std::string name, StoredPosition position) {
   if (contains(name)) throw std::invalid_argument("the scene already holds \"" + name + "\"");
-  Entry entry{std::move(name), position};
+  std::size_t place = slots_.size();
   if (freed_.empty()) {
-    slots_.emplace_back(std::move(entry));
+    slots_.emplace_back();
   } else {
-    slots_[freed_.back()] = std::move(entry);
+    place = freed_.back();
     freed_.pop_back();
   }
+  places_.emplace(name, place);
+  slots_[place] = Entry{std::move(name), position};
   ++size_;
 }
 
@@ -43,6 +44,7 @@ void OrderedNameMap::set(std::string name, StoredPosition position) {
 bool OrderedNameMap::remove(std::string_view name) {
   const auto i = indexOf(name);
   if (!i) return false;
+  places_.erase(places_.find(name));
   slots_[*i].reset();
   freed_.push_back(*i);
   --size_;
@@ -51,6 +53,7 @@ bool OrderedNameMap::remove(std::string_view name) {
 
 void OrderedNameMap::clear() {
   slots_.clear();
+  places_.clear();
   freed_.clear();
   size_ = 0;
 }

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -55,9 +56,17 @@ class OrderedNameMap {
   }
 
  private:
+  // Hashes std::string and std::string_view alike, so a lookup copies nothing.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+
   std::optional<std::size_t> indexOf(std::string_view name) const;
 
   std::vector<std::optional<Entry>> slots_;
+  // Each entered name's slot, so finding a name costs the same for any size.
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> places_;
   std::vector<std::size_t> freed_;  // freed places, most recent last
   std::size_t size_ = 0;
 };

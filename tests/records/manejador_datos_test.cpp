@@ -153,6 +153,19 @@ TEST_F(ManejadorDatosTest, TheSceneKeepsItsMapOrderThroughTheStore) {
   EXPECT_EQ(datos_->CargarPersonajes()->Fondo, std::nullopt);
 }
 
+// A scene of 100,000 characters reads back whole; finding each name in the
+// map must not cost a walk over the others (that took about a minute).
+TEST_F(ManejadorDatosTest, AHugeSceneReadsBackInOrder) {
+  Personajes scene;
+  for (int i = 0; i < 100000; ++i) scene.PersonajesLista.add("c" + std::to_string(i), {float(i), 0, 0});
+  datos_->guardarPersonajes(scene);
+  const std::optional<Personajes> back = datos_->CargarPersonajes();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->PersonajesLista.size(), 100000u);
+  EXPECT_EQ(*back->PersonajesLista.find("c99999"), (StoredPosition{99999, 0, 0}));
+  EXPECT_EQ(*back, scene);
+}
+
 TEST_F(ManejadorDatosTest, SceneReadsFailOnMissingOrInconsistentValues) {
   const std::string names2 = Helper::Serialize(TextList{"Ana", "Luz"});
   const std::string positions1 = Helper::Serialize(std::vector<StoredPosition>{{1, 1, 0}});
