@@ -2,6 +2,7 @@
 #include "program/behaviour_registration.h"
 
 #include "catalogue/dic_grafico.h"
+#include "colour/register_colour.h"
 #include "editor/register_behaviours.h"
 #include "program/start_placeholder.h"
 
@@ -11,6 +12,7 @@ void registerAllBehaviours(platform::BehaviourRegistry& registry) {
   registerStartPlaceholder(registry);
   registerCatalogueBehaviours(registry);
   editor::registerBehaviours(registry);
+  colour::registerBehaviours(registry);
 }
 
 }  // namespace quilmera

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     quilmera::art::drawProps(out);
     quilmera::art::drawBackgrounds(out);
     quilmera::art::drawIcons(out);
+    quilmera::art::drawColourStrips(out);
     out.finish();
     std::printf("generated %d sprites\n", out.written());
   } catch (const std::exception& e) {

@@ -14,5 +14,6 @@ void drawBottoms(SpriteWriter& out);      // pantalon, calcetines, zapatos
 void drawProps(SpriteWriter& out);        // animal, comida, extra, texto
 void drawBackgrounds(SpriteWriter& out);  // fondo, fondo1
 void drawIcons(SpriteWriter& out);        // botones, iconos, moneda, mascara
+void drawColourStrips(SpriteWriter& out);  // colores: the picker's hue and shade strips
 
 }  // namespace quilmera::art

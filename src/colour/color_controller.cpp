@@ -1,0 +1,38 @@
+#include "colour/color_controller.h"
+
+#include <exception>
+#include <string>
+
+#include "colour/tint_target.h"
+#include "editor/scene_access.h"
+#include "platform/engine/image.h"
+#include "platform/engine/scene_object.h"
+#include "platform/system/log.h"
+#include "records/manejador_datos.h"
+
+namespace quilmera {
+
+void colorController::AplicarColor() {
+  const auto category = colour::openCategory(*engine());
+  if (!category) return;
+  const platform::Image* source = editor::imageOf(imgColor.get());
+  if (source == nullptr) return;
+  colour::tintPart(*engine(), colour::tintedPart(*category, true), source->colour());
+}
+
+void colorController::BorrarColor() {
+  if (editor::findShownWithTag(*engine(), "ColorPicker") == nullptr) return;
+  const platform::Image* own = editor::imageOf(&object());
+  if (own == nullptr) return;
+  const platform::Colour c = own->colour();
+  try {
+    ManejadorDatos::Instance().borrarColor({c.r, c.g, c.b, c.a});
+  } catch (const std::exception& e) {
+    // The swatch stays while its stored entry does.
+    platform::log(std::string("colour could not be deleted: ") + e.what());
+    return;
+  }
+  object().destroy();
+}
+
+}  // namespace quilmera

@@ -1,0 +1,49 @@
+// ColorPickerV: the picker panel (a main colour strip and a shade strip, a
+// handle on each, a saturation slider and a preview) and the saved palette
+// (a grid of swatches under `panel_color`, kept in the store).
+//
+// The preview is always the product of the two strips' pixels under their
+// handles, its saturation replaced by the slider's value, in 8-bit steps;
+// the handles move along their strips by touch (each strip is a slider whose
+// handle is the picker), so a handle's local x runs from 0 at the strip's
+// left edge across its width.
+#pragma once
+
+#include "colour/colour_math.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/object_handle.h"
+
+namespace quilmera {
+
+class ColorPickerV : public platform::BehaviourOf<ColorPickerV> {
+ public:
+  // --- scene references
+  platform::ObjectHandle colorPallete;      // main strip (image, slider)
+  platform::ObjectHandle colorPicker;       // its handle
+  platform::ObjectHandle colorShow;         // preview (image)
+  platform::ObjectHandle colorPalleteDark;  // shade strip (image, slider)
+  platform::ObjectHandle colorPickerDark;   // its handle
+  platform::ObjectHandle panel_colorPicker;
+  platform::ObjectHandle prefab_color;  // template of one swatch
+  platform::ObjectHandle panel_color;   // palette grid
+  platform::ObjectHandle slider_sat;    // slider 0..1
+
+  void start() override;
+
+  void handleColor(platform::Colour c);
+  void addColor();
+  void changeColor(bool isDark);
+  void changeSaturation();
+  platform::Colour changeColorDarker(bool isDark);
+  platform::Colour getStaturation(colour::Colour8 color_Actual);
+
+  // Opens and closes the picker panel (the colour button and the panel's close button).
+  void openPicker();
+  void closePicker();
+
+ private:
+  void showPreview(platform::Colour product);
+};
+
+}  // namespace quilmera

@@ -1,0 +1,28 @@
+#include "colour/example_color_receiver.h"
+
+#include "colour/colour_math.h"
+#include "colour/tint_target.h"
+#include "platform/engine/hsb_picker.h"
+#include "platform/engine/scene_object.h"
+
+namespace quilmera {
+
+void ExampleColorReceiver::start() {
+  platform::SceneObject* o = picker.get();
+  if (auto* widget = o != nullptr ? o->get<platform::HsbPicker>() : nullptr)
+    widget->addHandler([this](platform::Colour hsba) { OnColorChange(hsba); });
+}
+
+void ExampleColorReceiver::OnColorChange(platform::Colour hsba) {
+  color = colour::hsvToRgb({hsba.r, hsba.g, hsba.b});
+  // Live tinting goes to the part named like the category, eyes included.
+  if (const auto category = colour::openCategory(*engine()))
+    colour::tintPart(*engine(), colour::tintedPart(*category, false), color);
+}
+
+void ExampleColorReceiver::AplicarColor() {
+  if (const auto category = colour::openCategory(*engine()))
+    colour::tintPart(*engine(), colour::tintedPart(*category, true), color);
+}
+
+}  // namespace quilmera

@@ -1,0 +1,40 @@
+#include "colour/register_colour.h"
+
+#include "colour/color_controller.h"
+#include "colour/color_picker_v.h"
+#include "colour/example_color_receiver.h"
+#include "platform/engine/hsb_picker.h"
+
+namespace quilmera::colour {
+
+void registerBehaviours(platform::BehaviourRegistry& registry) {
+  registry.add<ColorPickerV>("ColorPickerV")
+      .field("colorPallete", &ColorPickerV::colorPallete)
+      .field("colorPicker", &ColorPickerV::colorPicker)
+      .field("colorShow", &ColorPickerV::colorShow)
+      .field("colorPalleteDark", &ColorPickerV::colorPalleteDark)
+      .field("colorPickerDark", &ColorPickerV::colorPickerDark)
+      .field("panel_colorPicker", &ColorPickerV::panel_colorPicker)
+      .field("prefab_color", &ColorPickerV::prefab_color)
+      .field("panel_color", &ColorPickerV::panel_color)
+      .field("slider_sat", &ColorPickerV::slider_sat)
+      .method("addColor", &ColorPickerV::addColor)
+      .method("changeColor", &ColorPickerV::changeColor)
+      .method("changeSaturation", &ColorPickerV::changeSaturation)
+      .method("openPicker", &ColorPickerV::openPicker)
+      .method("closePicker", &ColorPickerV::closePicker);
+  registry.add<colorController>("colorController")
+      .field("imgColor", &colorController::imgColor)
+      .method("AplicarColor", &colorController::AplicarColor)
+      .method("BorrarColor", &colorController::BorrarColor);
+  registry.add<ExampleColorReceiver>("ExampleColorReceiver")
+      .field("picker", &ExampleColorReceiver::picker)
+      .method("AplicarColor", &ExampleColorReceiver::AplicarColor);
+  registry.add<platform::HsbPicker>("HsbPicker")
+      .field("hueStrip", &platform::HsbPicker::hueStrip)
+      .field("hueHandle", &platform::HsbPicker::hueHandle)
+      .field("square", &platform::HsbPicker::square)
+      .field("squareHandle", &platform::HsbPicker::squareHandle);
+}
+
+}  // namespace quilmera::colour

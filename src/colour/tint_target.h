@@ -1,0 +1,20 @@
+// The part a colour goes to: the category of the open options panel (the
+// shown object tagged "panel", named "PANEL" + category).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/geometry.h"
+
+namespace quilmera::colour {
+
+// The open panel's category, or nullopt when no panel is open.
+std::optional<std::string> openCategory(platform::Engine& engine);
+// The part the category tints: "ojos" tints the pupils when redirectEyes.
+std::string tintedPart(const std::string& category, bool redirectEyes);
+// Tints the shown part of that name; nothing when it is missing.
+void tintPart(platform::Engine& engine, const std::string& part, platform::Colour c);
+
+}  // namespace quilmera::colour
