@@ -593,6 +593,13 @@ void starryLilac(cairo_t* cr) {
   }
   for (int k = 0; k < 30; ++k) sparkle(cr, d.range(0, W), d.range(0, H), d.range(4, 9), kWhite, 0.9);
   crescent(cr, 440, 110, 42, hex(0xfff4c8));
+  // A garland of pennants across the top.
+  strokeShape(cr, [](cairo_t* c2) { cairo_move_to(c2, 0, 190); cairo_curve_to(c2, 180, 260, 360, 260, W, 190); }, hex(0xb89ad8), 4);
+  for (int k = 0; k < 9; ++k) {
+    double x = 30 + k * 60, y = 190 + 60 * std::sin(M_PI * x / W) * 0.9;
+    flatShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, x - 22, y); cairo_line_to(c2, x + 22, y); cairo_line_to(c2, x, y + 50); cairo_close_path(c2); },
+              k % 2 ? hex(0xffd6ea) : hex(0xd9c8ff), hex(0xa68ad0), 3);
+  }
 }
 
 void drawBackground(int i, Canvas& c) {

@@ -3,6 +3,7 @@
 // ("alas"). All carry their own colours.
 #include "figure.h"
 #include "parts.h"
+#include "patterns.h"
 
 #include <cmath>
 
@@ -120,6 +121,8 @@ void drawManos(int i, Canvas& c) {
   Rgb col = cloth(i * 5 + 1);
   Rgb line = lineFor(col);
   int kind = i % 6;
+  // The second six are the first six patterned, with a bow tied at the wrist.
+  patterned(cr, i < 6 ? Pattern::Plain : patternAt(i - 5), col, 0.5, [&] {
   symmetric(cr, kMidX, [&] {
     switch (kind) {
       case 0:  // short gloves
@@ -165,6 +168,15 @@ void drawManos(int i, Canvas& c) {
       }
     }
   });
+  });
+  if (i >= 6)
+    symmetric(cr, kMidX, [&] {
+      flatShape(cr, [](cairo_t* c2) {
+        double x = kHandX, y = kHandY - 36;
+        cairo_move_to(c2, x, y); cairo_line_to(c2, x - 16, y - 10); cairo_line_to(c2, x - 16, y + 10); cairo_close_path(c2);
+        cairo_move_to(c2, x, y); cairo_line_to(c2, x + 16, y - 10); cairo_line_to(c2, x + 16, y + 10); cairo_close_path(c2);
+      }, hex(0xff6f8f), kInk, 2.5);
+    });
 }
 
 // Held items, drawn at the figure's right hand.

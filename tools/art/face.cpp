@@ -45,7 +45,7 @@ const EyeStyle kEyes[] = {
     {56, 60, 0.62, 0.6, 0, 0, false, Closed::No, Pupil::Round, 0.9},
     {76, 80, 0.6, 0.55, 6, 1, true, Closed::No, Pupil::Round, 0.72, true},
     {80, 84, 0.62, 0.56, 0, 2, false, Closed::No, Pupil::Heart, 0.74},
-    {80, 84, 0.62, 0.56, 0, 2, false, Closed::No, Pupil::Star, 0.74},
+    {68, 94, 0.7, 0.5, 10, 3, true, Closed::No, Pupil::Star, 0.8},
     {84, 62, 0.2, 0.55, -18, 1, false, Closed::No, Pupil::Round, 0.78},
     {80, 88, 0.66, 0.62, 0, 1, true, Closed::No, Pupil::Tiny, 0.3},
     {82, 76, 0.56, 0.5, -8, 2, false, Closed::No, Pupil::Slit, 0.76},
@@ -105,6 +105,8 @@ void closedEye(cairo_t* cr, const EyeStyle& s, bool happy) {
     }, kLashes, 4);
 }
 
+void openPupil(cairo_t* cr, const EyeStyle& s);
+
 void openEye(cairo_t* cr, const EyeStyle& s) {
   EyeGeo g = geometry(s);
   auto opening = [&](cairo_t* c2) { openingPath(c2, s, g); };
@@ -117,6 +119,9 @@ void openEye(cairo_t* cr, const EyeStyle& s) {
     cairo_paint(cr);
     cairo_pattern_destroy(p);
   });
+  // The iris, untinted, under the pupil layer: the eye alone (an option's
+  // picture) shows its iris and lashes; on the figure the pupils cover it.
+  if (s.pupil != Pupil::None) openPupil(cr, s);
   strokeShape(cr, [&](cairo_t* c2) {  // lower lid, following the opening
     cairo_move_to(c2, g.ix - s.w * 0.08, g.cy + s.h * s.botK * 0.55);
     cairo_curve_to(c2, g.ix - s.w * 0.2, g.cy + s.h * s.botK * 1.0, g.ox + s.w * 0.3,
@@ -274,10 +279,12 @@ void browPath(cairo_t* cr, const BrowStyle& b, double lift) {
 }
 
 void drawBrows(cairo_t* cr, const BrowStyle& b) {
-  Rgb fill = hex(0xe4e4e4);
-  flatShape(cr, [&](cairo_t* c2) { browPath(c2, b, 0); }, fill, kTintLine, 3);
+  // Mid grey with a deep line: tinted with the hair colour they read a shade
+  // darker than the hair, on light and dark hair alike.
+  Rgb fill = hex(0x8c8c8c), line = hex(0x444444);
+  flatShape(cr, [&](cairo_t* c2) { browPath(c2, b, 0); }, fill, line, 3);
   mirrored(cr, kMidX, [&] {
-    flatShape(cr, [&](cairo_t* c2) { browPath(c2, b, -b.asym); }, fill, kTintLine, 3);
+    flatShape(cr, [&](cairo_t* c2) { browPath(c2, b, -b.asym); }, fill, line, 3);
   });
 }
 
@@ -472,7 +479,12 @@ void drawCheekMark(cairo_t* cr, int kind) {
         }
       }, deep, 2.5);
       break;
-    case 8: blush(cr, x, y, 32, 18, hex(0xffa66a), 0.6); break;
+    case 8:  // two round rosy spots with a shine
+      for (int k = 0; k < 2; ++k) {
+        fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x - 12 + k * 22, y + k * 4, 9, 9); }, hex(0xffa66a), 0.85);
+        fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x - 15 + k * 22, y - 3 + k * 4, 3, 3); }, kWhite);
+      }
+      break;
     case 9:
       blush(cr, x, y, 30, 16, kBlush, 0.7);
       fillShape(cr, [&](cairo_t* c2) { starPath(c2, x - 18, y - 14, 9, 2, 4); }, kWhite);
@@ -566,6 +578,12 @@ void drawCheeks(cairo_t* cr, int kind) {
       cairo_move_to(c2, kMidX - 7, 344); cairo_line_to(c2, kMidX + 7, 344);
       cairo_line_to(c2, kMidX, 352); cairo_close_path(c2);
     }, hex(0xff8fa8), kInk, 2);
+    for (double side : {-1.0, 1.0})
+      for (int k = -1; k <= 1; ++k)
+        strokeShape(cr, [&](cairo_t* c2) {
+          cairo_move_to(c2, kMidX + side * 60, kCheekY + k * 9);
+          cairo_line_to(c2, kMidX + side * 118, kCheekY + k * 15 - 4);
+        }, kInk, 2.5);
     return;
   }
   drawCheekMark(cr, kind);

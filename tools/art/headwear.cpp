@@ -2,6 +2,7 @@
 // ("gorro") and glasses ("lentes").
 #include "figure.h"
 #include "parts.h"
+#include "patterns.h"
 #include "tube.h"
 
 #include <cmath>
@@ -78,12 +79,12 @@ void ear(cairo_t* cr, int kind, double size) {
   cairo_restore(cr);
 }
 
+// Nine kinds, each at full size, smaller, and (for the last six) smaller
+// with fluffy tufts; ear 1 is the default cat ear.
 void drawEars(int i, Canvas& c) {
-  int kind = i % 9;
-  double size = i < 9 ? 1.0 : 0.8;
-  if (i == 1) kind = 1, size = 1.0;  // the default: cat ears
-  symmetric(c.cr(), kMidX, [&] { ear(c.cr(), kind, size); });
-  if (i >= 18) {  // second set: fluffy tufts inside
+  int kind = i % 9, size = i / 9;
+  symmetric(c.cr(), kMidX, [&] { ear(c.cr(), kind, size == 0 ? 1.0 : size == 1 ? 0.72 : 1.2); });
+  if (size == 2) {
     symmetric(c.cr(), kMidX, [&] {
       for (int k = 0; k < 3; ++k)
         fillShape(c.cr(), [k](cairo_t* c2) { ellipsePath(c2, 140 - k * 6, 150 - k * 14, 9, 6); }, kWhite);
@@ -98,9 +99,13 @@ void drawHorns(int i, Canvas& c) {
   Rgb tones[] = {hex(0xfff3d6), hex(0xe05a6b), hex(0x6b5a8a), hex(0xc9a37a), hex(0xbfe8ff), hex(0xffd24a)};
   Rgb col = tones[(i + i / 6) % 6];
   Rgb line = lineFor(col);
-  int kind = i % 6;
+  int kind = i % 6, size = i / 6;  // six kinds at four sizes
   auto horn = [&](const Shape& s) { shadedShape(cr, s, col, line, kLine, 40, 200); };
+  double s = 0.66 + 0.14 * size;  // the largest antlers still fit the canvas
   if (kind == 3) {  // unicorn: one spiral horn in the middle
+    cairo_translate(cr, kMidX, 140);
+    cairo_scale(cr, s, s);
+    cairo_translate(cr, -kMidX, -140);
     horn([](cairo_t* c2) {
       cairo_move_to(c2, kMidX - 22, 140); cairo_line_to(c2, kMidX, 30); cairo_line_to(c2, kMidX + 22, 140);
       cairo_close_path(c2);
@@ -112,7 +117,6 @@ void drawHorns(int i, Canvas& c) {
       }, line, 2.5);
     return;
   }
-  double s = 0.8 + 0.12 * (i / 6);
   symmetric(cr, kMidX, [&] {
     cairo_save(cr);
     cairo_translate(cr, 170, 150);
@@ -142,6 +146,8 @@ void drawHat(int i, Canvas& c) {
   Rgb col = cloth(i * 5 + 2), line = lineFor(col), trim = i % 2 ? kWhite : cloth(i * 5 + 7);
   double top = kHeadTop;
   auto fill = [&](const Shape& s, Rgb f) { shadedShape(cr, s, f, lineFor(f), kLine, top - 120, top + 120); };
+  // Twelve kinds; the second twelve are patterned and carry a side charm.
+  auto hat = [&] {
   switch (i % 12) {
     case 0:  // beanie with pompom
       fill([&](cairo_t* c2) { cairo_arc(c2, kMidX, top + 96, 158, M_PI * 1.05, M_PI * 1.95); cairo_close_path(c2); }, col);
@@ -225,10 +231,24 @@ void drawHat(int i, Canvas& c) {
       strokeShape(cr, [&](cairo_t* c2) { cairo_arc(c2, kMidX, kHeadCY, 160, M_PI * 1.05, M_PI * 1.95); }, col, 14);
       symmetric(cr, kMidX, [&] { fill([&](cairo_t* c2) { roundRectPath(c2, kMidX - 176, kHeadCY - 50, 40, 90, 18); }, trim); });
   }
-  if (i >= 12) {  // sparkles on the second half
-    Dice d(static_cast<std::uint32_t>(i));
-    for (int k = 0; k < 4; ++k)
-      fillShape(cr, [&](cairo_t* c2) { starPath(c2, kMidX + d.range(-120, 120), top + d.range(-80, 20), 8, 2, 4); }, kWhite);
+  };
+  if (i < 12) {
+    hat();
+    return;
+  }
+  patterned(cr, patternAt(i - 11), col, 0.6, hat);
+  // A charm pinned on the side: a flower, a star or a heart.
+  double cx = kMidX + 118, cy = top + 30;
+  switch (i % 3) {
+    case 0:
+      for (int p = 0; p < 5; ++p) {
+        double a = p * 2 * M_PI / 5;
+        flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, cx + 16 * std::cos(a), cy + 16 * std::sin(a), 13, 13); }, hex(0xffb3d1), hex(0xc0507a), 2.5);
+      }
+      fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, cx, cy, 8, 8); }, hex(0xffe27a));
+      break;
+    case 1: flatShape(cr, [&](cairo_t* c2) { starPath(c2, cx, cy, 28, 12, 5); }, hex(0xffe27a), hex(0x9a7a2a), 3); break;
+    default: flatShape(cr, [&](cairo_t* c2) { heartPath(c2, cx, cy, 24); }, hex(0xff6f8f), kInk, 3);
   }
 }
 
@@ -237,11 +257,16 @@ void drawHat(int i, Canvas& c) {
 void drawGlasses(int i, Canvas& c) {
   cairo_t* cr = c.cr();
   Rgb frame = i % 3 == 0 ? hex(0x3b3040) : cloth(i * 7 + 1);
-  Rgb lens = i % 4 == 2 ? hex(0x2e2a40) : hex(0xdff2ff);
-  double lensAlpha = i % 4 == 2 ? 0.85 : 0.35;
-  int kind = i % 6;
+  int kind = i % 8, size = i / 8;  // eight lens shapes, each small, fitted or big
+  Rgb lens = size == 2 ? hex(0x2e2a40) : hex(0xdff2ff);
+  double lensAlpha = size == 2 ? 0.8 : 0.35;
   double ex = kEyeX + 4, ey = kEyeY + 4;
   auto lensShape = [&](cairo_t* c2) {
+    cairo_save(c2);
+    cairo_translate(c2, ex, ey);
+    double k = size == 0 ? 0.72 : size == 1 ? 1.0 : 1.18;
+    cairo_scale(c2, k, k);
+    cairo_translate(c2, -ex, -ey);
     switch (kind) {
       case 0: ellipsePath(c2, ex, ey, 50, 50); break;
       case 1: roundRectPath(c2, ex - 52, ey - 38, 104, 76, 14); break;
@@ -251,8 +276,19 @@ void drawGlasses(int i, Canvas& c) {
         cairo_move_to(c2, ex - 56, ey - 30); cairo_curve_to(c2, ex - 10, ey - 40, ex + 40, ey - 36, ex + 50, ey - 20);
         cairo_curve_to(c2, ex + 50, ey + 40, ex - 40, ey + 44, ex - 56, ey - 30); cairo_close_path(c2);
         break;
-      default: ellipsePath(c2, ex, ey + 6, 54, 34);
+      case 5: ellipsePath(c2, ex, ey + 6, 54, 34); break;
+      case 6:  // hexagon
+        for (int k = 0; k < 6; ++k) cairo_line_to(c2, ex + 50 * std::cos(k * M_PI / 3), ey + 44 * std::sin(k * M_PI / 3));
+        cairo_close_path(c2);
+        break;
+      default:  // flower
+        for (int k = 0; k < 6; ++k) {
+          double a = k * M_PI / 3;
+          cairo_new_sub_path(c2);
+          cairo_arc(c2, ex + 30 * std::cos(a), ey + 30 * std::sin(a), 22, 0, 2 * M_PI);
+        }
     }
+    cairo_restore(c2);
   };
   symmetric(cr, kMidX, [&] {
     fillShape(cr, lensShape, lens, lensAlpha);

@@ -620,14 +620,23 @@ void drawTextFrame(int i, Canvas& c) {
   double w = c.width(), h = c.height();
   auto bubble = [&](cairo_t* c2) {
     switch (i % 6) {
-      case 0: case 1: roundRectPath(c2, 16, 16, w - 32, h - 70, 50); break;
+      case 0: roundRectPath(c2, 16, 16, w - 32, h - 70, 50); break;
+      case 1:  // thought bubble: a cloud trailing two puffs instead of a tail
+        for (int k = 0; k < 7; ++k) ellipsePath(c2, 80 + k * (w - 160) / 6, (h - 60) / 2 + (k % 2 ? -40 : 40), 70, 62);
+        ellipsePath(c2, w / 2, (h - 60) / 2, w / 2 - 70, (h - 60) / 2 - 30);
+        ellipsePath(c2, w * 0.2, h - 40, 20, 16);
+        ellipsePath(c2, w * 0.12, h - 16, 11, 9);
+        return;
       case 2: ellipsePath(c2, w / 2, (h - 50) / 2, w / 2 - 16, (h - 50) / 2 - 10); break;
       case 3: starPath(c2, w / 2, (h - 40) / 2, w / 2 - 10, w / 2 - 60, 14); break;
       case 4:
         for (int k = 0; k < 8; ++k) ellipsePath(c2, 70 + k * (w - 140) / 7, (h - 50) / 2 + (k % 2 ? -50 : 50), 66, 60);
         ellipsePath(c2, w / 2, (h - 50) / 2, w / 2 - 60, (h - 50) / 2 - 30);
         break;
-      default: roundRectPath(c2, 16, 16, w - 32, h - 70, 8);
+      default:  // banner with notched ends
+        cairo_move_to(c2, 16, 20); cairo_line_to(c2, w - 16, 20); cairo_line_to(c2, w - 70, (h - 50) / 2);
+        cairo_line_to(c2, w - 16, h - 70); cairo_line_to(c2, 16, h - 70); cairo_line_to(c2, 70, (h - 50) / 2);
+        cairo_close_path(c2);
     }
     cairo_new_sub_path(c2);
     cairo_move_to(c2, w * 0.3, h - 80); cairo_line_to(c2, w * 0.22, h - 12); cairo_line_to(c2, w * 0.42, h - 78); cairo_close_path(c2);
