@@ -1,6 +1,7 @@
 // DeferredCalls: functions run after a delay in app (scaled) time, on the
 // frame loop. A call tied to an owner object is dropped when the owner is
-// destroyed; calls can be cancelled one by one or per owner.
+// destroyed; calls can be cancelled one by one or per owner. Interface thread
+// only (unlocked): other threads hand work over with Engine::post.
 #pragma once
 
 #include <functional>

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/engine/animator.h"
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
 #include "platform/engine/grid_layout.h"
 #include "platform/engine/life_cycle.h"
+#include "platform/engine/screen_read.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/text_input.h"
 #include "platform/engine/ui_control.h"
@@ -137,6 +139,7 @@ void Engine::runFrame(double deltaSeconds) {
   audio_->setNow(time_.unscaledTime);
   routines_.setClock(time_.time, time_.unscaledTime);
 
+  posted_.runPosted();
   handleInput();
 
   std::vector<Behaviour*> behaviours;
@@ -385,11 +388,18 @@ void Engine::finishDestroys() {
   routines_.dropOrphans();
 }
 
+void Engine::requireInterfaceThread(const char* what) const {
+  if (!onInterfaceThread())
+    throw std::logic_error(std::string(what) + " from another thread than the interface thread: post it instead");
+}
+
 CallId Engine::invokeAfter(const ObjectHandle& owner, double seconds, std::function<void()> fn) {
+  requireInterfaceThread("invokeAfter");
   return calls_.add(owner, time_.time + std::max(0.0, seconds), std::move(fn));
 }
 
 RoutineId Engine::startRoutine(const ObjectHandle& owner, Routine routine) {
+  requireInterfaceThread("startRoutine");
   routines_.setClock(time_.time, time_.unscaledTime);
   return routines_.start(owner, std::move(routine));
 }
@@ -482,6 +492,17 @@ Bitmap Engine::readScreen(int x, int y, int w, int h) {
 Bitmap Engine::readScreen() {
   drawNow();
   return renderer_.readAll();
+}
+
+void Engine::readScreen(int x, int y, int w, int h, Bitmap& into) {
+  drawNow();
+  readScaled(*renderer_.frame(), x, y, w, h, into);
+}
+
+Bitmap Engine::readScreenScaled(int x, int y, int w, int h, int width, int height) {
+  Bitmap out(std::max(0, width), std::max(0, height));
+  readScreen(x, y, w, h, out);
+  return out;
 }
 
 Status Engine::saveScreenPng(const std::filesystem::path& path) { return savePng(readScreen(), path); }

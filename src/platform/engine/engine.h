@@ -2,7 +2,12 @@
 // or a headless off-screen frame), audio (or none), physics and the behaviour
 // registry, and runs the frame loop.
 //
-// One frame (runFrame): input events → touches and presses; behaviours'
+// Threads: the engine belongs to the interface thread, the one that made it.
+// Other threads hand work to it only through post(); everything else
+// (deferred calls, routines, the scene tree) is for the interface thread.
+//
+// One frame (runFrame): calls posted from other threads; input events →
+// touches and presses; behaviours'
 // start (first frame only) and update; deferred calls due; routines due;
 // animators; physics; interface pass (lateUpdate); drawing (always in the
 // window, headless only when something reads the screen or a routine waits
@@ -13,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/engine/audio.h"
 #include "platform/engine/behaviour_registry.h"
@@ -21,6 +27,7 @@
 #include "platform/engine/frame_time.h"
 #include "platform/engine/input.h"
 #include "platform/engine/physics.h"
+#include "platform/engine/posted_calls.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
@@ -80,9 +87,22 @@ class Engine {
   // Destroys at the end of the frame (SceneObject::destroy does the same).
   void destroy(SceneObject& object);
 
-  // --- deferred calls and routines
+  // --- hand-over from other threads
+  // Any thread: runs fn on the interface thread at the start of the next
+  // frame (calls in the order posted). With an owner, the call is dropped
+  // when the owner is gone by then. Threads that may post are stopped before
+  // the engine is destroyed.
+  void post(std::function<void()> fn) { posted_.post(std::move(fn)); }
+  void post(ObjectHandle owner, std::function<void()> fn) { posted_.post(std::move(owner), std::move(fn)); }
+  bool onInterfaceThread() const { return std::this_thread::get_id() == interfaceThread_; }
+
+  // --- deferred calls and routines (interface thread only: from another
+  // thread they throw std::logic_error; post them instead)
   CallId invokeAfter(const ObjectHandle& owner, double seconds, std::function<void()> fn);
-  bool cancelInvoke(CallId id) { return calls_.cancel(id); }
+  bool cancelInvoke(CallId id) {
+    requireInterfaceThread("cancelInvoke");
+    return calls_.cancel(id);
+  }
   RoutineId startRoutine(const ObjectHandle& owner, Routine routine);
 
   // --- interface selection and presses
@@ -108,6 +128,10 @@ class Engine {
   // counted from the bottom; the bitmap's rows run top to bottom. Draws first if needed.
   Bitmap readScreen(int x, int y, int w, int h);
   Bitmap readScreen();
+  // The same rect scaled bilinearly to `into`'s size, filled in place
+  // (screen_read.h); only the rect's pixels are read.
+  void readScreen(int x, int y, int w, int h, Bitmap& into);
+  Bitmap readScreenScaled(int x, int y, int w, int h, int width, int height);
   // Writes the screen as a PNG file; the old file stays when that fails.
   Status saveScreenPng(const std::filesystem::path& path);
 
@@ -121,11 +145,14 @@ class Engine {
   std::unique_ptr<SceneObject> copyOf(const SceneObject& tmpl) const;
   void handleInput();
   void finishDestroys();
+  void requireInterfaceThread(const char* what) const;
   void present();
   Affine2 view() const;  // scene → screen pixels through the main camera
   std::vector<SceneObject*> drawRoots() const;
 
   bool headless_;
+  std::thread::id interfaceThread_ = std::this_thread::get_id();
+  PostedCalls posted_;
   SceneManager scenes_;
   BehaviourRegistry registry_;
   Input input_;

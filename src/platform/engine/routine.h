@@ -8,8 +8,10 @@
 //   engine.routines().start(object(), tomarFoto());
 //
 // A routine runs at once up to its first wait. It stops when its owner is
-// destroyed or hidden. Write routines as member functions or take parameters
-// by value: a coroutine lambda's captures die with the lambda.
+// destroyed or hidden. Routines start and run on the interface thread only
+// (unlocked); other threads hand work over with Engine::post. Write routines
+// as member functions or take parameters by value: a coroutine lambda's
+// captures die with the lambda.
 #pragma once
 
 #include <coroutine>
