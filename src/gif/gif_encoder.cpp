@@ -72,8 +72,8 @@ class FramePool {
 
 }  // namespace
 
-bool encodeGif(const std::vector<Frame>& frames, const EncoderOptions& options, ByteSink& sink,
-               const FrameWritten& written) {
+std::vector<std::uint8_t> encodeGif(const std::vector<Frame>& frames, const EncoderOptions& options,
+                                    const FrameWritten& written) {
   checkFrames(frames);
   const int width = frames.front().width;
   const int height = frames.front().height;
@@ -85,19 +85,17 @@ bool encodeGif(const std::vector<Frame>& frames, const EncoderOptions& options, 
   Bytes out;
   for (std::size_t i = 0; i < count; ++i) {
     EncodedFrame frame = pool ? pool->take(i) : encodeFrame(frames[i], options.quality);
-    out.clear();
     if (i == 0) {
+      out.reserve(frame.imageData.size() * count + 1024);
       appendHeader(out, width, height, frame.palette);
       if (options.repeat >= 0) appendLoop(out, std::min(options.repeat, 0xffff));
     }
     appendFrameStart(out, width, height, std::clamp(options.delay, 0, 0xffff), i == 0 ? nullptr : &frame.palette);
-    if (!sink.write(out.data(), out.size())) return false;
-    if (!sink.write(frame.imageData.data(), frame.imageData.size())) return false;
+    out.insert(out.end(), frame.imageData.begin(), frame.imageData.end());
     if (written) written(i, count);
   }
-  out.clear();
   appendTrailer(out);
-  return sink.write(out.data(), out.size());
+  return out;
 }
 
 }  // namespace quilmera::gif

@@ -6,10 +6,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
-#include "gif/byte_sink.h"
 #include "gif/frame.h"
 
 namespace quilmera::gif {
@@ -24,10 +24,9 @@ struct EncoderOptions {
 // Called on the caller's thread after frame `index` of `count` is written.
 using FrameWritten = std::function<void(std::size_t index, std::size_t count)>;
 
-// Writes the whole GIF into sink. False as soon as the sink refuses bytes
-// (then nothing more is written or reported). Frames must be non-empty and of
-// one size (std::invalid_argument otherwise).
-bool encodeGif(const std::vector<Frame>& frames, const EncoderOptions& options, ByteSink& sink,
-               const FrameWritten& written = {});
+// The bytes of the whole GIF. Frames must be non-empty and of one size
+// (std::invalid_argument otherwise).
+std::vector<std::uint8_t> encodeGif(const std::vector<Frame>& frames, const EncoderOptions& options,
+                                    const FrameWritten& written = {});
 
 }  // namespace quilmera::gif
