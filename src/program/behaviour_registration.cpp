@@ -4,6 +4,7 @@
 #include "catalogue/dic_grafico.h"
 #include "colour/register_colour.h"
 #include "editor/register_behaviours.h"
+#include "media/register_behaviours.h"
 #include "program/start_placeholder.h"
 
 namespace quilmera {
@@ -13,6 +14,7 @@ void registerAllBehaviours(platform::BehaviourRegistry& registry) {
   registerCatalogueBehaviours(registry);
   editor::registerBehaviours(registry);
   colour::registerBehaviours(registry);
+  media::registerBehaviours(registry);
 }
 
 }  // namespace quilmera
