@@ -4,7 +4,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench fuzz sheets clean
+.PHONY: deps configure build run test bench bench-gif fuzz sheets clean
 
 deps:
 	@./tools/install-deps
@@ -25,6 +25,11 @@ test: build
 
 bench: build
 	./tools/run-benchmarks $(BUILD)
+
+# GIF writers compared on the app's frames (installs ffmpeg and ImageMagick when missing).
+bench-gif: build
+	@./tools/install-deps --gif-bench
+	./bench/gif-bench $(BUILD)
 
 sheets: build
 	cmake --build $(BUILD) --target sheets

@@ -1,0 +1,86 @@
+// The GIF encoder on 45 frames of 320 x 284 (the size the recorder writes):
+// one core against all cores, and the parts of one frame (quantising,
+// mapping, compressing) against the whole frame.
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+#include "gif/encoded_frame.h"
+#include "gif/gif_encoder.h"
+#include "gif/lzw.h"
+#include "gif/neuquant.h"
+
+namespace {
+
+using quilmera::gif::Frame;
+
+// A character-like picture: a flat background, soft gradients, edges, and a
+// part that moves from frame to frame.
+std::vector<Frame> recordedFrames() {
+  std::vector<Frame> frames;
+  for (int i = 0; i < 45; ++i) {
+    Frame f{320, 284, std::vector<std::uint32_t>(320 * 284)};
+    for (int y = 0; y < 284; ++y) {
+      for (int x = 0; x < 320; ++x) {
+        int dx = x - 160 - (i % 9), dy = y - 140;
+        int d2 = dx * dx + dy * dy;
+        std::uint32_t r = 250, g = 228, b = 236;
+        if (d2 < 90 * 90) {
+          r = 240 - d2 / 200, g = 200 - d2 / 300, b = 180 + (x & 15);
+        } else if (d2 < 92 * 92) {
+          r = g = b = 90;
+        }
+        if (y > 240) r = 226, g = 206, b = 232;
+        f.pixels[y * 320 + x] = r | (g << 8) | (b << 16) | 0xff000000u;
+      }
+    }
+    frames.push_back(std::move(f));
+  }
+  return frames;
+}
+
+const std::vector<Frame>& frames() {
+  static const std::vector<Frame> f = recordedFrames();
+  return f;
+}
+
+void BM_Gif45Frames(benchmark::State& state) {
+  quilmera::gif::EncoderOptions options;
+  options.workers = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(quilmera::gif::encodeGif(frames(), options));
+}
+BENCHMARK(BM_Gif45Frames)->Arg(1)->Arg(static_cast<int>(std::thread::hardware_concurrency()))->Unit(benchmark::kMillisecond);
+
+void BM_FrameWhole(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(quilmera::gif::encodeFrame(frames()[0], 15));
+}
+BENCHMARK(BM_FrameWhole)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameLearn(benchmark::State& state) {
+  const Frame& f = frames()[0];
+  for (auto _ : state) benchmark::DoNotOptimize(quilmera::gif::NeuQuant(f.bytes(), f.pixels.size(), 15));
+}
+BENCHMARK(BM_FrameLearn)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameMap(benchmark::State& state) {
+  const Frame& f = frames()[0];
+  quilmera::gif::NeuQuant quant(f.bytes(), f.pixels.size(), 15);
+  std::vector<std::uint8_t> indices(f.pixels.size());
+  for (auto _ : state) quant.map(f.bytes(), f.pixels.size(), indices.data());
+}
+BENCHMARK(BM_FrameMap)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameCompress(benchmark::State& state) {
+  const Frame& f = frames()[0];
+  quilmera::gif::NeuQuant quant(f.bytes(), f.pixels.size(), 15);
+  std::vector<std::uint8_t> indices(f.pixels.size());
+  quant.map(f.bytes(), f.pixels.size(), indices.data());
+  std::vector<std::uint8_t> out;
+  for (auto _ : state) {
+    out.clear();
+    quilmera::gif::appendLzwImageData(indices.data(), indices.size(), out);
+  }
+}
+BENCHMARK(BM_FrameCompress)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
