@@ -70,14 +70,6 @@ void ControlJuego::ConstruirPanelCategoria(const std::string& categoria) {
   cargarElementosTema(categoria);
 }
 
-void ControlJuego::closeOpenPanel() {
-  SceneObject* open = editor::findShownWithTag(scene(), "pnlElemento");
-  if (open == nullptr) return;
-  // The letters panel is part of the scene, not a copy: it is only hidden.
-  if (open == panelLetras.get()) open->setActive(false);
-  else open->destroy();
-}
-
 void ControlJuego::cargarElementosTema(const std::string& categoria) {
   const std::string& c = categoria;
   std::vector<platform::SpritePtr> base = editor::loadSpriteSet(catalogue::setPath(c));
@@ -90,9 +82,9 @@ void ControlJuego::cargarElementosTema(const std::string& categoria) {
     std::string name = c + "_none";
     slot.setName(name);
     if (c == "fondo") {
-      // The import option: its picture comes from the gallery (PNGUploader).
+      // The import option: its picture comes from the gallery.
       platform::Button* button = prepareItemButton(slot, name, editor::loadSprite(editor::kImportIconPath));
-      if (button && uploader) button->addBinding(bindingTo(*uploader.get(), "PNGUploader", "PickImage", 1080));
+      if (button) button->addBinding(bindingTo(object(), "ControlJuego", "PickImage", 1080));
     } else {
       platform::Button* button = prepareItemButton(slot, name, emptySprite());
       if (button) button->addBinding(bindingTo(object(), "ControlJuego", "CambiarItem", c));

@@ -8,7 +8,6 @@
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
 #include "editor/opcion_seleccionada.h"
-#include "editor/scene_stand_in.h"
 
 namespace quilmera::editor {
 
@@ -51,8 +50,6 @@ void registerControlJuego(platform::BehaviourRegistry& registry) {
       {"surpriseSound", &ControlJuego::surpriseSound},
   };
   for (const auto& [name, member] : references) c.field(name, member);
-  // STAND-IN until the scene composer's part lands.
-  c.whenCreated([](ControlJuego& control) { control.part<SceneStandIn>(); });
   c.method("ConstruirPanelCategoria", &ControlJuego::ConstruirPanelCategoria)
       .method("cargarElementosTema", &ControlJuego::cargarElementosTema)
       .method("CambiarItem", &ControlJuego::CambiarItem)
@@ -61,23 +58,7 @@ void registerControlJuego(platform::BehaviourRegistry& registry) {
       .method("cerrar", &ControlJuego::cerrar)
       .method("cerrarPanel", &ControlJuego::cerrarPanel)
       .method("sonidoClick", &ControlJuego::sonidoClick)
-      .method("guardarFondo", &ControlJuego::guardarFondo)
-      .method("reestablecerPersonaje", &ControlJuego::reestablecerPersonaje)
-      .method("generadorRandom", &ControlJuego::generadorRandom)
-      .method("guardarPersonaje", &ControlJuego::guardarPersonaje)
-      .method("cargarPersonajes", &ControlJuego::cargarPersonajes)
-      .method("cargarPersonaje", &ControlJuego::cargarPersonaje)
-      .method("borrarPersonajePantalla", &ControlJuego::borrarPersonajePantalla)
-      .method("borrarPersonaje", &ControlJuego::borrarPersonaje)
-      .method("guardarBio", &ControlJuego::guardarBio)
-      .method("CrearNuevoPersonaje", &ControlJuego::CrearNuevoPersonaje)
-      .method("cambioMenu", &ControlJuego::cambioMenu)
-      .method("OcultarMostrar", &ControlJuego::OcultarMostrar)
-      .method("MostrarOpciones", &ControlJuego::MostrarOpciones)
-      .method("MostrarMenu", &ControlJuego::MostrarMenu)
-      .method("capturarImagen", &ControlJuego::capturarImagen)
-      .method("CerrarApplicacion", &ControlJuego::CerrarApplicacion)
-      .method("mostrarTienda", &ControlJuego::mostrarTienda);
+      .method("guardarFondo", &ControlJuego::guardarFondo);
 }
 
 void registerBotonPanelPartes(platform::BehaviourRegistry& registry) {

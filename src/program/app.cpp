@@ -12,12 +12,11 @@
 #include "platform/resources/resource_store.h"
 #include "platform/scenes/builtin_sprites.h"
 #include "platform/store/preference_store.h"
-#include "platform/system/device_files.h"
 #include "platform/system/links.h"
 #include "platform/system/local_clock.h"
 #include "platform/system/random_source.h"
-#include "platform/system/share_sheet.h"
 #include "program/behaviour_registration.h"
+#include "program/picture_requests.h"
 
 namespace quilmera {
 namespace {
@@ -33,7 +32,7 @@ platform::SceneAssets packagedAssets() {
   return out;
 }
 
-void startServices(const Options& options, const platform::DataFolders& folders) {
+void startServices(const Options& options) {
   platform::randomSource().reseed(options.seed.value_or(platform::seedFromTime()));
   // Scripted runs are repeatable: their clock moves only with app time.
   if (options.clock) {
@@ -42,8 +41,7 @@ void startServices(const Options& options, const platform::DataFolders& folders)
     platform::localClock().set(platform::LocalClock::machineNow());
   }
   platform::linkOpener().setLaunchBrowser(!options.headless);
-  platform::shareSheet().setOpenFiles(!options.headless);
-  platform::deviceFiles() = platform::DeviceFiles(folders);
+  setUpPictureChooser(options);
 }
 
 // Option panels load whole sets; warming them on a background thread at start
@@ -66,7 +64,7 @@ App::App(const Options& options, const std::filesystem::path& sceneFolder) : opt
   std::filesystem::create_directories(folders_.data, error);
   if (error) throw std::runtime_error("cannot create the data folder " + folders_.data.string() + ": " + error.message());
   platform::openPreferenceStore(folders_.preferenceFile());
-  startServices(options, folders_);
+  startServices(options);
   warmOptionSets();
 
   platform::EngineOptions engineOptions;
@@ -115,6 +113,7 @@ void App::runWindow() {
     // A long stall (a dragged window, a debugger) counts as one slow frame.
     const double elapsed = std::min(static_cast<double>(now - last) / frequency, 0.25);
     last = now;
+    answerPictureRequests(*engine_);
     runFrame(elapsed);
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
     if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));

@@ -4,8 +4,8 @@
 #include "catalogue/dic_grafico.h"
 #include "colour/register_colour.h"
 #include "editor/register_behaviours.h"
-#include "media/register_behaviours.h"
 #include "program/start_placeholder.h"
+#include "scene/register_scene.h"
 
 namespace quilmera {
 
@@ -14,7 +14,7 @@ void registerAllBehaviours(platform::BehaviourRegistry& registry) {
   registerCatalogueBehaviours(registry);
   editor::registerBehaviours(registry);
   colour::registerBehaviours(registry);
-  media::registerBehaviours(registry);
+  scene::registerBehaviours(registry);
 }
 
 }  // namespace quilmera

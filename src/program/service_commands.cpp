@@ -28,10 +28,8 @@ Command hooked(std::string name, std::string usage, std::size_t minArgs, std::si
 
 void pick(DriverSession& s, Arguments a) {
   std::optional<std::filesystem::path> picture;
-  if (a[0] != "cancel") {
-    picture = std::filesystem::absolute(a[0]);
-    if (!std::filesystem::is_regular_file(*picture)) throw CommandFailure("no picture file \"" + a[0] + "\"");
-  }
+  // The path goes to the app as a person's choice would, whatever it names.
+  if (a[0] != "cancel") picture = std::filesystem::absolute(a[0]);
   if (!platform::picturePicker().answer(picture)) throw CommandFailure("no picture request is pending");
   driver::runFrames(s, 1);
 }

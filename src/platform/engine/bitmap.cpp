@@ -59,7 +59,7 @@ std::optional<Bitmap> decodeJpg(const std::vector<std::uint8_t>& bytes) {
   std::optional<Bitmap> out;
   auto* data = const_cast<unsigned char*>(bytes.data());
   if (tjDecompressHeader3(tj, data, bytes.size(), &w, &h, &sub, &space) == 0 && w > 0 && h > 0 &&
-      static_cast<long long>(w) * h <= 64LL * 1024 * 1024) {
+      static_cast<long long>(w) * h <= kMaxPicturePixels) {
     Bitmap b(w, h);
     if (tjDecompress2(tj, data, bytes.size(), b.rgba.data(), w, 0, h, TJPF_RGBA, TJFLAG_ACCURATEDCT) == 0)
       out = std::move(b);

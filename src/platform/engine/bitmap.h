@@ -30,9 +30,14 @@ struct Bitmap {
   Bitmap flippedVertically() const;
 };
 
+// The most pixels a picture may have to be decoded (8192 × 8192): larger
+// headers are refused before any pixel memory is taken.
+inline constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
+
 // JPG bytes of the bitmap at the given quality; empty on failure.
 std::vector<std::uint8_t> encodeJpg(const Bitmap& bitmap, int quality = 75);
-// Decodes JPG bytes; nullopt when they are not a readable JPG.
+// Decodes JPG bytes; nullopt when they are not a readable JPG (a truncated or
+// damaged one included) or declare more than kMaxPicturePixels.
 std::optional<Bitmap> decodeJpg(const std::vector<std::uint8_t>& bytes);
 // PNG bytes of the bitmap; empty on failure.
 std::vector<std::uint8_t> encodePng(const Bitmap& bitmap);

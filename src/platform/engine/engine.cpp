@@ -299,6 +299,12 @@ bool Engine::pollEvents() {
       case SDL_TEXTINPUT:
         input_.typeText(ev.text.text);
         break;
+      case SDL_DROPFILE:
+        if (ev.drop.file) {
+          input_.fileDropped(ev.drop.file);
+          SDL_free(ev.drop.file);
+        }
+        break;
       case SDL_KEYDOWN:
         // Window managers take Alt+F4 themselves; without one it reaches us.
         if (ev.key.keysym.sym == SDLK_F4 && (ev.key.keysym.mod & KMOD_ALT)) open = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/geometry.h"
@@ -31,6 +32,10 @@ class Input {
   void typeText(const std::string& utf8);
   void backspace();
 
+  // Files dropped onto the window, oldest first; taking them empties the list.
+  void fileDropped(std::string path) { dropped_.push_back(std::move(path)); }
+  std::vector<std::string> takeDroppedFiles() { return std::exchange(dropped_, {}); }
+
   // Touches of the current frame (ended ones stay for one frame).
   const std::vector<Touch>& touches() const { return touches_; }
   std::size_t touchCount() const { return touches_.size(); }
@@ -55,6 +60,7 @@ class Input {
   std::vector<Event> queue_;
   std::vector<Touch> touches_;
   Vec2 mouse_;
+  std::vector<std::string> dropped_;
 };
 
 }  // namespace quilmera::platform

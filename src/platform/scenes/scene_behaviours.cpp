@@ -48,8 +48,9 @@ void readBehaviour(Context& context, const SceneNode& node, SceneObject& object)
   a.finish();
   std::unique_ptr<Behaviour> made = context.registry.create(className);
   if (!made) context.fail(node, "unknown behaviour class \"" + className + "\"");
-  made->setEnabled(enabled);
   auto& behaviour = static_cast<Behaviour&>(object.addComponent(std::move(made)));
+  // Only once it is on its object: enabling reaches the object's life cycle.
+  behaviour.setEnabled(enabled);
   for (const SceneNode& child : node.children) {
     if (child.element != "field") context.fail(child, "<behaviour> holds <field> elements, not <" + child.element + ">");
     readField(context, child, className, behaviour);

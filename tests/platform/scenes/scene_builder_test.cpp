@@ -98,6 +98,14 @@ TEST_F(SceneBuilderTest, BuildsTreeComponentsFieldsAndBindings) {
   EXPECT_EQ(probe->calls, (std::vector<std::string>{"hit", "say two words", "point Title"}));
 }
 
+TEST_F(SceneBuilderTest, ABehaviourMayStartDisabled) {
+  auto roots = build("<object name=\"A\">\n  <behaviour class=\"Probe\" enabled=\"false\"/>\n</object>\n");
+  ASSERT_EQ(roots.size(), 1u);
+  Probe* probe = roots[0]->get<Probe>();
+  ASSERT_NE(probe, nullptr);
+  EXPECT_FALSE(probe->enabled());
+}
+
 TEST_F(SceneBuilderTest, FaultsNameTheFileTheLineAndWhat) {
   struct Case { std::string body; int line; std::string says; };
   const Case cases[] = {

@@ -1,0 +1,26 @@
+// Wiring of the picture picker to the desktop.
+#include "program/picture_requests.h"
+
+#include "platform/system/log.h"
+#include "platform/system/picture_picker.h"
+#include "platform/system/zenity_chooser.h"
+
+namespace quilmera {
+
+void setUpPictureChooser(const Options& options) {
+  if (options.headless || options.script) return;
+  if (std::optional<std::filesystem::path> zenity = platform::findOnPath("zenity"))
+    platform::picturePicker().setChooser(platform::zenityChooser(*zenity));
+  else
+    platform::log("no file dialog (zenity) installed: drop a picture file onto the window to import it");
+}
+
+void answerPictureRequests(platform::Engine& engine) {
+  platform::PicturePicker& picker = platform::picturePicker();
+  for (const std::string& file : engine.input().takeDroppedFiles()) {
+    if (!picker.answer(std::filesystem::path(file))) platform::log("dropped file ignored, no picture was asked for: " + file);
+  }
+  picker.poll();
+}
+
+}  // namespace quilmera

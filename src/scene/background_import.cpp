@@ -1,0 +1,106 @@
+// Picking, writing and reading the imported background.
+#include "scene/background_import.h"
+
+#include <cstddef>
+#include <fstream>
+#include <span>
+
+#include "editor/scene_access.h"
+#include "platform/engine/label.h"
+#include "platform/engine/picture_file.h"
+#include "platform/store/preference_store.h"
+#include "platform/system/atomic_file.h"
+#include "platform/system/log.h"
+#include "platform/system/picture_picker.h"
+#include "scene/control_fondo.h"
+
+namespace quilmera::scene {
+
+using platform::SceneObject;
+
+namespace {
+
+constexpr const char* kPictureName = "LoadedFondo";
+
+platform::Image* backgroundImage(ControlJuego& juego) {
+  return editor::imageOf(editor::findShown(*juego.engine(), "fondo"));
+}
+
+ControlFondo* controlFondo(ControlJuego& juego) {
+  return juego.controlFondo ? juego.controlFondo->get<ControlFondo>() : nullptr;
+}
+
+}  // namespace
+
+std::filesystem::path BackgroundImport::pictureFile() const {
+  // The private data folder is "files" beside the preference store.
+  return platform::preferenceStore().file().parent_path() / "files" / "LoadedFondo.JPG";
+}
+
+void BackgroundImport::PickImage(int maxSize) {
+  platform::ObjectHandle owner = controller().object().handle();
+  platform::picturePicker().request(
+      {"Select a PNG image", "image/png"}, [owner, maxSize](const std::optional<std::filesystem::path>& path) {
+        platform::log("Image path: " + (path ? path->string() : std::string()));
+        auto* juego = owner ? owner->get<ControlJuego>() : nullptr;
+        if (!path || juego == nullptr) return;
+        juego->part<BackgroundImport>().importPicture(*path, maxSize);
+      });
+}
+
+void BackgroundImport::importPicture(const std::filesystem::path& path, int maxSize) {
+  ControlJuego& juego = controller();
+  Result<platform::Bitmap> loaded = platform::loadPictureFitting(path, maxSize);
+  if (!loaded) {
+    platform::log("Couldn't load texture from " + path.string());
+    platform::log("  " + loaded.error());
+    return;
+  }
+  platform::SpritePtr picture = platform::Sprite::fromBitmap(kPictureName, *loaded);
+  if (auto* image = backgroundImage(juego)) image->setSprite(picture);
+  if (Status written = guardarFondoPersonaje(); !written) {
+    platform::log("the imported background could not be kept: " + written.error());
+    return;
+  }
+  juego.guardarFondo(kPictureName);
+  if (auto* label = editor::findShown(*juego.engine(), "TestText"))
+    if (auto* text = label->get<platform::Label>()) text->setText("si se guardo¨?");
+}
+
+Status BackgroundImport::guardarFondoPersonaje() {
+  platform::Image* image = backgroundImage(controller());
+  if (image == nullptr || !image->sprite()) return fail("no background picture is shown");
+  const std::vector<std::uint8_t> jpg = platform::encodeJpg(duplicateTexture(*image->sprite()), 75);
+  if (jpg.empty()) return fail("the picture could not be encoded");
+  const std::filesystem::path file = pictureFile();
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (error) return fail("cannot create " + file.parent_path().string() + ": " + error.message());
+  return writeFileAtomically(file, std::as_bytes(std::span(jpg)));
+}
+
+platform::SpritePtr BackgroundImport::cargarFondoPersonaje() {
+  const std::filesystem::path file = pictureFile();
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::optional<platform::Bitmap> decoded = platform::decodeJpg(bytes);
+  if (!decoded) {
+    platform::log("the imported background could not be read from " + file.string());
+    return nullptr;
+  }
+  return platform::Sprite::fromBitmap(kPictureName, *decoded);
+}
+
+void BackgroundImport::mostrarFondo(const std::string& fondo) {
+  ControlFondo* control = controlFondo(controller());
+  if (control == nullptr) return;
+  if (fondo.find(kPictureName) == std::string::npos) {
+    control->ponerFondo(fondo);
+  } else if (platform::SpritePtr picture = cargarFondoPersonaje()) {
+    control->ponerFondo(picture);
+  }
+}
+
+platform::Bitmap BackgroundImport::duplicateTexture(const platform::Sprite& picture) { return picture.toBitmap(); }
+
+}  // namespace quilmera::scene

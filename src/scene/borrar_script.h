@@ -1,0 +1,17 @@
+// BorrarScript: the trash ("borrar1.1"). Whatever body touches it while it
+// shows (a dragged character, prop or text box) leaves the scene at once.
+#pragma once
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/object_handle.h"
+
+namespace quilmera::scene {
+
+class BorrarScript : public platform::BehaviourOf<BorrarScript> {
+ public:
+  platform::ObjectHandle buttonClick;  // carries the click sound played on a deletion
+
+  void onContactBegin(platform::SceneObject& other) override;
+};
+
+}  // namespace quilmera::scene

@@ -1,0 +1,20 @@
+// DragButton: the selection drag of a prop or text box (the pressed object
+// follows the first touch; nothing is stored) and its delete-mode tap.
+#pragma once
+
+#include "platform/engine/behaviour.h"
+
+namespace quilmera::scene {
+
+class DragButton : public platform::BehaviourOf<DragButton> {
+ public:
+  float deltaX = 0;  // touch point minus the object's scene position, at the pick
+  float deltaY = 0;
+  bool moveAllowed = false;
+
+  void update() override;
+  // Destroys this object while the toggle "tgDelete" is on.
+  void Delete();
+};
+
+}  // namespace quilmera::scene

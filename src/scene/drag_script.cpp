@@ -1,0 +1,64 @@
+// The body drag: picking happens only when a touch begins.
+#include "scene/drag_script.h"
+
+#include "editor/encontrar_objeto_inactivo.h"
+#include "editor/scene_access.h"
+#include "platform/engine/engine.h"
+#include "scene/scene_characters.h"
+#include "scene/scene_controller.h"
+
+namespace quilmera::scene {
+
+using platform::SceneObject;
+using platform::TouchPhase;
+
+void DragScript::awake() {
+  // The trash is hidden at rest, so it is looked up with hidden objects included.
+  btnBorrar = EncontrarObjetoInactivo::EncontrarObjeto(editor::findShown(*engine(), "PanelPrincipal"), "borrar1.1");
+}
+
+void DragScript::update() {
+  platform::Engine& eng = *engine();
+  const platform::Touch* touch = eng.input().touch(0);
+  if (touch == nullptr) return;
+  const platform::Vec2 point = eng.screenToScene(touch->position);
+  SceneObject& self = object();
+
+  switch (touch->phase) {
+    case TouchPhase::Began:
+      if (eng.physics().objectAt(point) == &self) {
+        editor::setShown(btnBorrar, true);
+        const platform::Vec3 p = self.worldPosition();
+        deltaX = point.x - p.x;
+        deltaY = point.y - p.y;
+        moveAllowed = true;
+      }
+      break;
+    case TouchPhase::Moved: {
+      if (moveAllowed) {
+        self.setWorldPosition({point.x - deltaX, point.y - deltaY, 0});
+        entroAqui = true;
+      }
+      const platform::Vec3 local = self.localPosition();
+      self.setLocalPosition({local.x, local.y, -1});
+      break;
+    }
+    case TouchPhase::Ended:
+      if (entroAqui) {
+        Actualizar();
+        entroAqui = false;
+      }
+      moveAllowed = false;
+      editor::setShown(btnBorrar, false);
+      break;
+    case TouchPhase::Stationary:
+    case TouchPhase::Cancelled:
+      break;
+  }
+}
+
+void DragScript::Actualizar() {
+  if (ControlJuego* juego = sceneController(*engine())) juego->part<SceneCharacters>().ActualizarEscenaPersonajes(object().name(), "guardar");
+}
+
+}  // namespace quilmera::scene

@@ -1,0 +1,143 @@
+// The scene's character layer: copies of saved characters under the
+// character container, the scene map and its storing.
+#include "scene/scene_characters.h"
+
+#include <charconv>
+#include <exception>
+#include <optional>
+
+#include "editor/control_botones.h"
+#include "editor/scene_access.h"
+#include "platform/engine/engine.h"
+#include "platform/system/log.h"
+#include "scene/background_import.h"
+#include "scene/scene_props.h"
+
+namespace quilmera::scene {
+
+using platform::SceneObject;
+
+namespace {
+
+// A float as the shortest text that reads back to it.
+std::string numberText(float v) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+  return std::string(buffer, end);
+}
+
+SceneObject* container() {
+  return ControlBotones::instance ? ControlBotones::instance->personajes.get() : nullptr;
+}
+
+// The saved record of `nombre`; nothing (with a log line) when it is missing
+// or cannot be read, so a stale or damaged entry never stops the scene.
+std::optional<Personaje> savedRecord(ControlJuego& juego, const std::string& nombre) {
+  try {
+    if (std::optional<Personaje> p = juego.manager->Cargar(nombre)) return p;
+    platform::log("no saved character \"" + nombre + "\": it is left off the scene");
+  } catch (const std::exception& e) {
+    platform::log("saved character \"" + nombre + "\" could not be read, it is left off the scene: " + e.what());
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// True when the name may not get a copy: a shown object bears it, or the
+// container (shown or not) already holds a copy of it.
+bool SceneCharacters::nameTaken(const std::string& nombre) const {
+  if (editor::findShown(*controller().engine(), nombre) != nullptr) return true;
+  SceneObject* c = container();
+  return c != nullptr && c->findChild(nombre) != nullptr;
+}
+
+// A copy of the character template under the container, named `nombre`, at
+// `position` relative to the container; the editor's own figure is hidden.
+SceneObject* SceneCharacters::newCopy(const std::string& nombre, platform::Vec3 position) {
+  ControlJuego& juego = controller();
+  SceneObject* c = container();
+  if (c == nullptr || !juego.prefabPersonaje) {
+    platform::log("no character container or template: \"" + nombre + "\" is not put on the scene");
+    return nullptr;
+  }
+  editor::setShown(ControlBotones::instance->personaje, false);
+  c->setActive(true);
+  SceneObject& copy = juego.engine()->instantiate(*juego.prefabPersonaje.get(), c);
+  copy.setName(nombre);
+  copy.setLocalPosition(position);
+  copy.setActive(true);
+  return &copy;
+}
+
+void SceneCharacters::afterStart() { cargarEscenaPersonajes(); }
+
+void SceneCharacters::personajeBorrado(const std::string& nombre) {
+  if (SceneObject* shown = editor::findShown(*controller().engine(), nombre)) shown->destroy();
+  ActualizarEscenaPersonajes(nombre, "borrar");
+}
+
+void SceneCharacters::cargarEscenaPersonajes() {
+  ControlJuego& juego = controller();
+  if (!juego.ObjetosD.empty()) juego.part<SceneProps>().colocarObjetoDragrable(juego.ObjetosD);
+  const std::string fondo = juego.personajeslista.Fondo.value_or("");
+  if (!fondo.empty()) juego.part<BackgroundImport>().mostrarFondo(fondo);
+
+  for (const auto& [nombre, pos] : juego.personajeslista.PersonajesLista.entries()) {
+    if (nombre.empty() || nameTaken(nombre)) continue;
+    std::optional<Personaje> record = savedRecord(juego, nombre);
+    if (!record) continue;
+    if (newCopy(nombre, {pos.x, pos.y, pos.z}) == nullptr) return;
+    juego.personaje = std::move(*record);
+    dress(juego.personaje);
+  }
+}
+
+void SceneCharacters::CargarPersonajeMulti(const std::string& per) {
+  ControlJuego& juego = controller();
+  if (per.empty() || nameTaken(per)) return;
+  std::optional<Personaje> record = savedRecord(juego, per);
+  if (!record) return;
+  SceneObject* copy = newCopy(per, {record->X, record->Y, 0});
+  if (copy == nullptr) return;
+  juego.personaje = std::move(*record);
+  platform::log(per + "     " + juego.personaje.Name.value_or(""));
+  AgregarEscenaPersonajes(juego.personaje);
+  dress(juego.personaje);
+}
+
+void SceneCharacters::dress(const Personaje&) {}
+
+void SceneCharacters::AgregarEscenaPersonajes(const Personaje& p) {
+  ControlJuego& juego = controller();
+  const std::string nombre = p.Name.value_or("");
+  // A name already entered keeps its place (remove, then enter again).
+  juego.personajeslista.PersonajesLista.remove(nombre);
+  juego.personajeslista.PersonajesLista.add(nombre, StoredPosition{0, 0, 0});
+  juego.manager->guardarPersonajes(juego.personajeslista);
+}
+
+void SceneCharacters::ActualizarEscenaPersonajes(const std::string& nombre, const std::string& tipo) {
+  ControlJuego& juego = controller();
+  if (nombre.find("ObjetoDrag") != std::string::npos || nombre.find("TextoDrag") != std::string::npos) {
+    juego.part<SceneProps>().agregarObjetoDragrable();
+    juego.manager->guardarDrags(juego.ObjetosD);
+    return;
+  }
+  OrderedNameMap& mapa = juego.personajeslista.PersonajesLista;
+  if (tipo == "guardar") {
+    SceneObject* c = container();
+    SceneObject* copy = c ? c->findChild(nombre) : nullptr;
+    if (copy == nullptr) return;
+    mapa.remove(nombre);
+    const platform::Vec3 p = copy->localPosition();
+    platform::log(numberText(p.x) + "   y    " + numberText(p.y));
+    mapa.add(nombre, StoredPosition{p.x, p.y, 0});
+  } else {
+    platform::log("el personaje se borro");
+    mapa.remove(nombre);
+  }
+  juego.manager->guardarPersonajes(juego.personajeslista);
+}
+
+}  // namespace quilmera::scene

@@ -1,0 +1,40 @@
+// The character layer of the composed scene: saved characters put on the
+// scene from the gallery, the rebuild of the stored scene at start-up, and
+// the one entry that stores every change of the scene's characters and props.
+// A part of ControlJuego: it acts on the controller's scene record
+// (`personajeslista`) and on the character container of ControlBotones.
+#pragma once
+
+#include <string>
+
+#include "editor/control_juego.h"
+#include "editor/controller_parts.h"
+
+namespace quilmera::scene {
+
+class SceneCharacters : public ControllerPart {
+ public:
+  // Rebuilds the stored scene: props, background, then one copy per map
+  // entry in map order (a later entry draws over an earlier one).
+  void cargarEscenaPersonajes();
+  // Puts the saved character `per` on the scene at the container's origin and
+  // stores the scene; nothing when it already stands there (shown or not).
+  void CargarPersonajeMulti(const std::string& per);
+  // Enters the character in the scene map at (0, 0, 0) and stores the scene.
+  void AgregarEscenaPersonajes(const Personaje& p);
+  // Stores a change: a prop or text box name stores the whole prop list;
+  // "guardar" stores a character copy's position; anything else removes it.
+  void ActualizarEscenaPersonajes(const std::string& nombre, const std::string& tipo);
+
+  // The start-up rebuild (an empty stored scene rebuilds nothing).
+  void afterStart() override;
+  // A character deleted from the gallery leaves the scene and the stored scene.
+  void personajeBorrado(const std::string& nombre) override;
+
+ private:
+  platform::SceneObject* newCopy(const std::string& nombre, platform::Vec3 position);
+  bool nameTaken(const std::string& nombre) const;
+  void dress(const Personaje& p);
+};
+
+}  // namespace quilmera::scene

@@ -1,0 +1,13 @@
+// The editor scene's controller as the scene behaviours reach it: the
+// ControlJuego on the shown object named "ControlJuego".
+#pragma once
+
+#include "editor/control_juego.h"
+#include "platform/engine/engine.h"
+
+namespace quilmera::scene {
+
+// Null when the scene has no shown controller.
+ControlJuego* sceneController(platform::Engine& engine);
+
+}  // namespace quilmera::scene

@@ -1,0 +1,147 @@
+// Props and text boxes: made from templates under the props container
+// ("ObjetosDrag"), collected by the tag "dragable", placed from a stored list.
+#include "scene/scene_props.h"
+
+#include <optional>
+
+#include "editor/category_model.h"
+#include "editor/scene_access.h"
+#include "editor/sprite_loads.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/text_input.h"
+#include "platform/system/log.h"
+#include "scene/scene_characters.h"
+
+namespace quilmera::scene {
+
+using platform::SceneObject;
+
+namespace {
+
+constexpr std::string_view kTextoDrag = "TextoDrag";
+constexpr std::string_view kFramesFolder = "Sprites/texto/";
+
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// A copy of `tmpl` at a scene point with `rotation`, moved under the props
+// container keeping that point, then brought to the front (relative z -1).
+SceneObject* placeCopy(ControlJuego& juego, const platform::ObjectHandle& tmpl, platform::Vec2 scenePoint,
+                       platform::Quat rotation) {
+  SceneObject* props = juego.ObjetosDrag.get();
+  if (props == nullptr || !tmpl) {
+    platform::log("no props container or template: the prop is not placed");
+    return nullptr;
+  }
+  SceneObject& copy = juego.engine()->instantiate(*tmpl.get(), props, {scenePoint.x, scenePoint.y, 0}, rotation);
+  copy.setActive(true);
+  const platform::Vec3 p = copy.localPosition();
+  copy.setLocalPosition({p.x, p.y, -1});
+  return &copy;
+}
+
+void showFrame(SceneObject& textBox, const std::string& frame) {
+  if (auto* image = editor::imageOf(&textBox)) image->setSprite(editor::loadSprite(std::string(kFramesFolder) + frame));
+}
+
+// The picture prop's category as its stored sprite name tells it.
+std::string propCategory(std::string_view name) {
+  if (contains(name, "animal")) return "animal";
+  if (contains(name, "comida")) return "comida";
+  return "extra";
+}
+
+}  // namespace
+
+void SceneProps::CrearDragables(const std::string& categoria) {
+  ControlJuego& juego = controller();
+  juego.sonidoClick();
+  SceneObject* pressed = juego.engine()->currentSelection();
+  if (pressed == nullptr) return;
+  const std::string n = pressed->name();
+
+  if (categoria == "texto") {
+    const std::optional<int> index = editor::indexAfter(n, categoria.size() + 1);
+    if (!index) return;
+    SceneObject* box = placeCopy(juego, juego.TextoDrag, {0, 0}, juego.TextoDrag->worldRotation());
+    if (box == nullptr) return;
+    box->setLocalScale({1, 1, 1});
+    box->setLocalPosition({0, 0, -1});
+    const std::string frame = categoria + "_" + std::to_string(*index);
+    platform::log("Resources/Sprites/texto/" + frame);
+    showFrame(*box, frame);
+    return;
+  }
+
+  const std::string set = categoria + (contains(n, editor::kCompra) ? std::string(editor::kCompra) : "");
+  const std::optional<int> index = editor::indexAfter(n, set.size() + 1);
+  if (!index) return;
+  SceneObject* prop = placeCopy(juego, juego.DragablePrefab, {0, 0}, juego.DragablePrefab->worldRotation());
+  if (prop == nullptr) return;
+  prop->setLocalPosition({0, 0, -1});
+  platform::SpritePtr sprite = juego.obtenerSprite(set, *index);
+  if (auto* image = editor::imageOf(prop)) image->setSprite(sprite);
+  // The body as large as the picture, so it is picked wherever it shows.
+  if (auto* body = prop->get<platform::BoxBody>(); body && sprite)
+    body->size = {static_cast<float>(sprite->width()), static_cast<float>(sprite->height())};
+  juego.part<SceneCharacters>().ActualizarEscenaPersonajes(prop->name(), "guardar");
+}
+
+void SceneProps::agregarObjetoDragrable() {
+  ControlJuego& juego = controller();
+  editor::setShown(juego.ObjetosDrag, true);
+  ListaDragables lista;
+  for (SceneObject* o : juego.engine()->scenes().findAllWithTag("dragable")) {
+    // Objects on their way out (deleted this frame) are no longer on the scene.
+    if (o->destroyPending()) continue;
+    const platform::Vec3 p = o->worldPosition();
+    platform::Image* image = editor::imageOf(o);
+    std::optional<std::string> sprite;
+    if (image && image->sprite()) sprite = image->sprite()->name();
+    if (contains(o->name(), kTextoDrag)) {
+      auto* input = o->getInChildren<platform::TextInput>(true);
+      lista.emplace_back(ObjetoDragableLetra(p.x, p.y, o->name(), sprite,
+                                             input ? std::optional<std::string>(input->text()) : std::nullopt));
+    } else {
+      lista.emplace_back(ObjetoDragable(p.x, p.y, sprite));
+    }
+  }
+  juego.ObjetosD = std::move(lista);
+}
+
+void SceneProps::colocarObjetoDragrable(const ListaDragables& objetosDragables) {
+  ControlJuego& juego = controller();
+  SceneObject* props = juego.ObjetosDrag.get();
+  if (props == nullptr) return;
+  props->setActive(true);
+  for (const auto& child : props->children()) child->destroy();
+  if (!juego.DragablePrefab) return;
+  const platform::Quat rotation = juego.DragablePrefab->worldRotation();
+
+  for (const DragableEntry& entry : objetosDragables) {
+    const ObjetoDragable& o = dragableBase(entry);
+    const std::string name = o.Name.value_or("");
+    if (contains(name, kTextoDrag)) {
+      SceneObject* box = placeCopy(juego, juego.TextoDrag, {o.X, o.Y}, rotation);
+      if (box == nullptr) continue;
+      const ObjetoDragableLetra* letra = asLetra(entry);
+      if (auto* input = box->getInChildren<platform::TextInput>(true))
+        input->setText(letra ? letra->Texto.value_or("") : "");
+      showFrame(*box, letra ? letra->TipoCuadro.value_or("") : "");
+      box->setLocalScale({1, 1, 1});
+      continue;
+    }
+    const std::string category = propCategory(name);
+    const std::string set = category + (contains(name, editor::kCompra) ? std::string(editor::kCompra) : "");
+    const std::optional<int> index = editor::indexAfter(name, set.size() + 1);
+    if (!index) {
+      platform::log("stored prop \"" + name + "\" names no picture: it is not placed");
+      continue;
+    }
+    SceneObject* prop = placeCopy(juego, juego.DragablePrefab, {o.X, o.Y}, rotation);
+    if (prop == nullptr) continue;
+    if (auto* image = editor::imageOf(prop)) image->setSprite(juego.obtenerSprite(set, *index));
+  }
+}
+
+}  // namespace quilmera::scene

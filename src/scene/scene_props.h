@@ -1,0 +1,27 @@
+// Props (animal, food and extra pictures) and text boxes (speech-bubble
+// frames with a typed text) on the composed scene: creating them from the
+// prop panels, collecting those on the scene into the controller's prop list
+// (`ObjetosD`), and placing a stored list again.
+#pragma once
+
+#include <string>
+
+#include "editor/control_juego.h"
+#include "editor/controller_parts.h"
+
+namespace quilmera::scene {
+
+// A part of ControlJuego.
+class SceneProps : public ControllerPart {
+ public:
+  // Creates a prop or text box of `categoria` ("animal", "comida", "extra",
+  // "texto") from the pressed option button, at the props container's origin.
+  // A picture prop is stored at once; a text box waits for the next rewrite.
+  void CrearDragables(const std::string& categoria);
+  // Collects every shown object tagged "dragable" into `ObjetosD` (not stored).
+  void agregarObjetoDragrable();
+  // Empties the props container and places the list's props and text boxes.
+  void colocarObjetoDragrable(const ListaDragables& objetosDragables);
+};
+
+}  // namespace quilmera::scene
