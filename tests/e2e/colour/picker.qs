@@ -31,3 +31,16 @@ press panel_color/prefab_color/btnAplicar
 expect colour pupila is 0 0.8901961 0.9019608 1
 expect colour ojos is 1 1 1 1
 shot picker-open.png
+# A pink for the ears, then the tinted character with the picker closed.
+press btnClose
+press Btnorejas
+press btnColor
+slide colorPallete 0.9
+slide slider_sat 0.4
+slide colorPalleteDark 0
+press btnAddColor
+press btnColor
+press panel_color/prefab_color/btnAplicar
+press btnClose
+frames 1
+shot tinted-character.png
