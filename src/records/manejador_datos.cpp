@@ -119,9 +119,12 @@ void ManejadorDatos::guardarPersonajes(const Personajes& personajes) {
     names.emplace_back(name);
     positions.push_back(p);
   });
+  // The three values describe one scene: they land together or not at all.
+  platform::PreferenceStore::Transaction scene(store());
   writeDocument(store(), kNombresEscena, names);
   writeDocument(store(), kPosicionesEscena, positions);
   writeDocument(store(), kFondoEscena, personajes.Fondo);
+  scene.commit();
 }
 
 std::optional<Personajes> ManejadorDatos::CargarPersonajes() {

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include <sqlite3.h>
+
 #include "records/deserialize_error.h"
 #include "records/helper.h"
 
@@ -164,6 +166,32 @@ TEST_F(ManejadorDatosTest, AHugeSceneReadsBackInOrder) {
   EXPECT_EQ(back->PersonajesLista.size(), 100000u);
   EXPECT_EQ(*back->PersonajesLista.find("c99999"), (StoredPosition{99999, 0, 0}));
   EXPECT_EQ(*back, scene);
+}
+
+// The scene's names, positions and background land together: when the last
+// of the three writes fails (here a trigger refuses it, as a full disk
+// would), the first two are undone and the old scene reads back whole.
+TEST_F(ManejadorDatosTest, ASceneWriteThatFailsHalfWayLeavesTheOldScene) {
+  Personajes old;
+  old.PersonajesLista.add("Ana", {1, 2, 0});
+  old.Fondo = "fondo_1";
+  datos_->guardarPersonajes(old);
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder_ / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TRIGGER full_disk BEFORE UPDATE ON preferences WHEN NEW.key = 'fondo_escena'"
+                         " BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  Personajes changed;
+  changed.PersonajesLista.add("Luz", {3, 4, 0});
+  changed.PersonajesLista.add("Sol", {5, 6, 0});
+  changed.Fondo = "fondo_2";
+  EXPECT_THROW(datos_->guardarPersonajes(changed), platform::StoreError);
+  EXPECT_EQ(datos_->CargarPersonajes(), old);
 }
 
 TEST_F(ManejadorDatosTest, SceneReadsFailOnMissingOrInconsistentValues) {

@@ -1,45 +1,66 @@
-// Moves a damaged store file aside under a dated name.
+// Moves damaged store files aside under dated names.
 #include "platform/store/damaged_store.h"
 
 #include <cstdio>
 #include <string>
 #include <system_error>
 
-#include "platform/store/preference_store.h"
 #include "platform/system/local_clock.h"
 
 namespace quilmera::platform {
 namespace {
 
-std::string datedSuffix() {
+std::string dated(const char* what) {
   const CivilTime t = civilFromTicks(localClock().now());
-  char text[32];
-  std::snprintf(text, sizeof text, ".damaged-%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day,
-                t.hour, t.minute, t.second);
+  char text[48];
+  std::snprintf(text, sizeof text, ".%s-%04d%02d%02d-%02d%02d%02d", what, t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
   return text;
 }
 
-void moveIfPresent(const std::filesystem::path& from, const std::filesystem::path& to) {
+// A dated name beside `from` that no file holds yet, companions included.
+std::filesystem::path freeName(const std::filesystem::path& from, const char* what) {
+  const std::string base = from.string() + dated(what);
+  std::filesystem::path name = base;
   std::error_code ec;
-  if (!std::filesystem::exists(from, ec)) return;
+  const auto taken = [&](const std::filesystem::path& p) {
+    return std::filesystem::exists(std::filesystem::symlink_status(p, ec)) ||
+           std::filesystem::exists(std::filesystem::symlink_status(p.string() + "-wal", ec));
+  };
+  for (int n = 2; taken(name); ++n) name = base + "-" + std::to_string(n);
+  return name;
+}
+
+Status moveIfPresent(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(from, ec))) return {};
   std::filesystem::rename(from, to, ec);
-  if (ec) {
-    throw StoreError("preference store: cannot move " + from.string() + " aside: " + ec.message());
-  }
+  if (ec) return fail("cannot move " + from.string() + " aside: " + ec.message());
+  return {};
 }
 
 }  // namespace
 
-std::filesystem::path moveDamagedStoreAside(const std::filesystem::path& file) {
-  const std::string base = file.string() + datedSuffix();
-  std::filesystem::path aside = base;
-  std::error_code ec;
-  for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
-  moveIfPresent(file, aside);
-  moveIfPresent(file.string() + "-wal", aside.string() + "-wal");
-  moveIfPresent(file.string() + "-journal", aside.string() + "-journal");
-  // The shared-memory index only mirrors the log; it is rebuilt.
-  std::filesystem::remove(file.string() + "-shm", ec);
+Result<std::filesystem::path> moveDamagedStoreAside(const std::filesystem::path& file) {
+  const std::filesystem::path aside = freeName(file, "damaged");
+  // The companions first: should the main file fail to move, the store in
+  // its place still opens as it was, never with a log that no longer fits.
+  for (const char* companion : {"-wal", "-shm", "-journal"}) {
+    if (Status moved = moveIfPresent(file.string() + companion, aside.string() + companion); !moved) {
+      return Error{moved.error()};
+    }
+  }
+  if (Status moved = moveIfPresent(file, aside); !moved) return Error{moved.error()};
+  return aside;
+}
+
+Result<std::filesystem::path> moveStaleLogAside(const std::filesystem::path& file) {
+  const std::filesystem::path log = file.string() + "-wal";
+  const std::filesystem::path aside = freeName(log, "stale");
+  if (Status moved = moveIfPresent(file.string() + "-shm", aside.string() + "-shm"); !moved) {
+    return Error{moved.error()};
+  }
+  if (Status moved = moveIfPresent(log, aside); !moved) return Error{moved.error()};
   return aside;
 }
 

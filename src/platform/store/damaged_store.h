@@ -1,14 +1,20 @@
-// Moving a damaged store file out of the way, so that nothing in it is ever
+// Moving store files out of the way, so that nothing in them is ever
 // overwritten: the file becomes "<file>.damaged-YYYYMMDD-HHMMSS" (local
 // time of the app's clock; "-2", "-3", ... when that name is taken), and its
-// SQLite companions (-wal, -journal) move beside it.
+// SQLite companions (-wal, -shm, -journal) move beside it byte for byte.
 #pragma once
 
 #include <filesystem>
 
+#include "platform/system/result.h"
+
 namespace quilmera::platform {
 
-// Returns the new name. Throws StoreError when the file cannot be moved.
-std::filesystem::path moveDamagedStoreAside(const std::filesystem::path& file);
+// The store file and its companions; gives the new name of the file.
+Result<std::filesystem::path> moveDamagedStoreAside(const std::filesystem::path& file);
+
+// Only the write-ahead log (and its index) of `file`, as
+// "<file>-wal.stale-YYYYMMDD-HHMMSS"; the file itself stays. Gives the log's new name.
+Result<std::filesystem::path> moveStaleLogAside(const std::filesystem::path& file);
 
 }  // namespace quilmera::platform

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/store/damaged_store.h"
+#include "platform/store/store_recovery.h"
 #include "platform/system/log.h"
 
 namespace quilmera::platform {
@@ -58,7 +59,9 @@ bool StatementUse::step() {
   const int rc = sqlite3_step(s_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  throw StoreError(std::string("preference store: ") + sqlite3_errmsg(sqlite3_db_handle(s_)));
+  sqlite3* db = sqlite3_db_handle(s_);
+  const char* file = sqlite3_db_filename(db, "main");
+  throw StoreError(std::string("preference store ") + (file ? file : "") + ": " + sqlite3_errmsg(db));
 }
 
 bool isDamage(int rc) {
@@ -77,12 +80,15 @@ struct PreferenceStore::Connection {
   // when the constructor throws half way.
   std::unique_ptr<sqlite3, DatabaseCloser> handle;
   sqlite3* db = nullptr;
-  Statement has, get, set, erase, keys;
+  std::string name;  // the file, for messages
+  Statement has, get, set, erase, keys, begin, commit, rollback;
+  int transactionDepth = 0;
 
   [[noreturn]] void fail(int rc, const char* what) const {
     std::string message = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     if (isDamage(rc)) throw DamagedStore{message};
-    throw StoreError("preference store: " + message);
+    if ((rc & 0xff) == SQLITE_BUSY) message = "it is in use by another program (" + message + ")";
+    throw StoreError("preference store " + name + ": " + message);
   }
 
   void exec(const char* sql) {
@@ -105,14 +111,17 @@ struct PreferenceStore::Connection {
 
   // Throws DamagedStore when the file is not a readable store, StoreError
   // when it cannot be opened for another reason (permissions, locks).
-  explicit Connection(const std::filesystem::path& file) {
+  explicit Connection(const std::filesystem::path& file) : name(file.string()) {
     const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                    nullptr);
     handle.reset(db);
     if (rc != SQLITE_OK) fail(rc, "open");
     sqlite3_extended_result_codes(db, 1);
+    // Until the file has proved sound, closing must not fold the log into it.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Another handle (or process) may hold the write lock for a moment.
     sqlite3_busy_timeout(db, 5000);
+    checkIntegrity();
     // WAL keeps readers and the writer of other handles out of each other's
     // way. synchronous=FULL syncs the log on every commit, so a value is on
     // disk when its set returns: it survives a crash of the app and a loss of
@@ -120,7 +129,6 @@ struct PreferenceStore::Connection {
     // small, so the sync costs nothing a user notices.
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA synchronous=FULL");
-    checkIntegrity();
     exec("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)"
          " WITHOUT ROWID");
     has = prepare("SELECT 1 FROM preferences WHERE key = ?1", true);
@@ -129,6 +137,10 @@ struct PreferenceStore::Connection {
                   " ON CONFLICT (key) DO UPDATE SET value = excluded.value", true);
     erase = prepare("DELETE FROM preferences WHERE key = ?1", true);
     keys = prepare("SELECT key FROM preferences ORDER BY key", true);
+    begin = prepare("BEGIN IMMEDIATE", false);
+    commit = prepare("COMMIT", false);
+    rollback = prepare("ROLLBACK", false);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   }
 
   void checkIntegrity() {
@@ -147,21 +159,63 @@ struct PreferenceStore::Connection {
 };
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file) : file_(file) {
-  std::error_code ignored;
-  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ignored);
+  std::error_code created;
+  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), created);
+  if (created) {
+    throw StoreError("preference store " + file_.string() + ": cannot create its folder: " + created.message());
+  }
+  if (Status prepared = prepareStoreFile(file_); !prepared) throw StoreError(prepared.error());
   try {
     connection_ = std::make_unique<Connection>(file_);
   } catch (const DamagedStore& damaged) {
+    // Damage that appeared after the check (another program writing): the
+    // connection closed without touching the files, so they move aside whole.
     connection_.reset();
-    const std::filesystem::path aside = moveDamagedStoreAside(file_);
-    log("preference store " + file_.string() + " is not readable (" + damaged.why +
-        "); moved it to " + aside.string() + " and started a fresh store");
+    Result<std::filesystem::path> aside = moveDamagedStoreAside(file_);
+    if (!aside) throw StoreError("preference store " + file_.string() + ": " + aside.error());
+    log("preference store " + file_.string() + " is not readable (" + damaged.why + "); moved it to " +
+        aside->string() + " and started a fresh store");
     try {
       connection_ = std::make_unique<Connection>(file_);
     } catch (const DamagedStore& again) {
-      throw StoreError("preference store: " + again.why);
+      throw StoreError("preference store " + file_.string() + ": " + again.why);
     }
   }
+}
+
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(&store) {
+  Connection& c = *store_->connection_;
+  if (c.transactionDepth++ > 0) return;  // joins the one already open
+  StatementUse use(c.begin.get());
+  try {
+    use.step();
+  } catch (...) {
+    --c.transactionDepth;
+    throw;
+  }
+  open_ = true;
+}
+
+void PreferenceStore::Transaction::commit() {
+  if (!store_) return;
+  Connection& c = *store_->connection_;
+  if (open_) {
+    StatementUse use(c.commit.get());
+    use.step();
+  }
+  --c.transactionDepth;
+  store_ = nullptr;
+}
+
+PreferenceStore::Transaction::~Transaction() {
+  if (!store_) return;
+  Connection& c = *store_->connection_;
+  if (open_) {
+    // SQLite may have rolled back already (after an I/O error); then this fails harmlessly.
+    sqlite3_step(c.rollback.get());
+    sqlite3_reset(c.rollback.get());
+  }
+  --c.transactionDepth;
 }
 
 PreferenceStore::~PreferenceStore() = default;

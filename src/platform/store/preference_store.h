@@ -2,12 +2,13 @@
 // key, kept in one SQLite file (DATA/prefs.sqlite3 in the program).
 //
 // Every set and delete is its own committed transaction and is durable when
-// it returns. Several handles on the same file see each other's writes at
+// it returns; a Transaction groups several into one. Several handles on the same file see each other's writes at
 // once. Keys and values only ever reach SQL as bound parameters, so any text
 // (quotes, semicolons, "DROP TABLE ...") is stored verbatim.
 //
 // A file that is not a readable store is never overwritten: opening moves it
-// aside as "<file>.damaged-YYYYMMDD-HHMMSS", logs a line and starts fresh.
+// aside as "<file>.damaged-YYYYMMDD-HHMMSS", logs a line and starts fresh
+// (what is checked, and when a stale log alone moves: store_recovery.h).
 //
 // Process-wide store: the program opens it once at start-up, before anything
 // touches kept data, with `openPreferenceStore(folders.preferenceFile())`;
@@ -44,13 +45,31 @@ struct RawStoredValue {
 class PreferenceStore {
  public:
   // Opens (creating it and its folder when missing) the store in `file`.
-  // Throws StoreError when the file can neither be opened nor replaced.
+  // Throws StoreError, naming the file and the reason, when the file can
+  // neither be opened nor replaced.
   explicit PreferenceStore(const std::filesystem::path& file);
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
   const std::filesystem::path& file() const { return file_; }
+
+  // Writes made while it lives land together when commit() returns, or not
+  // at all: a destroyed uncommitted transaction (an error, a crash, a kill)
+  // leaves every key as it was. Inside another transaction it joins that one.
+  class Transaction {
+   public:
+    explicit Transaction(PreferenceStore& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    // Throws StoreError when the writes cannot be made durable.
+    void commit();
+
+   private:
+    PreferenceStore* store_;
+    bool open_ = false;
+  };
 
   bool hasKey(std::string_view key) const;
   // Deleting an absent key does nothing.
