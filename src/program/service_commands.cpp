@@ -1,8 +1,11 @@
 // Phone services and the rest: pick, ad, permission, shot, quit, and the
-// print forms log, files, clock, resource and set.
+// print forms log, files, picture, clock, resource and set.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "platform/engine/bitmap.h"
 #include "platform/resources/resource_store.h"
 #include "platform/system/automation_hooks.h"
 #include "platform/system/local_clock.h"
@@ -73,6 +76,16 @@ std::string clock(DriverSession&, Arguments) {
   return platform::formatIsoLocalTime(platform::civilFromTicks(platform::localClock().now()));
 }
 
+// A picture file's size in pixels "W H", or none when it is not a readable
+// picture. A relative path is under the data folder, as `print files` lists it.
+std::string picture(DriverSession& s, Arguments a) {
+  const std::filesystem::path file = driver::app(s).folders().data / a[0];
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::optional<platform::Bitmap> bitmap = platform::decodePicture(bytes);
+  return bitmap ? std::to_string(bitmap->width) + " " + std::to_string(bitmap->height) : "none";
+}
+
 // A single sprite's size "W H", or none.
 std::string resource(DriverSession&, Arguments a) {
   const platform::SpritePtr sprite = platform::ResourceStore::packaged().load(a[0]);
@@ -94,6 +107,7 @@ void addServiceCommands(CommandTable& table) {
   table.addCommand("quit", {"quit", 0, 0, [](DriverSession& s, Arguments) { s.quit = true; }});
   table.addPrintForm("log", {"log", 0, 0, logLines});
   table.addPrintForm("files", {"files", 0, 0, files});
+  table.addPrintForm("picture", {"picture FILE", 1, 1, picture});
   table.addPrintForm("clock", {"clock", 0, 0, clock});
   table.addPrintForm("resource", {"resource PATH", 1, 1, resource});
   table.addPrintForm("set", {"set PATH", 1, 1, spriteSet});
