@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "editor/category_model.h"
+#include "editor/picture_taker.h"
 #include "editor/scene_access.h"
 #include "catalogue/sprite_lookup.h"
 #include "platform/resources/resource_store.h"
@@ -13,9 +14,16 @@
 
 namespace quilmera {
 
+using platform::SceneObject;
+
 const std::string ControlJuego::itemsNoP(editor::kItemsNoP);
 
 ControlJuego::ControlJuego() { personaje.Elementos.emplace(); }
+
+editor::PictureTaker* ControlJuego::pictures() const {
+  SceneObject* o = uploader.get();
+  return o ? o->get<editor::PictureTaker>() : nullptr;
+}
 
 platform::Engine& ControlJuego::scene() const { return *engine(); }
 

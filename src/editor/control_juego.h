@@ -8,6 +8,10 @@
 //   control_juego_parts.cpp     moving and mirroring parts
 //   control_juego_overlays.cpp  message panels and closing overlays
 //   control_juego_scene.cpp     the composed scene's stored state
+//   control_juego_character.cpp building, placing and resetting the character
+//   control_juego_random.cpp    the random character
+//   control_juego_gallery.cpp   saving, listing, loading, deleting; the bio
+//   control_juego_menu.cpp      the menu commands and small button handlers
 //
 // Operations of other subsystems (scene, colour, media, rewards) live in
 // their own folder, in a class derived from ControllerPart
@@ -26,6 +30,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +44,10 @@
 #include "records/objeto_dragable.h"
 #include "records/personaje.h"
 #include "records/personajes.h"
+
+namespace quilmera::editor {
+class PictureTaker;
+}  // namespace quilmera::editor
 
 namespace quilmera {
 
@@ -136,6 +145,30 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   // --- the composed scene
   void guardarFondo(const std::string& nombre);
 
+  // --- building, placing and resetting the character
+  void construirPersonaje();
+  void colocarPersonaje(const Personaje& p);
+  void reestablecerPersonaje();
+  void generadorRandom();
+
+  // --- gallery and bio
+  void guardarPersonaje(bool overr);
+  void cargarPersonajes();
+  void cargarPersonaje(const std::string& nombrePersonaje);
+  void borrarPersonajePantalla(const std::string& nombre);
+  void borrarPersonaje(const std::string& nombre);
+  void guardarBio();
+  void CrearNuevoPersonaje();
+
+  // --- menu commands and small handlers
+  void cambioMenu(const std::string& valorReal);
+  void OcultarMostrar(const std::string& tema);
+  void MostrarOpciones();
+  void MostrarMenu();
+  void capturarImagen();
+  void CerrarApplicacion();
+  void mostrarTienda();
+
  private:
   platform::Engine& scene() const;
   // The part that dressing and placing act on: the shown object named
@@ -149,6 +182,16 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   bool showOption(platform::SceneObject* target, platform::SceneObject* pupils, const std::string& setName,
                   const std::string& nombre);
   platform::SpritePtr emptySprite() const;
+  // The editor's own figure's part of that category (also while hidden).
+  platform::SceneObject* editorPart(const std::string& categoria) const;
+  // The picture taker on the `uploader` object, or null.
+  editor::PictureTaker* pictures() const;
+  // Closes the open options panel or gallery list (the letters panel is kept, hidden).
+  void closeOpenPanel();
+  // The menu's "save": asks for a name, or whether to overwrite, or saves.
+  void askToSave();
+  // The menu's "exit1".
+  void enterSceneMode();
 
   // The grid being filled by cargarElementosTema (empty otherwise).
   ObjectHandle fillingGrid_;

@@ -20,7 +20,7 @@ namespace {
 constexpr double kCloseAnimationSeconds = 0.7;
 
 void setPanelText(SceneObject* panel, const char* labelName, const std::string& text) {
-  SceneObject* holder = panel ? panel->findChild("Panel") : nullptr;
+  SceneObject* holder = panel ? panel->findDescendant("Panel") : nullptr;
   SceneObject* labelObject = holder ? holder->findDescendant(labelName) : nullptr;
   if (auto* label = labelObject ? labelObject->get<platform::Label>() : nullptr) label->setText(text);
 }

@@ -70,6 +70,14 @@ void ControlJuego::ConstruirPanelCategoria(const std::string& categoria) {
   cargarElementosTema(categoria);
 }
 
+void ControlJuego::closeOpenPanel() {
+  SceneObject* open = editor::findShownWithTag(scene(), "pnlElemento");
+  if (open == nullptr) return;
+  // The letters panel is part of the scene, not a copy: it is only hidden.
+  if (open == panelLetras.get()) open->setActive(false);
+  else open->destroy();
+}
+
 void ControlJuego::cargarElementosTema(const std::string& categoria) {
   const std::string& c = categoria;
   std::vector<platform::SpritePtr> base = editor::loadSpriteSet(catalogue::setPath(c));

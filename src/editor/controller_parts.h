@@ -27,6 +27,15 @@ class ControllerPart {
   virtual void afterStart() {}
   // A saved character was deleted from the gallery: its record is gone.
   virtual void personajeBorrado(const std::string& /*nombre*/) {}
+  // The editor's character was reset to the default look: the props layer empties.
+  virtual void characterReset() {}
+  // A character was loaded into the editor or a new one started: the shown
+  // background clears.
+  virtual void editorCharacterOpened() {}
+  // The scene mode is being entered and the editor's figure is hidden: the
+  // stored props (when `propsStored`, now in ObjetosD) and the stored
+  // background are shown.
+  virtual void sceneModeEntered(bool /*propsStored*/) {}
 
  protected:
   ControlJuego& controller() const { return *controller_; }

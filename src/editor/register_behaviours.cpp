@@ -58,7 +58,23 @@ void registerControlJuego(platform::BehaviourRegistry& registry) {
       .method("cerrar", &ControlJuego::cerrar)
       .method("cerrarPanel", &ControlJuego::cerrarPanel)
       .method("sonidoClick", &ControlJuego::sonidoClick)
-      .method("guardarFondo", &ControlJuego::guardarFondo);
+      .method("guardarFondo", &ControlJuego::guardarFondo)
+      .method("reestablecerPersonaje", &ControlJuego::reestablecerPersonaje)
+      .method("generadorRandom", &ControlJuego::generadorRandom)
+      .method("guardarPersonaje", &ControlJuego::guardarPersonaje)
+      .method("cargarPersonajes", &ControlJuego::cargarPersonajes)
+      .method("cargarPersonaje", &ControlJuego::cargarPersonaje)
+      .method("borrarPersonajePantalla", &ControlJuego::borrarPersonajePantalla)
+      .method("borrarPersonaje", &ControlJuego::borrarPersonaje)
+      .method("guardarBio", &ControlJuego::guardarBio)
+      .method("CrearNuevoPersonaje", &ControlJuego::CrearNuevoPersonaje)
+      .method("cambioMenu", &ControlJuego::cambioMenu)
+      .method("OcultarMostrar", &ControlJuego::OcultarMostrar)
+      .method("MostrarOpciones", &ControlJuego::MostrarOpciones)
+      .method("MostrarMenu", &ControlJuego::MostrarMenu)
+      .method("capturarImagen", &ControlJuego::capturarImagen)
+      .method("CerrarApplicacion", &ControlJuego::CerrarApplicacion)
+      .method("mostrarTienda", &ControlJuego::mostrarTienda);
 }
 
 void registerBotonPanelPartes(platform::BehaviourRegistry& registry) {

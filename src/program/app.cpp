@@ -12,9 +12,11 @@
 #include "platform/resources/resource_store.h"
 #include "platform/scenes/builtin_sprites.h"
 #include "platform/store/preference_store.h"
+#include "platform/system/device_files.h"
 #include "platform/system/links.h"
 #include "platform/system/local_clock.h"
 #include "platform/system/random_source.h"
+#include "platform/system/share_sheet.h"
 #include "program/behaviour_registration.h"
 #include "program/picture_requests.h"
 
@@ -32,7 +34,7 @@ platform::SceneAssets packagedAssets() {
   return out;
 }
 
-void startServices(const Options& options) {
+void startServices(const Options& options, const platform::DataFolders& folders) {
   platform::randomSource().reseed(options.seed.value_or(platform::seedFromTime()));
   // Scripted runs are repeatable: their clock moves only with app time.
   if (options.clock) {
@@ -42,6 +44,8 @@ void startServices(const Options& options) {
   }
   platform::linkOpener().setLaunchBrowser(!options.headless);
   setUpPictureChooser(options);
+  platform::shareSheet().setOpenFiles(!options.headless);
+  platform::deviceFiles() = platform::DeviceFiles(folders);
 }
 
 // Option panels load whole sets; warming them on a background thread at start
@@ -64,7 +68,7 @@ App::App(const Options& options, const std::filesystem::path& sceneFolder) : opt
   std::filesystem::create_directories(folders_.data, error);
   if (error) throw std::runtime_error("cannot create the data folder " + folders_.data.string() + ": " + error.message());
   platform::openPreferenceStore(folders_.preferenceFile());
-  startServices(options);
+  startServices(options, folders_);
   warmOptionSets();
 
   platform::EngineOptions engineOptions;

@@ -4,6 +4,7 @@
 #include "catalogue/dic_grafico.h"
 #include "colour/register_colour.h"
 #include "editor/register_behaviours.h"
+#include "media/register_behaviours.h"
 #include "program/start_placeholder.h"
 #include "scene/register_scene.h"
 
@@ -15,6 +16,7 @@ void registerAllBehaviours(platform::BehaviourRegistry& registry) {
   editor::registerBehaviours(registry);
   colour::registerBehaviours(registry);
   scene::registerBehaviours(registry);
+  media::registerBehaviours(registry);
 }
 
 }  // namespace quilmera

@@ -11,6 +11,7 @@
 #include "platform/engine/engine.h"
 #include "platform/system/log.h"
 #include "scene/background_import.h"
+#include "scene/control_fondo.h"
 #include "scene/scene_props.h"
 
 namespace quilmera::scene {
@@ -75,6 +76,19 @@ void SceneCharacters::afterStart() { cargarEscenaPersonajes(); }
 void SceneCharacters::personajeBorrado(const std::string& nombre) {
   if (SceneObject* shown = editor::findShown(*controller().engine(), nombre)) shown->destroy();
   ActualizarEscenaPersonajes(nombre, "borrar");
+}
+
+void SceneCharacters::characterReset() { controller().part<SceneProps>().colocarObjetoDragrable({}); }
+
+void SceneCharacters::editorCharacterOpened() {
+  ControlJuego& juego = controller();
+  if (auto* fondo = juego.controlFondo ? juego.controlFondo->get<ControlFondo>() : nullptr) fondo->QuitarFondo();
+}
+
+void SceneCharacters::sceneModeEntered(bool propsStored) {
+  ControlJuego& juego = controller();
+  if (propsStored) juego.part<SceneProps>().colocarObjetoDragrable(juego.ObjetosD);
+  juego.part<BackgroundImport>().mostrarFondo(juego.personajeslista.Fondo.value_or(""));
 }
 
 void SceneCharacters::cargarEscenaPersonajes() {

@@ -30,6 +30,12 @@ class SceneCharacters : public ControllerPart {
   void afterStart() override;
   // A character deleted from the gallery leaves the scene and the stored scene.
   void personajeBorrado(const std::string& nombre) override;
+  // The editor's reset empties the props layer.
+  void characterReset() override;
+  // A character loaded into the editor, or a new one, clears the background.
+  void editorCharacterOpened() override;
+  // Entering the scene mode shows the stored props and background.
+  void sceneModeEntered(bool propsStored) override;
 
  private:
   platform::SceneObject* newCopy(const std::string& nombre, platform::Vec3 position);

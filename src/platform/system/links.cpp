@@ -1,11 +1,10 @@
-// Link opening through fork/exec of xdg-open.
+// Link opening through the desktop opener.
 #include "platform/system/links.h"
 
 #include <cctype>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "platform/system/desktop_open.h"
 #include "platform/system/log.h"
 
 namespace quilmera::platform {
@@ -22,27 +21,6 @@ bool hasScheme(std::string_view url) {
   return false;
 }
 
-// Double fork, so the launcher is never left as a zombie of ours.
-void launch(const std::string& url) {
-  char program[] = "xdg-open";
-  std::string argument = url;
-  char* argv[] = {program, argument.data(), nullptr};
-  const pid_t child = fork();
-  if (child < 0) {
-    log("open link failed: cannot start xdg-open");
-    return;
-  }
-  if (child == 0) {
-    if (fork() == 0) {
-      execvp(program, argv);
-      _exit(127);
-    }
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-}
-
 }  // namespace
 
 bool LinkOpener::open(std::string_view url) const {
@@ -51,7 +29,7 @@ bool LinkOpener::open(std::string_view url) const {
     return false;
   }
   log("open link: " + std::string(url));
-  if (launchBrowser_) launch(std::string(url));
+  if (launchBrowser_ && !openOnDesktop(std::string(url))) log("open link failed: cannot start xdg-open");
   return true;
 }
 

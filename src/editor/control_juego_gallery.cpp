@@ -1,0 +1,177 @@
+// ControlJuego: the character gallery. Saving stores the character under its
+// name (asking for a name or whether to overwrite first) and starts its icon;
+// the list shows a new-character entry and one entry per saved character;
+// an entry loads, deletes or (its icon) puts the character on the scene.
+#include "editor/category_model.h"
+#include "editor/control_botones.h"
+#include "editor/control_juego.h"
+#include "editor/picture_taker.h"
+#include "editor/scene_access.h"
+#include "editor/store_action.h"
+#include "platform/engine/click_binding.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/label.h"
+#include "platform/engine/text_input.h"
+#include "platform/system/log.h"
+
+namespace quilmera {
+
+using platform::SceneObject;
+
+namespace {
+
+bool missing(const std::optional<std::string>& name) { return !name || name->empty(); }
+
+platform::TextInput* textInput(SceneObject* o) { return o ? o->get<platform::TextInput>() : nullptr; }
+
+void setLabel(SceneObject* o, const std::string& text) {
+  if (auto* label = o ? o->get<platform::Label>() : nullptr) label->setText(text);
+}
+
+// Binds a button of an entry to a ControlJuego method, as data, so the
+// method may belong to a module built on the editor ("CargarPersonajeMulti").
+void bindToController(SceneObject* button, SceneObject& controller, const char* method, platform::Value argument) {
+  if (auto* b = button ? button->get<platform::Button>() : nullptr)
+    b->addBinding(platform::ClickBinding{controller.handle(), "ControlJuego", method, std::move(argument)});
+}
+
+}  // namespace
+
+void ControlJuego::askToSave() {
+  if (missing(personaje.Name)) {
+    PonerTextoPanel("panelConfirmar", "ARE YOU SURE?", "give your character a name:", "btnConfirmar",
+                    [this] { guardarPersonaje(false); }, true);
+    return;
+  }
+  bool exists = false;
+  if (!editor::runStoreAction("save", [&] { exists = manager->Cargar(*personaje.Name).has_value(); })) return;
+  if (exists) {
+    PonerTextoPanel("panelConfirmar", "ALREADY EXISTS", "You will lose the existing character if you override.",
+                    "btnConfirmar", [this] { guardarPersonaje(true); }, false);
+    return;
+  }
+  guardarPersonaje(false);
+}
+
+void ControlJuego::guardarPersonaje(bool overr) {
+  platform::TextInput* input = textInput(inputNombre.get());
+  if (missing(personaje.Name) && input && !input->text().empty()) personaje.Name = input->text();
+  if (missing(personaje.Name)) {
+    if (SceneObject* text = panelConfirmar ? panelConfirmar->findDescendant("texto2") : nullptr)
+      setLabel(text, "Empty names are not allowed");
+    return;
+  }
+  if (input) input->setText("");
+  const std::string name = *personaje.Name;
+  bool exists = false;
+  if (!editor::runStoreAction("save", [&] { exists = manager->Cargar(name).has_value(); })) return;
+  if (!overr && exists) {
+    cambioMenu("save");
+    return;
+  }
+  construirPersonaje();
+  editor::setShown(panelConfirmar, false);
+  if (editor::PictureTaker* taker = pictures()) taker->capturarImagen("icon", name);
+  editor::runStoreAction("save", [&] { manager->guardar(personaje, name); });
+  personaje.Name.reset();
+}
+
+void ControlJuego::cargarPersonajes() {
+  editor::setShown(ObjetosDrag, true);
+  closeOpenPanel();
+  if (editor::inList(itemsNoP, "personaje")) editor::setShown(pposicion, false);
+  std::vector<std::string> names;
+  if (!editor::runStoreAction("load", [&] { names = manager->ObtenerPersonajes(); })) return;
+
+  SceneObject* area = editor::findShown(scene(), "PanelOpciones");
+  if (area == nullptr || !panelPersonajeCargar || !panelPersonajeNuevo || !prefabPersonajePanel) {
+    platform::log("no options area or gallery templates: the gallery list is not built");
+    return;
+  }
+  SceneObject& list = scene().instantiate(*panelPersonajeCargar.get(), area);
+  list.setName("ScrollRectOpcionespersonaje");
+  SceneObject* content = list.findDescendant("PANEL");
+  if (content == nullptr) return;
+  content->setName("PANELpersonaje");
+  content->setTag("panel");
+
+  SceneObject& nuevo = scene().instantiate(*panelPersonajeNuevo.get(), content);
+  nuevo.setName("nuevoPanel");
+  bindToController(nuevo.findDescendant("btnItem"), object(), "CrearNuevoPersonaje", {});
+
+  editor::PictureTaker* taker = pictures();
+  for (const std::string& name : names) {
+    SceneObject& entry = scene().instantiate(*prefabPersonajePanel.get(), content);
+    entry.setName(name + "Panel");
+    setLabel(entry.findDescendant("txtNombre"), name);
+    SceneObject* icon = entry.findDescendant("icon");
+    if (auto* image = editor::imageOf(icon); image && taker) image->setSprite(taker->colocarIcono(name));
+    bindToController(entry.findDescendant("btnCargar"), object(), "cargarPersonaje", name);
+    bindToController(entry.findDescendant("btnBorrar"), object(), "borrarPersonajePantalla", name);
+    bindToController(icon, object(), "CargarPersonajeMulti", name);
+  }
+}
+
+void ControlJuego::cargarPersonaje(const std::string& nombrePersonaje) {
+  editor::playSound(buttonClick);
+  if (ControlBotones::instance) ControlBotones::instance->verEditorMulti("editor");
+  reestablecerPersonaje();
+  std::optional<Personaje> stored;
+  if (!editor::runStoreAction("load", [&] { stored = manager->Cargar(nombrePersonaje); })) return;
+  if (stored) {
+    personaje = std::move(*stored);
+    colocarPersonaje(personaje);
+  } else {
+    platform::log("no stored character \"" + nombrePersonaje + "\": the editor keeps the default look");
+  }
+  closeOpenPanel();
+  raise(&ControllerPart::editorCharacterOpened);
+}
+
+void ControlJuego::CrearNuevoPersonaje() {
+  if (ControlBotones::instance) ControlBotones::instance->verEditorMulti("editor");
+  reestablecerPersonaje();
+  closeOpenPanel();
+  raise(&ControllerPart::editorCharacterOpened);
+}
+
+void ControlJuego::borrarPersonajePantalla(const std::string& nombre) {
+  PonerTextoPanel("panelConfirmar", "ARE YOU SURE?", "this action can not be undone.", "btnConfirmar",
+                  [this, nombre] { borrarPersonaje(nombre); }, false);
+}
+
+void ControlJuego::borrarPersonaje(const std::string& nombre) {
+  editor::setShown(panelConfirmar, false);
+  if (!editor::runStoreAction("delete", [&] { manager->borrar(nombre); })) return;
+  platform::log("BORRAR ESTE PERSONAJE PERMANENTEMENTE");
+  // The entry: "nuevoPanel" may also be a character's entry name, so the
+  // new-character entry (the list's first) is passed over.
+  if (SceneObject* content = editor::findShown(scene(), "PANELpersonaje"))
+    for (std::size_t i = 1; i < content->childCount(); ++i)
+      if (SceneObject* entry = content->child(i); entry->name() == nombre + "Panel") {
+        entry->destroy();
+        break;
+      }
+  if (ControlBotones::instance)
+    if (SceneObject* container = ControlBotones::instance->personajes.get())
+      if (SceneObject* copy = container->findChild(nombre)) copy->destroy();
+  raise(&ControllerPart::personajeBorrado, nombre);
+  cargarPersonajes();
+}
+
+void ControlJuego::guardarBio() {
+  editor::playSound(buttonClick);
+  SceneObject* panel = infoBio.get();
+  const auto field = [panel](const char* name) -> std::optional<std::string> {
+    platform::TextInput* input = textInput(panel ? panel->findDescendant(name) : nullptr);
+    return input ? std::optional<std::string>(input->text()) : std::nullopt;
+  };
+  personaje.Name = field("InputName");
+  personaje.Edad = field("InputAge");
+  personaje.Gustos = field("InputLikes");
+  personaje.Disgustos = field("InputDislikes");
+  personaje.Resumen = field("InputSummary");
+  cerrar();
+}
+
+}  // namespace quilmera

@@ -1,0 +1,145 @@
+// ControlJuego: the menu's commands (cambioMenu) and the small handlers of
+// the editor's buttons: the bio display, full screen, the menu itself, the
+// gallery picture, the reward screen, quitting.
+#include <string>
+
+#include "editor/control_botones.h"
+#include "editor/control_juego.h"
+#include "editor/picture_taker.h"
+#include "editor/scene_access.h"
+#include "editor/store_action.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/label.h"
+#include "platform/engine/text_input.h"
+#include "platform/system/log.h"
+
+namespace quilmera {
+
+using platform::SceneObject;
+
+namespace {
+
+void setInput(SceneObject* panel, const char* name, const std::optional<std::string>& text) {
+  SceneObject* o = panel ? panel->findDescendant(name) : nullptr;
+  if (auto* input = o ? o->get<platform::TextInput>() : nullptr) input->setText(text.value_or(""));
+}
+
+// The bio as the display beside the character shows it.
+std::string bioText(const Personaje& p) {
+  std::string text;
+  const auto line = [&](const char* title, const std::optional<std::string>& value) {
+    if (value && !value->empty()) text += std::string(title) + *value + "\n";
+  };
+  line("", p.Name);
+  line("Age: ", p.Edad);
+  line("Likes: ", p.Gustos);
+  line("Dislikes: ", p.Disgustos);
+  line("", p.Resumen);
+  return text;
+}
+
+}  // namespace
+
+void ControlJuego::cambioMenu(const std::string& valorReal) {
+  sonidoClick();
+  editor::setShown(ObjetosDrag, false);
+  const std::string& c = valorReal;
+  if (c == "music") {
+    editor::setShown(panelSettings, true);
+  } else if (c == "terms") {
+    editor::setShown(panelSettings, false);
+    editor::setShown(paneltermsOfService, true);
+  } else if (c == "share") {
+    editor::setShown(ObjetosDrag, true);
+    if (editor::PictureTaker* taker = pictures()) taker->enviarImagen();
+  } else if (c == "Bio") {
+    editor::setShown(infoBio, true);
+    setInput(infoBio.get(), "InputName", personaje.Name);
+    setInput(infoBio.get(), "InputAge", personaje.Edad);
+    setInput(infoBio.get(), "InputLikes", personaje.Gustos);
+    setInput(infoBio.get(), "InputDislikes", personaje.Disgustos);
+    setInput(infoBio.get(), "InputSummary", personaje.Resumen);
+  } else if (c == "save") {
+    askToSave();
+  } else if (c == "load") {
+    cargarPersonajes();
+  } else if (c == "exit") {
+    PonerTextoPanel("panelConfirmar", "ARE YOU SURE?", "You will lose your character if you did not save.",
+                    "btnConfirmar", [this] { cambioMenu("exit1"); }, false);
+  } else if (c == "exit1") {
+    enterSceneMode();
+  } else if (c == "exit2") {
+    // The way back to the main menu.
+    scene().scenes().loadScene("Start");
+  }
+  editor::setShown(panelMenu, false);
+}
+
+void ControlJuego::enterSceneMode() {
+  if (editor::isShown(panelConfirmacion)) {
+    SceneObject* close = panelConfirmacion->findDescendant("btnCerrar");
+    auto* button = close ? close->get<platform::Button>() : nullptr;
+    if (editor::PictureTaker* taker = pictures(); taker && button) taker->removeSavedHandler(*button);
+    platform::log("Se removieron todos los actions innecesarios");
+  }
+  if (ControlBotones::instance) ControlBotones::instance->verEditorMulti("multi");
+  closeOpenPanel();
+  cerrar();
+  std::optional<ListaDragables> props;
+  editor::runStoreAction("scene", [&] { props = manager->cargarDraggables(); });
+  if (props) ObjetosD = std::move(*props);
+  if (ControlBotones::instance) editor::setShown(ControlBotones::instance->personaje, false);
+  raise(&ControllerPart::sceneModeEntered, props.has_value());
+  cambioMenu("load");
+}
+
+void ControlJuego::OcultarMostrar(const std::string& tema) {
+  sonidoClick();
+  if (tema == "Bio") {
+    const bool show = !editor::isShown(bio);
+    if (show)
+      if (SceneObject* text = bio ? bio->findDescendant("txtBio") : nullptr)
+        if (auto* label = text->get<platform::Label>()) label->setText(bioText(personaje));
+    editor::setShown(bio, show);
+    SceneObject* toggle = editor::findShown(scene(), "btnOcultar");
+    SceneObject* text = toggle ? toggle->findDescendant("Text") : nullptr;
+    if (auto* label = text ? text->get<platform::Label>() : nullptr) label->setText(show ? "HIDE" : "SHOW");
+  } else if (tema == "pantallaCompleta") {
+    MostrarOpciones();
+  }
+}
+
+void ControlJuego::MostrarOpciones() {
+  SceneObject* canvas = editor::findShown(scene(), "Canvas");
+  if (auto* animator = canvas ? canvas->get<platform::Animator>() : nullptr)
+    animator->setTrigger(editor::isShown(panelPrincipal) ? "isHide" : "isShow");
+}
+
+void ControlJuego::MostrarMenu() {
+  editor::setShown(panelMenu, !editor::isShown(panelMenu));
+  sonidoClick();
+}
+
+void ControlJuego::capturarImagen() {
+  sonidoClick();
+  editor::setShown(ObjetosDrag, true);
+  int n = 0;
+  if (!editor::runStoreAction("picture", [&] {
+        n = manager->ObtenerIndiceFotos();
+        manager->aumentarIndiceFotos(n + 1);
+      }))
+    return;
+  if (editor::PictureTaker* taker = pictures()) taker->capturarImagen("capture", "capture" + std::to_string(n));
+}
+
+void ControlJuego::CerrarApplicacion() { scene().quit(); }
+
+void ControlJuego::mostrarTienda() {
+  sonidoClick();
+  editor::setShown(campoPersonaje, false);
+  editor::setShown(ObjetosDrag, false);
+  editor::setShown(tienda, true);
+}
+
+}  // namespace quilmera

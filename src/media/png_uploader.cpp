@@ -1,0 +1,188 @@
+// The picture routine and the icons of the gallery list.
+#include "media/png_uploader.h"
+
+#include <cmath>
+
+#include "catalogue/editor_icons.h"
+#include "editor/control_juego.h"
+#include "editor/scene_access.h"
+#include "editor/sprite_loads.h"
+#include "media/icon_decode.h"
+#include "media/icon_file_name.h"
+#include "media/picture_areas.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/label.h"
+#include "platform/system/device_files.h"
+#include "platform/system/log.h"
+#include "platform/system/permission.h"
+#include "platform/system/share_sheet.h"
+
+namespace quilmera {
+
+using platform::SceneObject;
+
+namespace {
+
+constexpr double kPictureDelaySeconds = 2;
+constexpr int kJpgQuality = 75;
+constexpr const char* kAlbum = "Quilmera";
+constexpr const char* kShareFile = "sendFile";
+constexpr const char* kWaitText = "Please wait, do not touch any button";
+
+void setLabel(const platform::ObjectHandle& h, const std::string& text) {
+  if (SceneObject* o = h.get())
+    if (auto* label = o->get<platform::Label>()) label->setText(text);
+}
+
+void setLabelBelow(SceneObject* panel, const char* name, const std::string& text) {
+  SceneObject* o = panel ? panel->findDescendant(name) : nullptr;
+  if (auto* label = o ? o->get<platform::Label>() : nullptr) label->setText(text);
+}
+
+}  // namespace
+
+void PNGUploader::capturarImagen(const std::string& kind, const std::string& name) {
+  nombreArchivo = name;
+  nombre = name;
+  tipo = kind;
+  editor::setShown(botones, false);
+  editor::setShown(principal, false);
+  editor::setShown(objetosItems, true);
+  administrarAnimaciones(true);
+  const bool icon = kind == "icon";
+  setLabel(icon ? textomostrarPersonaje : textomostrar, kWaitText);
+  // Both labels share the wait strip: the other one (a capture's "Done") is cleared.
+  setLabel(icon ? textomostrar : textomostrarPersonaje, "");
+  engine()->invokeAfter(object().handle(), kPictureDelaySeconds, [this] { metodoPngUpload(); });
+}
+
+void PNGUploader::enviarImagen() {
+  nombreArchivo = kShareFile;
+  editor::setShown(botones, false);
+  editor::setShown(principal, false);
+  engine()->startRoutine(object().handle(), UploadPNG("send"));
+}
+
+void PNGUploader::metodoPngUpload() { engine()->startRoutine(object().handle(), UploadPNG(tipo)); }
+
+platform::Routine PNGUploader::UploadPNG(std::string kind) {
+  co_await platform::waitFrameDrawn();
+  const std::vector<std::uint8_t> jpg = takePicture(kind);
+  const Status delivered = jpg.empty() ? Status(fail("the picture could not be encoded")) : deliver(kind, jpg);
+  if (!delivered) platform::log("picture \"" + nombreArchivo + "\" not saved: " + delivered.error());
+
+  setLabel(textomostrar, "Done");
+  administrarAnimaciones(false);
+  editor::setShown(botones, true);
+  editor::setShown(principal, true);
+  setLabel(textomostrarPersonaje, "");
+  editor::setShown(objetosItems, false);
+  editor::setShown(infoGuardado, true);
+  showResult(kind, delivered);
+}
+
+std::vector<std::uint8_t> PNGUploader::takePicture(const std::string& kind) {
+  platform::Engine& e = *engine();
+  const int w = e.screen().width;
+  const int h = e.screen().height;
+  const media::PictureArea area = kind == "icon" ? media::iconArea(w, h) : media::bandArea(w, h);
+  const platform::Bitmap pixels = e.readScreen(static_cast<int>(std::nearbyint(area.x)),
+                                               static_cast<int>(std::nearbyint(area.y)), area.width, area.height);
+  return platform::encodeJpg(pixels, kJpgQuality);
+}
+
+Status PNGUploader::deliver(const std::string& kind, const std::vector<std::uint8_t>& jpg) {
+  const platform::DeviceFiles& files = platform::deviceFiles();
+  if (kind == "capture") {
+    if (!platform::permissions().isGranted(platform::kStoragePermission)) return {};
+    return files.saveToAlbum(kAlbum, nombreArchivo + ".JPG", jpg);
+  }
+  if (kind == "icon") {
+    // The old picture goes whether or not the new one is written.
+    icons_.erase(nombreArchivo);
+    return files.writePrivate(media::iconFileName(nombreArchivo), jpg);
+  }
+  const std::filesystem::path file = nombreArchivo + ".JPG";
+  if (Status written = files.writePrivate(file, jpg); !written) return written;
+  platform::shareSheet().share({"share", "Here is my anime oc i made with: Quilmera", files.privateFolder() / file,
+                                "Dress up your anime oc!"});
+  return {};
+}
+
+void PNGUploader::showResult(const std::string& kind, const Status& delivered) {
+  SceneObject* panel = infoGuardado.get();
+  const auto show = [panel](const std::string& title, const std::string& text) {
+    setLabelBelow(panel, "texto1", title);
+    setLabelBelow(panel, "texto2", text);
+  };
+  if (kind == "icon") {
+    if (delivered) {
+      platform::log("Se guardo correctamente el personaje");
+      show("CHARACTER SAVED!", "Your character has been saved sucessfully");
+    } else {
+      show("CHARACTER SAVED!", "But its picture could not be written to the disk.");
+    }
+    SceneObject* close = panel ? panel->findDescendant("btnCerrar") : nullptr;
+    if (auto* button = close ? close->get<platform::Button>() : nullptr) giveSavedHandler(*button);
+  } else if (kind == "capture" && !platform::permissions().isGranted(platform::kStoragePermission)) {
+    show("NOT PERMISSION FOR THIS", "Go to your settings to set up storage permission");
+  } else if (!delivered) {
+    show("NOT SAVED", "The picture could not be written to the disk.");
+  } else {
+    show("Saved successfully", "Save direction:Quilmera");
+  }
+}
+
+void PNGUploader::giveSavedHandler(platform::Button& closeButton) {
+  if (!action1_) {
+    replacedBindings_.clear();
+    for (const platform::ClickBinding* b : closeButton.bindings()) replacedBindings_.push_back(*b);
+  }
+  closeButton.clearHandlers();
+  // Closing "CHARACTER SAVED!" enters the scene mode.
+  action1_ = closeButton.addHandler([this] {
+    if (SceneObject* o = editor::findShown(*engine(), "ControlJuego"))
+      if (auto* control = o->get<ControlJuego>()) control->cambioMenu("exit1");
+  });
+}
+
+void PNGUploader::removeSavedHandler(platform::Button& closeButton) {
+  if (!action1_) return;
+  closeButton.removeHandler(*action1_);
+  action1_.reset();
+  // The close button closes again, as the scene made it.
+  for (platform::ClickBinding& b : replacedBindings_) closeButton.addBinding(std::move(b));
+  replacedBindings_.clear();
+}
+
+void PNGUploader::administrarAnimaciones(bool si) {
+  for (const char* part : {"ojos", "alas", "pupila"})
+    if (SceneObject* o = editor::findShown(*engine(), part))
+      if (auto* animator = o->get<platform::Animator>()) animator->setBool("Cicloo", !si);
+}
+
+void PNGUploader::cerrarInfoGuardado() { editor::setShown(infoGuardado, false); }
+
+int PNGUploader::iconSideInPixels() const {
+  return static_cast<int>(std::ceil(listIconSize * engine()->screen().scale()));
+}
+
+platform::SpritePtr PNGUploader::colocarIcono(const std::string& name) {
+  if (auto cached = icons_.find(name); cached != icons_.end()) return cached->second;
+  platform::SpritePtr icon;
+  Result<std::vector<std::uint8_t>> bytes = platform::deviceFiles().readPrivate(media::iconFileName(name));
+  Result<platform::Bitmap> picture = bytes ? media::decodeJpgForSide(*bytes, iconSideInPixels())
+                                           : Result<platform::Bitmap>(fail(bytes.error()));
+  if (picture) {
+    icon = platform::Sprite::fromBitmap("icon " + name, *picture);
+  } else {
+    // A missing or damaged icon shows the camera: the entry stays usable.
+    platform::log("icon of \"" + name + "\" shows a placeholder: " + picture.error());
+    icon = editor::loadSprite(std::string(catalogue::icon::kCamera));
+  }
+  icons_.emplace(name, icon);
+  return icon;
+}
+
+}  // namespace quilmera

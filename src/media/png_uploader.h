@@ -1,0 +1,74 @@
+// PNGUploader: turns what is on the screen into JPG pictures. One routine
+// waits for the frame to be drawn, reads the character square (an icon,
+// written to the private folder under the character's encoded name) or the
+// upper band (a capture, saved to the gallery album "Quilmera"; or a share,
+// written as "sendFile.JPG" and handed to the share sheet), then tells the
+// user on the info panel. It also reads icons back for the gallery list,
+// decoded at the size they are shown and kept until the character's icon is
+// taken again.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/picture_taker.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/bitmap.h"
+#include "platform/engine/button.h"
+#include "platform/engine/click_binding.h"
+#include "platform/engine/object_handle.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/sprite.h"
+#include "platform/system/result.h"
+
+namespace quilmera {
+
+class PNGUploader : public platform::BehaviourOf<PNGUploader>, public editor::PictureTaker {
+ public:
+  using ObjectHandle = platform::ObjectHandle;
+
+  // --- scene references
+  ObjectHandle botones;       // hidden while a picture is taken
+  ObjectHandle principal;     // hidden while a picture is taken
+  ObjectHandle infoGuardado;  // the info panel shown when it is done
+  ObjectHandle objetosItems;  // shown while an icon or capture is taken
+  ObjectHandle textomostrar;           // label: wait and done text of captures and shares
+  ObjectHandle textomostrarPersonaje;  // label: wait text of icons
+  // The side, in reference units, at which the gallery list shows icons.
+  int listIconSize = 250;
+
+  // --- the picture under way
+  std::string tipo;
+  std::string nombre;
+  std::string nombreArchivo;
+
+  void capturarImagen(const std::string& tipo, const std::string& nombre) override;
+  void enviarImagen() override;
+  void metodoPngUpload();
+  platform::Routine UploadPNG(std::string tipo);
+  void administrarAnimaciones(bool si);
+  void cerrarInfoGuardado();
+  platform::SpritePtr colocarIcono(const std::string& nombre) override;
+  void removeSavedHandler(platform::Button& closeButton) override;
+
+ private:
+  // Reads the kind's area of the drawn screen as RGB and encodes it.
+  std::vector<std::uint8_t> takePicture(const std::string& kind);
+  // Stores, saves or shares the JPG; the message to show when that failed.
+  Status deliver(const std::string& kind, const std::vector<std::uint8_t>& jpg);
+  void showResult(const std::string& kind, const Status& delivered);
+  // The info panel's close button now runs action1 alone; the handlers it
+  // had are kept to be given back when action1 is taken off.
+  void giveSavedHandler(platform::Button& closeButton);
+  int iconSideInPixels() const;
+
+  // action1 on the close button, and the bindings it replaced.
+  std::optional<platform::HandlerId> action1_;
+  std::vector<platform::ClickBinding> replacedBindings_;
+  // Decoded icons by character name.
+  std::map<std::string, platform::SpritePtr> icons_;
+};
+
+}  // namespace quilmera

@@ -1,0 +1,60 @@
+// Private files and gallery albums under the data folders.
+#include "platform/system/device_files.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/system/atomic_file.h"
+
+namespace quilmera::platform {
+
+namespace {
+
+// Below its base: relative, and no step of it is "..".
+bool staysInside(const std::filesystem::path& relative) {
+  if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return false;
+  for (const auto& step : relative)
+    if (step == "..") return false;
+  return true;
+}
+
+Status writeBelow(const std::filesystem::path& base, const std::filesystem::path& relative,
+                  std::span<const std::uint8_t> bytes) {
+  if (!staysInside(relative)) return fail("\"" + relative.string() + "\" is not a file name inside the folder");
+  const std::filesystem::path target = base / relative;
+  std::error_code error;
+  std::filesystem::create_directories(target.parent_path(), error);
+  if (error) return fail("cannot make the folder " + target.parent_path().string() + ": " + error.message());
+  return writeFileAtomically(target, std::as_bytes(bytes));
+}
+
+}  // namespace
+
+Status DeviceFiles::writePrivate(const std::filesystem::path& relative, std::span<const std::uint8_t> bytes) const {
+  return writeBelow(privateFolder(), relative, bytes);
+}
+
+Result<std::vector<std::uint8_t>> DeviceFiles::readPrivate(const std::filesystem::path& relative) const {
+  if (!staysInside(relative)) return fail("\"" + relative.string() + "\" is not a file name inside the folder");
+  const std::filesystem::path file = privateFolder() / relative;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return fail("cannot read " + file.string());
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return fail("cannot read " + file.string());
+  return bytes;
+}
+
+Status DeviceFiles::saveToAlbum(std::string_view album, std::string_view fileName,
+                                std::span<const std::uint8_t> bytes) const {
+  const std::filesystem::path name(fileName);
+  if (name != name.filename() || fileName.empty()) return fail("\"" + std::string(fileName) + "\" is not a file name");
+  return writeBelow(folders_.pictures, std::filesystem::path(album) / name, bytes);
+}
+
+DeviceFiles& deviceFiles() {
+  static DeviceFiles files;
+  return files;
+}
+
+}  // namespace quilmera::platform

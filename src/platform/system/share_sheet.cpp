@@ -1,0 +1,21 @@
+// The share request in the log, the file handed to the desktop.
+#include "platform/system/share_sheet.h"
+
+#include "platform/system/desktop_open.h"
+#include "platform/system/log.h"
+
+namespace quilmera::platform {
+
+void ShareSheet::share(const ShareRequest& request) const {
+  const std::filesystem::path file = std::filesystem::absolute(request.file);
+  log("share request: subject \"" + request.subject + "\", text \"" + request.text + "\", file \"" +
+      file.string() + "\", title \"" + request.title + "\"");
+  if (openFiles_ && !openOnDesktop(file.string())) log("share failed: cannot start xdg-open");
+}
+
+ShareSheet& shareSheet() {
+  static ShareSheet sheet;
+  return sheet;
+}
+
+}  // namespace quilmera::platform

@@ -1,0 +1,31 @@
+// The phone's share sheet on a desktop: a request (subject, text, one file,
+// title) is written to the log as "share request: ..." and, in a window, the
+// file is opened with the desktop's opener (its absolute path as the single
+// argument). Headless runs only log it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace quilmera::platform {
+
+struct ShareRequest {
+  std::string subject;
+  std::string text;
+  std::filesystem::path file;
+  std::string title;
+};
+
+class ShareSheet {
+ public:
+  explicit ShareSheet(bool openFiles = false) : openFiles_(openFiles) {}
+  void setOpenFiles(bool open) { openFiles_ = open; }
+  void share(const ShareRequest& request) const;
+
+ private:
+  bool openFiles_;
+};
+
+ShareSheet& shareSheet();
+
+}  // namespace quilmera::platform
