@@ -5,8 +5,10 @@
 
 #include <vector>
 
+#include "platform/system/text_excerpt.h"
 #include "records/deserialize_error.h"
 #include "records/value_text.h"
+#include "records/xml_wellformed.h"
 #include "records/xml_writer.h"
 
 namespace quilmera {
@@ -52,6 +54,7 @@ void failAt(pugi::xml_node node, std::string_view why) {
 
 StoredDocument::StoredDocument(std::string_view text, std::string_view rootName) {
   if (text.empty()) throw DeserializeError("empty document");
+  if (Status wellFormed = checkWellFormed(text); !wellFormed) throw DeserializeError(wellFormed.error());
   // parse_eol turns CR LF and lone CR into LF; white-space-only text is not
   // kept (no parse_ws_pcdata), so it reads as the empty text.
   const pugi::xml_parse_result parsed =
@@ -70,7 +73,7 @@ StoredDocument::StoredDocument(std::string_view text, std::string_view rootName)
   }
   if (!root_) throw DeserializeError("no root element");
   if (std::string_view(root_.name()) != rootName || !inNoNamespace(root_)) {
-    throw DeserializeError("root element is <" + std::string(root_.name()) + ">, not <" +
+    throw DeserializeError("root element is " + quotedExcerpt(root_.name(), 40) + ", not <" +
                            std::string(rootName) + ">");
   }
 }
@@ -88,7 +91,7 @@ bool isNil(pugi::xml_node element) {
   const pugi::xml_attribute nil = xsiAttribute(element, "nil");
   if (!nil) return false;
   const std::optional<bool> value = parseBool(nil.value());
-  if (!value) failAt(element, "xsi:nil is \"" + std::string(nil.value()) + "\", not a truth value");
+  if (!value) failAt(element, "xsi:nil is " + quotedExcerpt(nil.value()) + ", not a truth value");
   return *value;
 }
 
@@ -130,21 +133,21 @@ std::string valueTextOf(pugi::xml_node element) {
 float floatOf(pugi::xml_node element) {
   const std::string text = valueTextOf(element);
   const std::optional<float> value = parseFloat(text);
-  if (!value) failAt(element, "\"" + text + "\" is not a number");
+  if (!value) failAt(element, quotedExcerpt(text) + " is not a number");
   return *value;
 }
 
 bool boolOf(pugi::xml_node element) {
   const std::string text = valueTextOf(element);
   const std::optional<bool> value = parseBool(text);
-  if (!value) failAt(element, "\"" + text + "\" is not a truth value");
+  if (!value) failAt(element, quotedExcerpt(text) + " is not a truth value");
   return *value;
 }
 
 std::int32_t intOf(pugi::xml_node element) {
   const std::string text = valueTextOf(element);
   const std::optional<std::int32_t> value = parseInt(text);
-  if (!value) failAt(element, "\"" + text + "\" is not a 32-bit integer");
+  if (!value) failAt(element, quotedExcerpt(text) + " is not a 32-bit integer");
   return *value;
 }
 

@@ -223,6 +223,47 @@ TEST(HelperRead, BadDocumentsFailWithDeserializeError) {
                DeserializeError);
 }
 
+// Documents the DOM parser alone would accept (and a later save would then
+// rewrite "repaired"): each fails, saying why.
+TEST(HelperRead, DocumentsThatAreNotWellFormedFail) {
+  const struct {
+    const char* what;
+    std::string text;
+    const char* why;
+  } cases[] = {
+      {"bare ampersand", "<ArrayOfString><string>a & b</string></ArrayOfString>", "a bare \"&\""},
+      {"ampersand at the end", "<ArrayOfString><string>a&</string></ArrayOfString>", "a bare \"&\""},
+      {"undefined entity", "<ArrayOfString><string>&nbsp;</string></ArrayOfString>", "an undefined entity \"&nbsp;\""},
+      {"reference to NUL", "<ArrayOfString><string>&#0;</string></ArrayOfString>", "does not allow"},
+      {"reference beyond Unicode", "<ArrayOfString><string>&#x110000;</string></ArrayOfString>", "does not allow"},
+      {"text after the root", "<ArrayOfString /> trailing", "text after the root element"},
+      {"text before the root", "junk<ArrayOfString />", "text before the root element"},
+      {"a second root", "<ArrayOfString /><!-- c --><x/>", "a second root element"},
+      {"< in an attribute", R"(<ArrayOfString a="x<y" />)", "a \"<\" inside the value"},
+      {"duplicate attribute", R"(<ArrayOfString a="1" a="2" />)", "the attribute \"a\" twice"},
+      {"truncated UTF-8", "<ArrayOfString><string>caf\xC3</string></ArrayOfString>", "not UTF-8"},
+      {"overlong UTF-8", "<ArrayOfString><string>\xC0\xAF</string></ArrayOfString>", "not UTF-8"},
+      {"UTF-16 surrogate in UTF-8", "<ArrayOfString><string>\xED\xA0\x80</string></ArrayOfString>", "not UTF-8"},
+      {"document type", "<!DOCTYPE x [<!ENTITY e 'v'>]><ArrayOfString><string>&e;</string></ArrayOfString>",
+       "document type declaration"},
+  };
+  for (const auto& c : cases) {
+    try {
+      (void)Helper::Deserialize<TextList>(c.text);
+      ADD_FAILURE() << c.what << " was read";
+    } catch (const DeserializeError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << c.what << ": " << e.what();
+    }
+  }
+  // What the writer produces, and well-formed oddities, still read.
+  const TextList tricky = {"a & b < c > d \"e\" 'f'", "caf\xC3\xA9 \xF0\x9F\x98\x80", std::nullopt, ""};
+  EXPECT_EQ(Helper::Deserialize<TextList>(Helper::Serialize(tricky)), tricky);
+  EXPECT_EQ(Helper::Deserialize<TextList>(
+                "<?xml version=\"1.0\"?>\n<!-- & < -->\n<ArrayOfString a='>' b=\"&amp;&#x41;\">"
+                "<string><![CDATA[& <]]>&#65;</string></ArrayOfString>\n<?pi & ?>\n"),
+            (TextList{"& <A"}));
+}
+
 TEST(HelperRead, TheErrorNamesWhereTheDocumentWentWrong) {
   try {
     Helper::Deserialize<Personaje>(

@@ -235,6 +235,12 @@ TEST_F(ManejadorDatosTest, DamagedValuesStopTheOperationAndStayAsTheyWere) {
   EXPECT_THROW(datos_->borrar("Luz"), DeserializeError);
   EXPECT_EQ(store_->getString("personajes"), damaged);
 
+  // A list that a lenient reader would take is not "repaired" by the next save.
+  const std::string bareAmpersand = "<ArrayOfString><string>Tom & Jerry</string></ArrayOfString>";
+  store_->setString("personajes", bareAmpersand);
+  EXPECT_THROW(datos_->guardar(Personaje("Luz"), "Luz"), DeserializeError);
+  EXPECT_EQ(store_->getString("personajes"), bareAmpersand);
+
   const struct {
     const char* key;
     std::function<void()> operation;
