@@ -103,7 +103,7 @@ void SceneCharacters::cargarEscenaPersonajes() {
     if (!record) continue;
     if (newCopy(nombre, {pos.x, pos.y, pos.z}) == nullptr) return;
     juego.personaje = std::move(*record);
-    dress(juego.personaje);
+    juego.colocarPersonaje(juego.personaje);
   }
 }
 
@@ -117,10 +117,8 @@ void SceneCharacters::CargarPersonajeMulti(const std::string& per) {
   juego.personaje = std::move(*record);
   platform::log(per + "     " + juego.personaje.Name.value_or(""));
   AgregarEscenaPersonajes(juego.personaje);
-  dress(juego.personaje);
+  juego.colocarPersonaje(juego.personaje);
 }
-
-void SceneCharacters::dress(const Personaje&) {}
 
 void SceneCharacters::AgregarEscenaPersonajes(const Personaje& p) {
   ControlJuego& juego = controller();

@@ -40,7 +40,6 @@ class SceneCharacters : public ControllerPart {
  private:
   platform::SceneObject* newCopy(const std::string& nombre, platform::Vec3 position);
   bool nameTaken(const std::string& nombre) const;
-  void dress(const Personaje& p);
 };
 
 }  // namespace quilmera::scene

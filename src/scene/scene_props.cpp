@@ -138,9 +138,15 @@ void SceneProps::colocarObjetoDragrable(const ListaDragables& objetosDragables) 
       platform::log("stored prop \"" + name + "\" names no picture: it is not placed");
       continue;
     }
+    // A picture the catalogue lacks would leave an invisible prop to trip over.
+    platform::SpritePtr sprite = juego.obtenerSprite(set, *index);
+    if (!sprite) {
+      platform::log("stored prop \"" + name + "\" has no picture: it is not placed");
+      continue;
+    }
     SceneObject* prop = placeCopy(juego, juego.DragablePrefab, {o.X, o.Y}, rotation);
     if (prop == nullptr) continue;
-    if (auto* image = editor::imageOf(prop)) image->setSprite(juego.obtenerSprite(set, *index));
+    if (auto* image = editor::imageOf(prop)) image->setSprite(sprite);
   }
 }
 
