@@ -77,7 +77,7 @@ App::App(const Options& options, const std::filesystem::path& sceneFolder) : opt
   engineOptions.height = options.screenSize().height;
   engineOptions.audio = !options.headless;
   engine_ = std::make_unique<platform::Engine>(engineOptions);
-  registerAllBehaviours(engine_->registry());
+  registerAllBehaviours(engine_->registry(), folders_);
 
   sceneSource_ = std::make_unique<platform::FileSceneSource>(sceneFolder, packagedAssets());
   engine_->scenes().setSource(sceneSource_.get());

@@ -5,18 +5,20 @@
 #include "colour/register_colour.h"
 #include "editor/register_behaviours.h"
 #include "media/register_behaviours.h"
+#include "media/register_recording.h"
 #include "program/start_placeholder.h"
 #include "scene/register_scene.h"
 
 namespace quilmera {
 
-void registerAllBehaviours(platform::BehaviourRegistry& registry) {
+void registerAllBehaviours(platform::BehaviourRegistry& registry, const platform::DataFolders& folders) {
   registerStartPlaceholder(registry);
   registerCatalogueBehaviours(registry);
   editor::registerBehaviours(registry);
   colour::registerBehaviours(registry);
   scene::registerBehaviours(registry);
   media::registerBehaviours(registry);
+  media::registerRecording(registry, folders);
 }
 
 }  // namespace quilmera

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "platform/engine/behaviour_registry.h"
+#include "platform/system/data_folders.h"
 
 namespace quilmera {
 
-void registerAllBehaviours(platform::BehaviourRegistry& registry);
+// The folders are where behaviours that write files find the phone's places.
+void registerAllBehaviours(platform::BehaviourRegistry& registry, const platform::DataFolders& folders);
 
 }  // namespace quilmera

@@ -68,6 +68,7 @@ CommandTable driverCommands() {
   addInputCommands(table);
   addTimeCommands(table);
   addServiceCommands(table);
+  addGifFileCommands(table);
   return table;
 }
 

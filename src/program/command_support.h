@@ -41,4 +41,5 @@ void addStoreCommands(CommandTable& table);
 void addInputCommands(CommandTable& table);
 void addTimeCommands(CommandTable& table);
 void addServiceCommands(CommandTable& table);
+void addGifFileCommands(CommandTable& table);
 }  // namespace quilmera

@@ -25,6 +25,9 @@ touch down 270 280
 touch move 272 281
 touch up 272 281
 expect log is "Start pressed"
+# The editor it opens logs its data folder as it starts.
+frames 2
+print log
 # A tap beside the button does nothing.
 tap 20 900
 expect log is ""

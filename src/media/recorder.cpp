@@ -1,0 +1,221 @@
+#include "media/recorder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <new>
+#include <system_error>
+
+#include "gif/gif_encoder.h"
+#include "media/recorder_band.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/scene_object.h"
+#include "platform/system/atomic_file.h"
+#include "platform/system/local_clock.h"
+#include "platform/system/log.h"
+#include "platform/system/thread_priority.h"
+
+namespace quilmera::media {
+namespace {
+
+// Encoder threads are numbered over the app's life, from 0.
+int nextEncoderId() {
+  static std::atomic<int> next{0};
+  return next.fetch_add(1);
+}
+
+// Frames of one GIF spread over a few cores; the interface keeps the rest.
+int encoderWorkers() {
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  return static_cast<int>(std::clamp(cores / 2, 1u, 4u));
+}
+
+gif::Frame cutBand(const platform::Bitmap& frame, const Band& band) {
+  gif::Frame out{frame.width, band.bitmapHeight,
+                 std::vector<std::uint32_t>(static_cast<std::size_t>(frame.width) * band.bitmapHeight)};
+  const int top = band.topRow(frame.height);
+  const int rows = std::min(band.bitmapHeight, frame.height - top);
+  std::memcpy(out.pixels.data(), frame.pixel(0, top), static_cast<std::size_t>(frame.width) * rows * 4);
+  return out;
+}
+
+}  // namespace
+
+Recorder::Recorder(const Recorder& other)
+    : BehaviourOf(other),
+      m_Width(other.m_Width),
+      m_Height(other.m_Height),
+      m_AutoAspect(other.m_AutoAspect),
+      m_FramePerSecond(other.m_FramePerSecond),
+      m_Repeat(other.m_Repeat),
+      m_Quality(other.m_Quality),
+      m_BufferSize(other.m_BufferSize),
+      SaveFolder(other.SaveFolder),
+      WorkerPriority(other.WorkerPriority),
+      folders_(other.folders_) {}
+
+Recorder::~Recorder() { joinEncoders(); }
+
+void Recorder::awake() {
+  State = RecorderState::Paused;
+  const platform::ScreenFit& screen = engine()->screen();
+  if (m_AutoAspect) m_Height = autoAspectHeight(m_Width, screen.width, screen.height);
+  m_FramePerSecond = std::max(1, m_FramePerSecond);
+  m_MaxFrameCount = roundHalfEven(m_BufferSize * static_cast<float>(m_FramePerSecond));
+  m_Time = 0;
+  m_TimePerFrame = 1.0f / static_cast<float>(m_FramePerSecond);
+  if (SaveFolder.empty()) SaveFolder = kDefaultFolder;
+  saveFolderPath_ = folders_.fromPhonePath(SaveFolder);
+  std::error_code error;
+  std::filesystem::create_directories(saveFolderPath_, error);
+  if (error) platform::log("GIF folder " + saveFolderPath_.string() + " cannot be made: " + error.message());
+}
+
+void Recorder::onDestroy() {
+  joinEncoders();
+  m_Frames.clear();
+  spare_.clear();
+  m_RecycledRenderTexture = {};
+}
+
+void Recorder::joinEncoders() { encoders_.clear(); }
+
+void Recorder::Record() {
+  if (State == RecorderState::PreProcessing) {
+    platform::log("Attempting to resume recording during the pre-processing step.");
+    return;
+  }
+  State = RecorderState::Recording;
+}
+
+void Recorder::Pause() {
+  if (State == RecorderState::PreProcessing) {
+    platform::log(
+        "Attempting to pause recording during the pre-processing step. The recorder is automatically paused when "
+        "pre-processing.");
+    return;
+  }
+  State = RecorderState::Paused;
+}
+
+std::string Recorder::GenerateFileName() const {
+  const platform::CivilTime t = platform::civilFromTicks(platform::localClock().now());
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  return std::string("GifCapture-") + text;
+}
+
+void Recorder::lateUpdate() {
+  deliverNextEvent();
+  if (State != RecorderState::Recording) return;
+  m_Time += engine()->time().unscaledDeltaTime;
+  if (m_Time >= m_TimePerFrame) {
+    m_Time -= m_TimePerFrame;
+    takeFrame();
+  }
+}
+
+// The composed frame, scaled to the frame size, into the oldest buffer when
+// the ring is full, else into one kept from an earlier recording.
+void Recorder::takeFrame() {
+  if (static_cast<int>(m_Frames.size()) >= m_MaxFrameCount && !m_Frames.empty()) {
+    m_RecycledRenderTexture = std::move(m_Frames.front());
+    m_Frames.pop_front();
+  } else if (!spare_.empty()) {
+    m_RecycledRenderTexture = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  platform::Bitmap buffer = std::move(m_RecycledRenderTexture);
+  m_RecycledRenderTexture = {};
+  if (buffer.width != m_Width || buffer.height != m_Height) buffer = platform::Bitmap(m_Width, m_Height);
+  const platform::ScreenFit& screen = engine()->screen();
+  engine()->readScreen(0, 0, screen.width, screen.height, buffer);
+  m_Frames.push_back(std::move(buffer));
+}
+
+void Recorder::Save(std::string fileName) {
+  if (State == RecorderState::PreProcessing) {
+    platform::log("Attempting to save during the pre-processing step.");
+    return;
+  }
+  if (m_Frames.empty()) {
+    platform::log("Nothing to save. Maybe you forgot to start the recorder ?");
+    return;
+  }
+  State = RecorderState::PreProcessing;
+  if (fileName.empty()) fileName = GenerateFileName();
+  engine()->startRoutine(platform::ObjectHandle(&object()), cutFrames(saveFolderPath_ / (fileName + ".gif")));
+}
+
+platform::Routine Recorder::cutFrames(std::filesystem::path path) {
+  const Band band = bandOf(m_Height, engine()->screen().height);
+  std::vector<gif::Frame> frames;
+  frames.reserve(m_Frames.size());
+  while (!m_Frames.empty()) {
+    platform::Bitmap buffer = std::move(m_Frames.front());
+    m_Frames.pop_front();
+    frames.push_back(cutBand(buffer, band));
+    spare_.push_back(std::move(buffer));
+    if (!m_Frames.empty()) co_await platform::waitNextFrame();
+  }
+  State = RecorderState::Paused;
+  if (OnPreProcessingDone) OnPreProcessingDone();
+  startEncoder(std::move(frames), std::move(path));
+}
+
+void Recorder::startEncoder(std::vector<gif::Frame> frames, std::filesystem::path path) {
+  gif::EncoderOptions options;
+  options.repeat = m_Repeat;
+  options.quality = m_Quality;
+  options.delay = roundHalfEven(roundHalfEven(m_TimePerFrame * 1000.0f) / 10.0);
+  options.workers = encoderWorkers();
+  platform::Engine* engine = this->engine();
+  platform::ObjectHandle owner(&object());
+  const int id = nextEncoderId();
+  auto hand = [engine, owner, recorder = this](EncoderEvent event) {
+    engine->post(owner, [recorder, event = std::move(event)] { recorder->events_.push_back(event); });
+  };
+  encoders_.emplace_back(id, std::jthread([hand, id, options, niceness = WorkerPriority, frames = std::move(frames),
+                          path = std::move(path)] {
+    platform::lowerCurrentThreadPriority(niceness);
+    Status written = [&]() -> Status {
+      try {
+        std::vector<std::uint8_t> bytes = gif::encodeGif(frames, options, [&](std::size_t i, std::size_t n) {
+          hand({EncoderEvent::Progress, id, static_cast<float>(i) / static_cast<float>(n), {}});
+        });
+        return writeFileAtomically(path, std::as_bytes(std::span(bytes)));
+      } catch (const std::bad_alloc&) {
+        return fail("not enough memory to encode it");
+      }
+    }();
+    if (written) {
+      hand({EncoderEvent::Saved, id, 1, path.string()});
+    } else {
+      platform::log("GIF " + path.string() + " not saved: " + written.error());
+      hand({EncoderEvent::Failed, id, 0, written.error()});
+    }
+  }));
+}
+
+void Recorder::deliverNextEvent() {
+  if (events_.empty()) return;
+  EncoderEvent event = std::move(events_.front());
+  events_.pop_front();
+  if (event.kind != EncoderEvent::Progress) {
+    // Its last word: the thread is ending.
+    std::erase_if(encoders_, [&](const auto& encoder) { return encoder.first == event.id; });
+  }
+  switch (event.kind) {
+    case EncoderEvent::Progress:
+      if (OnFileSaveProgress) OnFileSaveProgress(event.id, event.progress);
+      break;
+    case EncoderEvent::Saved:
+      if (OnFileSaved) OnFileSaved(event.id, event.text);
+      break;
+    case EncoderEvent::Failed:
+      if (OnFileSaveFailed) OnFileSaveFailed(event.id, event.text);
+      break;
+  }
+}
+
+}  // namespace quilmera::media

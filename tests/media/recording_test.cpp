@@ -1,0 +1,119 @@
+// Record and Recorder on a small headless screen: GIFs saved one after the
+// other, and a file that cannot be written reported on the label while the
+// next recording still saves. QUILMERA_RECORDING_ROUNDS sets how many GIFs
+// are saved in a row (the thread-sanitizer run saves 100).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "media/record.h"
+#include "media/recorder.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/label.h"
+#include "platform/system/local_clock.h"
+
+namespace quilmera::media {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr const char* kSaved = "File saved on Gallery, it might take a few minutes to show";
+
+class RecordingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folders.data = fs::path(::testing::TempDir()) / ("recording-" + std::to_string(::getpid()));
+    fs::remove_all(folders.data);
+    folders.pictures = folders.data / "pictures";
+    fs::create_directories(folders.pictures);
+    platform::localClock().set(platform::ticksFromCivil({2026, 5, 1, 10, 0, 0}));
+  }
+  void TearDown() override { fs::remove_all(folders.data); }
+
+  // The camera object with its recorder and controller, and the label.
+  void makeScene() {
+    engine = platform::Engine::headless(108, 192);
+    platform::SceneObject& text = engine->scenes().createRoot("textoaMostrar");
+    label = &text.add<platform::Label>();
+    platform::SceneObject& camera = engine->scenes().createRoot("Main Camera");
+    camera.setActive(false);
+    recorder = &camera.add<Recorder>();
+    recorder->m_Width = 32;
+    recorder->setFolders(folders);
+    record = &camera.add<Record>();
+    record->textoaMostrar = &text;
+    camera.setActive(true);
+    engine->runFrame(1.0 / 60);
+  }
+
+  // Runs frames until the label reads one of the texts (30 s of real time at most).
+  std::string runUntilLabel(const std::string& prefix) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (label->text().rfind(prefix, 0) != 0 && std::chrono::steady_clock::now() < giveUp) {
+      engine->runFrame(1.0 / 60);
+      platform::localClock().advance(1.0 / 60);
+    }
+    return label->text();
+  }
+
+  void recordFor(double seconds) {
+    record->empezaraCapturar();
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      engine->runFrame(1.0 / 60);
+      platform::localClock().advance(1.0 / 60);
+    }
+  }
+
+  fs::path gifFolder() const { return folders.pictures / "Dovrika"; }
+
+  platform::DataFolders folders;
+  std::unique_ptr<platform::Engine> engine;
+  platform::Label* label = nullptr;
+  Recorder* recorder = nullptr;
+  Record* record = nullptr;
+};
+
+int rounds() {
+  const char* text = std::getenv("QUILMERA_RECORDING_ROUNDS");
+  return text ? std::max(1, std::atoi(text)) : 3;
+}
+
+TEST_F(RecordingTest, GifsSavedOneAfterAnother) {
+  makeScene();
+  const int n = rounds();
+  for (int i = 0; i < n; ++i) {
+    recordFor(4.2);
+    ASSERT_EQ(runUntilLabel(kSaved), kSaved) << "GIF " << i;
+    // The saved message paused the recorder again.
+    engine->runFrame(1.0 / 60);
+    EXPECT_EQ(recorder->State, RecorderState::Paused);
+    platform::localClock().advance(2);  // each GIF its own file name
+  }
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(gifFolder())) {
+    EXPECT_EQ(entry.path().extension(), ".gif") << entry.path();  // no temporary file left
+    ++files;
+  }
+  EXPECT_EQ(files, n);
+}
+
+TEST_F(RecordingTest, AFileThatCannotBeWrittenIsReportedAndTheNextRecordingSaves) {
+  std::ofstream(gifFolder()) << "a file where the folder should be";
+  makeScene();
+  recordFor(4.2);
+  const std::string failed = runUntilLabel("Could not save the GIF: ");
+  EXPECT_NE(failed.find("Dovrika"), std::string::npos) << failed;
+  EXPECT_EQ(recorder->State, RecorderState::Paused);
+
+  fs::remove(gifFolder());
+  fs::create_directories(gifFolder());
+  recordFor(4.2);
+  EXPECT_EQ(runUntilLabel(kSaved), kSaved);
+  EXPECT_EQ(std::distance(fs::directory_iterator(gifFolder()), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace quilmera::media
