@@ -21,7 +21,7 @@ expect text panelConfirmacion/Card/Panel/texto1 is "Saved successfully"
 press btnCerrar
 wait 1
 # The album's folder is taken by a file: the capture cannot be written.
-shot data/pictures
+shot data/pictures/Quilmera
 press btnFoto
 wait 2.1
 expect text panelConfirmacion/Card/Panel/texto1 is "NOT SAVED"
