@@ -7,39 +7,14 @@
 
 #include "editor/category_model.h"
 #include "editor/part_turns.h"
-#include "editor_scene_fixture.h"
+#include "figure_fixture.h"
 #include "platform/engine/image.h"
 #include "platform/store/preference_store.h"
 
 namespace quilmera::editor::testing {
 namespace {
 
-std::string spriteOn(SceneObject& o) {
-  const auto& sprite = o.get<platform::Image>()->sprite();
-  return sprite ? sprite->name() : "none";
-}
-
-// The fixture plus a figure: the editor's own parts as roots named by
-// category, and one character copy "Ana" in the scene's container.
-class Placing : public ::testing::Test {
- protected:
-  Placing() {
-    float y = 0;
-    for (const auto& c : partCategories()) {
-      SceneObject& part = s.engine->scenes().createRoot(c);
-      part.add<platform::Image>();
-      part.setLocalPosition({0, y += 1, 0});
-    }
-    copy = &s.object("personajes").createChild("Ana");
-    for (const char* c : {"ojos", "pupila", "gorro"}) copy->createChild(c).add<platform::Image>();
-    s.control->personaje.Name = "Ana";
-  }
-
-  SceneObject& part(const std::string& c) { return *s.engine->scenes().find(c); }
-
-  EditorSceneFixture s;
-  SceneObject* copy = nullptr;
-};
+using Placing = FigureFixture;
 
 TEST_F(Placing, StartUpKeepsTheInitialPositionOfTheNineteenPositionedParts) {
   const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "quilmera-placing";
