@@ -52,7 +52,9 @@ TEST(IconFileName, EveryNameGetsItsOwnPlainFileInsideTheFolder) {
 class HostileIcons : public ::testing::Test {
  protected:
   HostileIcons() : engine(platform::Engine::headless(1080, 1920)) {
-    folder = fs::path(::testing::TempDir()) / "quilmera-hostile-icons";
+    // One folder per test: the tests of this suite may run at the same time.
+    folder = fs::path(::testing::TempDir()) /
+             ("quilmera-icons-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     platform::DataFolders folders;
