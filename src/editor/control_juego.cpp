@@ -55,7 +55,9 @@ void ControlJuego::readStoredScene() {
   std::optional<Personajes> stored;
   try {
     stored = manager->CargarPersonajes();
+    sceneStored_ = stored.has_value();
   } catch (const std::exception& e) {
+    sceneStored_ = true;  // there is one, damaged: it stays as it is
     platform::log(std::string("stored scene could not be read, starting with an empty scene: ") + e.what());
   }
   std::optional<ListaDragables> props;

@@ -176,6 +176,8 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   // character's copy.
   platform::SceneObject* currentPart(const std::string& categoria) const;
   void readStoredScene();
+  // A scene was found in the store at start-up (readable or not), or has been stored since.
+  bool sceneStored_ = false;
   // Shows sprite `nombre` (a sprite name of `categoria`'s sets) on `target`,
   // and the matching pupils on `pupils` for the eyes; false (nothing shown)
   // when `nombre` holds no index after the set's name.
