@@ -1,26 +1,21 @@
 // Picking, writing and reading the imported background.
 #include "scene/background_import.h"
 
-#include <cstddef>
-#include <fstream>
-#include <span>
-
 #include "editor/scene_access.h"
 #include "platform/engine/label.h"
 #include "platform/engine/picture_file.h"
-#include "platform/store/preference_store.h"
-#include "platform/system/atomic_file.h"
+#include "platform/system/device_files.h"
 #include "platform/system/log.h"
 #include "platform/system/picture_picker.h"
 #include "scene/control_fondo.h"
 
 namespace quilmera::scene {
 
-using platform::SceneObject;
-
 namespace {
 
 constexpr const char* kPictureName = "LoadedFondo";
+// In the private data folder; one file, replaced by each import.
+constexpr const char* kPictureFile = "LoadedFondo.JPG";
 
 platform::Image* backgroundImage(ControlJuego& juego) {
   return editor::imageOf(editor::findShown(*juego.engine(), "fondo"));
@@ -31,11 +26,6 @@ ControlFondo* controlFondo(ControlJuego& juego) {
 }
 
 }  // namespace
-
-std::filesystem::path BackgroundImport::pictureFile() const {
-  // The private data folder is "files" beside the preference store.
-  return platform::preferenceStore().file().parent_path() / "files" / "LoadedFondo.JPG";
-}
 
 void BackgroundImport::PickImage(int maxSize) {
   platform::ObjectHandle owner = controller().object().handle();
@@ -72,20 +62,15 @@ Status BackgroundImport::guardarFondoPersonaje() {
   if (image == nullptr || !image->sprite()) return fail("no background picture is shown");
   const std::vector<std::uint8_t> jpg = platform::encodeJpg(duplicateTexture(*image->sprite()), 75);
   if (jpg.empty()) return fail("the picture could not be encoded");
-  const std::filesystem::path file = pictureFile();
-  std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
-  if (error) return fail("cannot create " + file.parent_path().string() + ": " + error.message());
-  return writeFileAtomically(file, std::as_bytes(std::span(jpg)));
+  return platform::deviceFiles().writePrivate(kPictureFile, jpg);
 }
 
 platform::SpritePtr BackgroundImport::cargarFondoPersonaje() {
-  const std::filesystem::path file = pictureFile();
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::optional<platform::Bitmap> decoded = platform::decodeJpg(bytes);
+  Result<std::vector<std::uint8_t>> bytes = platform::deviceFiles().readPrivate(kPictureFile);
+  std::optional<platform::Bitmap> decoded = bytes ? platform::decodeJpg(*bytes) : std::nullopt;
   if (!decoded) {
-    platform::log("the imported background could not be read from " + file.string());
+    platform::log(std::string("the imported background could not be read from ") + kPictureFile +
+                  (bytes ? ": not a readable JPG" : ": " + bytes.error()));
     return nullptr;
   }
   return platform::Sprite::fromBitmap(kPictureName, *decoded);

@@ -33,9 +33,6 @@ class BackgroundImport : public ControllerPart {
   void mostrarFondo(const std::string& fondo);
   // A copy of a picture's pixels that the app may read and encode.
   static platform::Bitmap duplicateTexture(const platform::Sprite& picture);
-
- private:
-  std::filesystem::path pictureFile() const;
 };
 
 }  // namespace quilmera::scene

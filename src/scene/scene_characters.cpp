@@ -8,6 +8,7 @@
 
 #include "editor/control_botones.h"
 #include "editor/scene_access.h"
+#include "editor/store_action.h"
 #include "platform/engine/engine.h"
 #include "platform/system/log.h"
 #include "scene/background_import.h"
@@ -43,6 +44,11 @@ std::optional<Personaje> savedRecord(ControlJuego& juego, const std::string& nom
   return std::nullopt;
 }
 
+// Every change is stored at once; a store that fails ends the action with a log line.
+void storeScene(ControlJuego& juego) {
+  editor::runStoreAction("scene", [&] { juego.manager->guardarPersonajes(juego.personajeslista); });
+}
+
 }  // namespace
 
 // True when the name may not get a copy: a shown object bears it, or the
@@ -74,7 +80,11 @@ SceneObject* SceneCharacters::newCopy(const std::string& nombre, platform::Vec3 
 void SceneCharacters::afterStart() { cargarEscenaPersonajes(); }
 
 void SceneCharacters::personajeBorrado(const std::string& nombre) {
-  if (SceneObject* shown = editor::findShown(*controller().engine(), nombre)) shown->destroy();
+  // Its copy goes even while the container is hidden (the list is open in the editor mode).
+  SceneObject* c = container();
+  SceneObject* copy = c ? c->findChild(nombre) : nullptr;
+  if (copy == nullptr) copy = editor::findShown(*controller().engine(), nombre);
+  if (copy != nullptr) copy->destroy();
   ActualizarEscenaPersonajes(nombre, "borrar");
 }
 
@@ -126,14 +136,14 @@ void SceneCharacters::AgregarEscenaPersonajes(const Personaje& p) {
   // A name already entered keeps its place (remove, then enter again).
   juego.personajeslista.PersonajesLista.remove(nombre);
   juego.personajeslista.PersonajesLista.add(nombre, StoredPosition{0, 0, 0});
-  juego.manager->guardarPersonajes(juego.personajeslista);
+  storeScene(juego);
 }
 
 void SceneCharacters::ActualizarEscenaPersonajes(const std::string& nombre, const std::string& tipo) {
   ControlJuego& juego = controller();
   if (nombre.find("ObjetoDrag") != std::string::npos || nombre.find("TextoDrag") != std::string::npos) {
     juego.part<SceneProps>().agregarObjetoDragrable();
-    juego.manager->guardarDrags(juego.ObjetosD);
+    editor::runStoreAction("props", [&] { juego.manager->guardarDrags(juego.ObjetosD); });
     return;
   }
   OrderedNameMap& mapa = juego.personajeslista.PersonajesLista;
@@ -149,7 +159,7 @@ void SceneCharacters::ActualizarEscenaPersonajes(const std::string& nombre, cons
     platform::log("el personaje se borro");
     mapa.remove(nombre);
   }
-  juego.manager->guardarPersonajes(juego.personajeslista);
+  storeScene(juego);
 }
 
 }  // namespace quilmera::scene
