@@ -1,10 +1,11 @@
 # Front door: every target installs what is missing, then builds.
 BUILD ?= build
 FUZZ_BUILD ?= build-fuzz
+TSAN_BUILD ?= build-tsan
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench bench-gif fuzz sheets clean
+.PHONY: deps configure build run test bench bench-gif fuzz tsan sheets clean
 
 deps:
 	@./tools/install-deps
@@ -34,6 +35,15 @@ bench-gif: build
 sheets: build
 	cmake --build $(BUILD) --target sheets
 
+# The threaded parts under ThreadSanitizer: the GIF encoder's worker pool,
+# the posted-call hand-over, and 100 GIFs recorded and saved in a row.
+tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILMERA_SANITIZE=thread -DQUILMERA_BENCH=OFF
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target gif_tests media_tests platform_engine_tests
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tests/gif_tests
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tests/platform_engine_tests --gtest_filter='Post.*'
+	TSAN_OPTIONS=halt_on_error=1 QUILMERA_RECORDING_ROUNDS=100 $(TSAN_BUILD)/tests/media_tests --gtest_filter='Recording*'
+
 fuzz:
 	@./tools/install-deps --fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -42,4 +52,4 @@ fuzz:
 	./tools/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(TSAN_BUILD)

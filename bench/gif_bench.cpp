@@ -1,14 +1,16 @@
 // The GIF encoder on 45 frames of 320 x 284 (the size the recorder writes):
-// one core against all cores, and the parts of one frame (quantising,
-// mapping, compressing) against the whole frame.
+// one core against all cores, and the parts of one frame (learning, the
+// colour histogram, refining and mapping, compressing) against the whole frame.
 #include <benchmark/benchmark.h>
 
 #include <thread>
 
+#include "gif/colour_histogram.h"
 #include "gif/encoded_frame.h"
 #include "gif/gif_encoder.h"
 #include "gif/lzw.h"
 #include "gif/neuquant.h"
+#include "gif/palette_refinement.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ void BM_Gif45Frames(benchmark::State& state) {
 BENCHMARK(BM_Gif45Frames)->Arg(1)->Arg(static_cast<int>(std::thread::hardware_concurrency()))->Unit(benchmark::kMillisecond);
 
 void BM_FrameWhole(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(quilmera::gif::encodeFrame(frames()[0], 15));
+  for (auto _ : state) benchmark::DoNotOptimize(quilmera::gif::encodeFrame(frames()[0], {0, 0, 320, 284}, 15));
 }
 BENCHMARK(BM_FrameWhole)->Unit(benchmark::kMicrosecond);
 
@@ -62,19 +64,28 @@ void BM_FrameLearn(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameLearn)->Unit(benchmark::kMicrosecond);
 
-void BM_FrameMap(benchmark::State& state) {
+void BM_FrameHistogram(benchmark::State& state) {
   const Frame& f = frames()[0];
-  quilmera::gif::NeuQuant quant(f.bytes(), f.pixels.size(), 15);
-  std::vector<std::uint8_t> indices(f.pixels.size());
-  for (auto _ : state) quant.map(f.bytes(), f.pixels.size(), indices.data());
+  for (auto _ : state) benchmark::DoNotOptimize(quilmera::gif::ColourHistogram(f.bytes(), f.pixels.size()));
 }
-BENCHMARK(BM_FrameMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameHistogram)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameRefineAndMap(benchmark::State& state) {
+  const Frame& f = frames()[0];
+  quilmera::gif::ColourHistogram histogram(f.bytes(), f.pixels.size());
+  quilmera::gif::NeuQuant quant(f.bytes(), f.pixels.size(), 15);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(quilmera::gif::refineAndMap(quant.palette(), histogram, quilmera::gif::kRefinementRounds));
+}
+BENCHMARK(BM_FrameRefineAndMap)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameCompress(benchmark::State& state) {
   const Frame& f = frames()[0];
-  quilmera::gif::NeuQuant quant(f.bytes(), f.pixels.size(), 15);
-  std::vector<std::uint8_t> indices(f.pixels.size());
-  quant.map(f.bytes(), f.pixels.size(), indices.data());
+  quilmera::gif::ColourHistogram histogram(f.bytes(), f.pixels.size());
+  auto mapped = quilmera::gif::refineAndMap(quilmera::gif::NeuQuant(f.bytes(), f.pixels.size(), 15).palette(),
+                                            histogram, quilmera::gif::kRefinementRounds);
+  std::vector<std::uint8_t> indices;
+  for (std::uint32_t c : histogram.pixelColours()) indices.push_back(mapped.colourIndex[c]);
   std::vector<std::uint8_t> out;
   for (auto _ : state) {
     out.clear();

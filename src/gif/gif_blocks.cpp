@@ -33,15 +33,15 @@ void appendLoop(Bytes& out, int repeat) {
   out.push_back(0);
 }
 
-void appendFrameStart(Bytes& out, int width, int height, int delay, const Palette* local) {
-  const std::uint8_t control[] = {0x21, 0xf9, 4, 0};  // no disposal, no transparency
+void appendFrameStart(Bytes& out, int x, int y, int width, int height, int delay, const Palette* local) {
+  const std::uint8_t control[] = {0x21, 0xf9, 4, 1 << 2};  // disposal: leave in place; no transparency
   out.insert(out.end(), control, control + sizeof control);
   put16(out, delay);
   out.push_back(0);  // transparent index (unused)
   out.push_back(0);
   out.push_back(0x2c);
-  put16(out, 0);
-  put16(out, 0);
+  put16(out, x);
+  put16(out, y);
   put16(out, width);
   put16(out, height);
   out.push_back(local ? kTableOf256 : 0);

@@ -25,6 +25,13 @@ void checkFrames(const std::vector<Frame>& frames) {
   }
 }
 
+// The first frame whole, every later one where it differs from the one before.
+EncodedFrame encodeWhereChanged(const std::vector<Frame>& frames, std::size_t i, int quality) {
+  const Frame& frame = frames[i];
+  const Rect rect = i == 0 ? Rect{0, 0, frame.width, frame.height} : changedRect(frames[i - 1], frame);
+  return encodeFrame(frame, rect, quality);
+}
+
 // Frames encoded by a pool of workers, each taking the next unclaimed frame;
 // the writer waits for them in order. A worker's exception is kept for the writer.
 class FramePool {
@@ -51,7 +58,7 @@ class FramePool {
       std::size_t i = next_.fetch_add(1);
       if (i >= frames_.size()) return;
       try {
-        encoded_[i] = encodeFrame(frames_[i], quality_);
+        encoded_[i] = encodeWhereChanged(frames_, i, quality_);
       } catch (...) {
         failure_[i] = std::current_exception();
       }
@@ -84,13 +91,14 @@ std::vector<std::uint8_t> encodeGif(const std::vector<Frame>& frames, const Enco
 
   Bytes out;
   for (std::size_t i = 0; i < count; ++i) {
-    EncodedFrame frame = pool ? pool->take(i) : encodeFrame(frames[i], options.quality);
+    EncodedFrame frame = pool ? pool->take(i) : encodeWhereChanged(frames, i, options.quality);
     if (i == 0) {
       out.reserve(frame.imageData.size() * count + 1024);
       appendHeader(out, width, height, frame.palette);
       if (options.repeat >= 0) appendLoop(out, std::min(options.repeat, 0xffff));
     }
-    appendFrameStart(out, width, height, std::clamp(options.delay, 0, 0xffff), i == 0 ? nullptr : &frame.palette);
+    appendFrameStart(out, frame.rect.x, frame.rect.y, frame.rect.width, frame.rect.height,
+                     std::clamp(options.delay, 0, 0xffff), i == 0 ? nullptr : &frame.palette);
     out.insert(out.end(), frame.imageData.begin(), frame.imageData.end());
     if (written) written(i, count);
   }

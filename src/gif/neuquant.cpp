@@ -10,6 +10,14 @@
 #include <climits>
 #include <cstdlib>
 
+// The best-neuron search is compiled for AVX2 as well, picked at load time;
+// sanitizer builds skip that (their runtime is not up yet when the choice runs).
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+#define QUILMERA_VECTOR_CLONES
+#else
+#define QUILMERA_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+
 namespace quilmera::gif {
 namespace {
 
@@ -54,7 +62,7 @@ struct Network {
   // neuron's frequency and rewards the plainly nearest one. Both searches
   // pack (distance, index) into one integer so that a min reduction finds the
   // first best neuron, as a scan with strict comparisons would.
-  __attribute__((target_clones("avx2", "default"))) int contest(int cr, int cg, int cb) {
+  QUILMERA_VECTOR_CLONES int contest(int cr, int cg, int cb) {
     int bestKey = INT_MAX;
     int bestBiasKey = INT_MAX;
     for (int i = 0; i < kNet; ++i) {
@@ -104,11 +112,7 @@ int neighbourhood(int radius) {
 }  // namespace
 
 NeuQuant::NeuQuant(const std::uint8_t* rgba, std::size_t count, int quality) {
-  learn(rgba, count, std::clamp(quality, 1, 100));
-  buildIndex();
-}
-
-void NeuQuant::learn(const std::uint8_t* rgba, std::size_t count, int quality) {
+  quality = std::clamp(quality, 1, 100);
   Network net;
   if (count > 0) {
     if (count < static_cast<std::size_t>(kPrimes[3])) quality = 1;
@@ -143,96 +147,13 @@ void NeuQuant::learn(const std::uint8_t* rgba, std::size_t count, int quality) {
       }
     }
   }
+  auto unbias = [](int v) {
+    return static_cast<std::uint8_t>(std::clamp((v + (1 << (kNetBiasShift - 1))) >> kNetBiasShift, 0, 255));
+  };
   for (int i = 0; i < kNet; ++i) {
-    auto unbias = [](int v) { return std::clamp((v + (1 << (kNetBiasShift - 1))) >> kNetBiasShift, 0, 255); };
-    sorted_[i] = {unbias(net.r[i]), unbias(net.g[i]), unbias(net.b[i]), i};
-    palette_[i * 3 + 0] = static_cast<std::uint8_t>(sorted_[i].r);
-    palette_[i * 3 + 1] = static_cast<std::uint8_t>(sorted_[i].g);
-    palette_[i * 3 + 2] = static_cast<std::uint8_t>(sorted_[i].b);
-  }
-}
-
-// Sorts the neurons on green and notes, per green value, where the search for
-// a colour of that green should start (the middle of the run that has it).
-void NeuQuant::buildIndex() {
-  std::stable_sort(sorted_.begin(), sorted_.end(), [](const Neuron& x, const Neuron& y) { return x.g < y.g; });
-  int previous = 0;
-  int start = 0;
-  for (int i = 0; i < kNet; ++i) {
-    int g = sorted_[i].g;
-    if (g != previous) {
-      greenStart_[previous] = (start + i) >> 1;
-      for (int v = previous + 1; v < g; ++v) greenStart_[v] = i;
-      previous = g;
-      start = i;
-    }
-  }
-  greenStart_[previous] = (start + kNet - 1) >> 1;
-  for (int v = previous + 1; v < 256; ++v) greenStart_[v] = kNet - 1;
-}
-
-// Walks outwards from the green start in both directions; a side stops once
-// its green difference alone is no better than the best found.
-std::uint8_t NeuQuant::nearest(int r, int g, int b) const {
-  int bestD = INT_MAX;
-  int best = 0;
-  int up = greenStart_[g];
-  int down = up - 1;
-  while (up < kNet || down >= 0) {
-    if (up < kNet) {
-      const Neuron& n = sorted_[up];
-      int d = n.g - g;
-      if (d >= bestD) {
-        up = kNet;
-      } else {
-        ++up;
-        d = std::abs(d) + std::abs(n.r - r);
-        if (d < bestD) {
-          d += std::abs(n.b - b);
-          if (d < bestD) bestD = d, best = n.index;
-        }
-      }
-    }
-    if (down >= 0) {
-      const Neuron& n = sorted_[down];
-      int d = g - n.g;
-      if (d >= bestD) {
-        down = -1;
-      } else {
-        --down;
-        d = std::abs(d) + std::abs(n.r - r);
-        if (d < bestD) {
-          d += std::abs(n.b - b);
-          if (d < bestD) bestD = d, best = n.index;
-        }
-      }
-    }
-  }
-  return static_cast<std::uint8_t>(best);
-}
-
-void NeuQuant::map(const std::uint8_t* rgba, std::size_t count, std::uint8_t* out) const {
-  // Direct-mapped cache of colours already looked up; a key never seen has
-  // its top byte set, which no 24-bit colour has.
-  constexpr int kBits = 12;
-  std::array<std::uint32_t, 1 << kBits> keys;
-  std::array<std::uint8_t, 1 << kBits> values;
-  keys.fill(~0u);
-  std::uint32_t lastKey = ~0u;
-  std::uint8_t last = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint8_t* p = rgba + i * 4;
-    std::uint32_t key = p[0] | (p[1] << 8) | (p[2] << 16);
-    if (key != lastKey) {
-      std::uint32_t slot = (key * 2654435761u) >> (32 - kBits);
-      if (keys[slot] != key) {
-        keys[slot] = key;
-        values[slot] = nearest(p[0], p[1], p[2]);
-      }
-      lastKey = key;
-      last = values[slot];
-    }
-    out[i] = last;
+    palette_[i * 3 + 0] = unbias(net.r[i]);
+    palette_[i * 3 + 1] = unbias(net.g[i]);
+    palette_[i * 3 + 2] = unbias(net.b[i]);
   }
 }
 

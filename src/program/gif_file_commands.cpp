@@ -1,5 +1,6 @@
 // `print gif FILE`: what a GIF file under the data folder holds, read from
-// its blocks (not from the encoder): "frames N size WxH delay D loop L".
+// its blocks (not from the encoder): "frames N size WxH delay D loop L",
+// WxH being the logical screen that every frame is drawn on.
 // D is the delay of every frame in hundredths (or the list, when they
 // differ); L the NETSCAPE2.0 loop count, "none" when the file plays once.
 #include <cstdint>
@@ -70,7 +71,6 @@ std::string gif(DriverSession& s, Arguments a) {
   std::string delayList;
   int pendingDelay = 0;
   int frames = 0;
-  std::string odd;  // frames whose size is not the screen's
   for (std::uint8_t kind; (kind = r.byte()) != 0x3b;) {
     if (kind == 0x21) {
       const std::uint8_t label = r.byte();
@@ -81,10 +81,7 @@ std::string gif(DriverSession& s, Arguments a) {
         loop = std::to_string(blocks[1][1] | (blocks[1][2] << 8));
       }
     } else if (kind == 0x2c) {
-      r.skip(4);
-      const int w = r.word();
-      const int h = r.word();
-      if (w != width || h != height) odd += " frame " + std::to_string(frames) + " " + std::to_string(w) + "x" + std::to_string(h);
+      r.skip(8);  // the rectangle the frame draws
       r.skipColourTable(r.byte());
       r.byte();  // LZW minimum code size
       r.subBlocks();
@@ -96,7 +93,7 @@ std::string gif(DriverSession& s, Arguments a) {
       throw CommandFailure("\"" + a[0] + "\" has an unknown block");
     }
   }
-  return "frames " + std::to_string(frames) + " size " + std::to_string(width) + "x" + std::to_string(height) + odd +
+  return "frames " + std::to_string(frames) + " size " + std::to_string(width) + "x" + std::to_string(height) +
          " delay " + (delays.size() == 1 ? std::to_string(*delays.begin()) : delayList) + " loop " + loop;
 }
 

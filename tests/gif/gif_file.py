@@ -1,6 +1,6 @@
 """A small reader of a GIF file's blocks, for tests: the logical screen, the
-loop count of the NETSCAPE2.0 extension and, per image, its delay, size and
-colour table. Image data is skipped, not decoded."""
+loop count of the NETSCAPE2.0 extension and, per image, its delay, the
+rectangle it draws and its colour table. Image data is skipped, not decoded."""
 
 import struct
 
@@ -33,7 +33,7 @@ class GifFile:
                 elif label == 0xFF and blocks[0] == b"NETSCAPE2.0":
                     self.loop = struct.unpack("<H", blocks[1][1:3])[0]
             elif kind == 0x2C:
-                _, _, w, h, packed = struct.unpack("<HHHHB", data[pos:pos + 9])
+                x, y, w, h, packed = struct.unpack("<HHHHB", data[pos:pos + 9])
                 pos += 9
                 palette = None
                 if packed & 0x80:
@@ -42,7 +42,7 @@ class GifFile:
                     pos += size
                 pos += 1  # minimum code size
                 _, pos = self._sub_blocks(data, pos)
-                self.frames.append({"width": w, "height": h, "delay": delay,
+                self.frames.append({"x": x, "y": y, "width": w, "height": h, "delay": delay,
                                     "palette": palette or self.global_palette,
                                     "local": palette is not None})
                 delay = None

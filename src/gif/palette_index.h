@@ -1,0 +1,28 @@
+// The inverse-colour lookup of a palette: entries sorted on green, with the
+// place to start for every green value, so the nearest entry (squared
+// distance) is found by walking outwards from there and stopping on each
+// side once the green difference alone is no better than the best so far.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "gif/neuquant.h"
+
+namespace quilmera::gif {
+
+class PaletteIndex {
+ public:
+  explicit PaletteIndex(const Palette& palette);
+  std::uint8_t nearest(int r, int g, int b) const;
+
+ private:
+  struct Entry {
+    std::int16_t r, g, b;
+    std::uint8_t index;
+  };
+  std::array<Entry, kPaletteSize> sorted_;
+  std::array<std::uint8_t, 256> greenStart_;
+};
+
+}  // namespace quilmera::gif
