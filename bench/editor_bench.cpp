@@ -35,13 +35,15 @@ constexpr const char* kLargest = "cabelloFrente";  // 1 + 44 base + 6 second-set
 struct EditorRun {
   explicit EditorRun(bool window) {
     platform::setLogEcho(false);
-    static const bool storeOpen = [] {
+    static const std::unique_ptr<platform::PreferenceStore> store = [] {
       auto data = std::filesystem::temp_directory_path() / "quilmera-editor-bench";
       std::filesystem::remove_all(data);
-      platform::openPreferenceStore(data / "prefs.sqlite3");
-      return true;
+      auto opened = platform::PreferenceStore::open(data / "prefs.sqlite3", 0, platform::processLog());
+      if (!opened) throw std::runtime_error(opened.error());
+      return std::move(*opened);
     }();
-    (void)storeOpen;
+    static ManejadorDatos datos(*store);
+    ManejadorDatos::setInstance(&datos);
     if (window) {
       if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
       platform::EngineOptions o;

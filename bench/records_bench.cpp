@@ -148,7 +148,9 @@ class TemporaryStore {
   TemporaryStore() {
     std::string pattern = (std::filesystem::temp_directory_path() / "records-bench-XXXXXX").string();
     folder_ = mkdtemp(pattern.data());
-    store_ = std::make_unique<platform::PreferenceStore>(folder_ / "prefs.sqlite3");
+    auto opened = platform::PreferenceStore::open(folder_ / "prefs.sqlite3", 0, log_);
+    if (!opened) throw std::runtime_error(opened.error());
+    store_ = std::move(*opened);
   }
   ~TemporaryStore() {
     store_.reset();
@@ -158,6 +160,7 @@ class TemporaryStore {
 
  private:
   std::filesystem::path folder_;
+  platform::Log log_;
   std::unique_ptr<platform::PreferenceStore> store_;
 };
 
@@ -166,7 +169,7 @@ void BM_ManejadorDatos_GuardarCargar(benchmark::State& state) {
   ManejadorDatos datos(temporary.store());
   const Personaje p = character();
   for (auto _ : state) {
-    datos.guardar(p, "Ana");
+    benchmark::DoNotOptimize(datos.guardar(p, "Ana"));
     benchmark::DoNotOptimize(datos.Cargar("Ana"));
   }
 }
@@ -179,12 +182,13 @@ void BM_PugiDom_GuardarCargar(benchmark::State& state) {
   platform::PreferenceStore& store = temporary.store();
   const Personaje p = character();
   for (auto _ : state) {
-    store.setString("personaje:Ana", pugiSerialize(p));
+    benchmark::DoNotOptimize(store.setString("personaje:Ana", pugiSerialize(p)));
     std::vector<std::string> names;
-    if (std::optional<std::string> list = store.getString("personajes")) names = pugiReadNames(*list);
+    if (std::optional<std::string> list = store.getString("personajes").valueOr(std::nullopt))
+      names = pugiReadNames(*list);
     if (std::find(names.begin(), names.end(), "Ana") == names.end()) names.push_back("Ana");
-    store.setString("personajes", pugiNames(names));
-    benchmark::DoNotOptimize(pugiDeserialize(*store.getString("personaje:Ana")));
+    benchmark::DoNotOptimize(store.setString("personajes", pugiNames(names)));
+    benchmark::DoNotOptimize(pugiDeserialize(**store.getString("personaje:Ana")));
   }
 }
 BENCHMARK(BM_PugiDom_GuardarCargar);
@@ -245,7 +249,10 @@ void BM_CargarPersonajes(benchmark::State& state) {
   ManejadorDatos datos(temporary.store());
   Personajes scene;
   for (int i = 0; i < state.range(0); ++i) scene.PersonajesLista.add("c" + std::to_string(i), {float(i), 0, 0});
-  datos.guardarPersonajes(scene);
+  if (Status stored = datos.guardarPersonajes(scene); !stored) {
+    state.SkipWithError(stored.error().c_str());
+    return;
+  }
   for (auto _ : state) benchmark::DoNotOptimize(datos.CargarPersonajes());
   state.SetComplexityN(state.range(0));
 }

@@ -35,17 +35,22 @@ struct SceneRun {
   explicit SceneRun(bool window) {
     platform::setLogEcho(false);
     const auto data = std::filesystem::temp_directory_path() / "quilmera-scene-bench";
-    static const bool storeOpen = [&] {
+    static const std::unique_ptr<platform::PreferenceStore> store = [&] {
       std::filesystem::remove_all(data);
-      platform::openPreferenceStore(data / "prefs.sqlite3");
+      auto opened = platform::PreferenceStore::open(data / "prefs.sqlite3", 0, platform::processLog());
+      if (!opened) throw std::runtime_error(opened.error());
+      return std::move(*opened);
+    }();
+    static ManejadorDatos datos = [] {
+      ManejadorDatos made(*store);
       for (int i = 0; i < kCharacters; ++i) {
         Personaje p("Char" + std::to_string(i));
         p.Elementos.emplace();
-        ManejadorDatos::Instance().guardar(p, *p.Name);
+        if (Status saved = made.guardar(p, *p.Name); !saved) throw std::runtime_error(saved.error());
       }
-      return true;
+      return made;
     }();
-    (void)storeOpen;
+    ManejadorDatos::setInstance(&datos);
     if (window) {
       if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
       platform::EngineOptions o;

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to Helper::Deserialize of every stored type. The first
 // byte picks the type ('0' Personaje, '1' list of texts, '2' positions,
 // '3' colours, '4' props, '5' single text, '6' int); the rest is the
-// document. Reading may fail only with DeserializeError. Whatever reads must
+// document. Reading may fail only with an error result (an exception that
+// escapes is a finding). Whatever reads must
 // write a document that reads again, and after one normalising pass (line
 // ends, blank texts) writing and reading must be a fixed point.
 #include <cstddef>
@@ -10,12 +11,12 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "records/helper.h"
 
 namespace {
 
-using quilmera::DeserializeError;
 using quilmera::Helper;
 
 [[noreturn]] void fault(const char* what, const std::string& document) {
@@ -25,23 +26,19 @@ using quilmera::Helper;
 
 template <class T>
 T readOwn(const std::string& written) {
-  try {
-    return Helper::Deserialize<T>(written);
-  } catch (const DeserializeError& e) {
-    std::fprintf(stderr, "%s\n", e.what());
+  quilmera::Result<T> read = Helper::Deserialize<T>(written);
+  if (!read) {
+    std::fprintf(stderr, "%s\n", read.error().c_str());
     fault("a written document does not read back", written);
   }
+  return std::move(*read);
 }
 
 template <class T>
 void check(std::string_view input) {
-  T value;
-  try {
-    value = Helper::Deserialize<T>(input);
-  } catch (const DeserializeError&) {
-    return;
-  }
-  const std::string first = Helper::Serialize(value);
+  const quilmera::Result<T> value = Helper::Deserialize<T>(input);
+  if (!value) return;
+  const std::string first = Helper::Serialize(*value);
   const std::string second = Helper::Serialize(readOwn<T>(first));
   const std::string third = Helper::Serialize(readOwn<T>(second));
   if (second != third) fault("writing and reading is not a fixed point", second);

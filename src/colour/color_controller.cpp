@@ -25,11 +25,9 @@ void colorController::BorrarColor() {
   const platform::Image* own = editor::imageOf(&object());
   if (own == nullptr) return;
   const platform::Colour c = own->colour();
-  try {
-    ManejadorDatos::Instance().borrarColor({c.r, c.g, c.b, c.a});
-  } catch (const std::exception& e) {
+  if (Status deleted = ManejadorDatos::Instance().borrarColor({c.r, c.g, c.b, c.a}); !deleted) {
     // The swatch stays while its stored entry does.
-    platform::log(std::string("colour could not be deleted: ") + e.what());
+    platform::log("colour could not be deleted: " + deleted.error());
     return;
   }
   object().destroy();

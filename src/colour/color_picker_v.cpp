@@ -38,11 +38,11 @@ void ColorPickerV::start() {
     sat->addHandler([this](float) { changeSaturation(); });
     sat->setValue(0.5f, false);
   }
-  try {
-    for (const StoredColour& c : ManejadorDatos::Instance().ObtenerColores()) handleColor(fromStored(c));
-  } catch (const std::exception& e) {
-    platform::log(std::string("stored palette could not be read, starting with an empty palette: ") + e.what());
-  }
+  const Result<std::vector<StoredColour>> palette = ManejadorDatos::Instance().ObtenerColores();
+  if (palette)
+    for (const StoredColour& c : *palette) handleColor(fromStored(c));
+  else
+    platform::log("stored palette could not be read, starting with an empty palette: " + palette.error());
   changeSaturation();
 }
 
@@ -61,11 +61,9 @@ void ColorPickerV::addColor() {
   const platform::Image* preview = editor::imageOf(colorShow.get());
   if (preview == nullptr) return;
   const Colour c = colour::quantised(preview->colour());
-  try {
-    ManejadorDatos::Instance().guardarColor(toStored(c));
-  } catch (const std::exception& e) {
+  if (Status stored = ManejadorDatos::Instance().guardarColor(toStored(c)); !stored) {
     // Nothing is shown that would not come back after a restart.
-    platform::log(std::string("colour could not be stored: ") + e.what());
+    platform::log("colour could not be stored: " + stored.error());
     return;
   }
   handleColor(c);

@@ -2,8 +2,6 @@
 // the stored scene read into memory), its sprite lookup and click sound.
 #include "editor/control_juego.h"
 
-#include <exception>
-
 #include "editor/category_model.h"
 #include "editor/picture_taker.h"
 #include "editor/scene_access.h"
@@ -52,23 +50,15 @@ void ControlJuego::start() {
 // own read with a log line and leaves the store untouched, so the editor
 // still starts, with an empty scene.
 void ControlJuego::readStoredScene() {
-  std::optional<Personajes> stored;
-  try {
-    stored = manager->CargarPersonajes();
-    sceneStored_ = stored.has_value();
-  } catch (const std::exception& e) {
-    sceneStored_ = true;  // there is one, damaged: it stays as it is
-    platform::log(std::string("stored scene could not be read, starting with an empty scene: ") + e.what());
-  }
-  std::optional<ListaDragables> props;
-  try {
-    props = manager->cargarDraggables();
-  } catch (const std::exception& e) {
-    platform::log(std::string("stored prop list could not be read, starting without props: ") + e.what());
-  }
-  if (stored) {
-    personajeslista = std::move(*stored);
-    ObjetosD = props ? std::move(*props) : ListaDragables{};
+  Result<std::optional<Personajes>> stored = manager->CargarPersonajes();
+  // A damaged stored scene is there too: it stays as it is.
+  sceneStored_ = !stored || stored->has_value();
+  if (!stored) platform::log("stored scene could not be read, starting with an empty scene: " + stored.error());
+  Result<std::optional<ListaDragables>> props = manager->cargarDraggables();
+  if (!props) platform::log("stored prop list could not be read, starting without props: " + props.error());
+  if (stored && *stored) {
+    personajeslista = std::move(**stored);
+    ObjetosD = props && *props ? std::move(**props) : ListaDragables{};
   } else {
     personajeslista = Personajes{};
     ObjetosD = ListaDragables{};

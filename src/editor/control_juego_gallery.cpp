@@ -43,9 +43,9 @@ void ControlJuego::askToSave() {
                     [this] { guardarPersonaje(false); }, true);
     return;
   }
-  bool exists = false;
-  if (!editor::runStoreAction("save", [&] { exists = manager->Cargar(*personaje.Name).has_value(); })) return;
-  if (exists) {
+  const Result<std::optional<Personaje>> existing = manager->Cargar(*personaje.Name);
+  if (!editor::storeSucceeded("save", existing)) return;
+  if (existing->has_value()) {
     PonerTextoPanel("panelConfirmar", "ALREADY EXISTS", "You will lose the existing character if you override.",
                     "btnConfirmar", [this] { guardarPersonaje(true); }, false);
     return;
@@ -63,16 +63,16 @@ void ControlJuego::guardarPersonaje(bool overr) {
   }
   if (input) input->setText("");
   const std::string name = *personaje.Name;
-  bool exists = false;
-  if (!editor::runStoreAction("save", [&] { exists = manager->Cargar(name).has_value(); })) return;
-  if (!overr && exists) {
+  const Result<std::optional<Personaje>> existing = manager->Cargar(name);
+  if (!editor::storeSucceeded("save", existing)) return;
+  if (!overr && existing->has_value()) {
     cambioMenu("save");
     return;
   }
   construirPersonaje();
   editor::setShown(panelConfirmar, false);
   if (editor::PictureTaker* taker = pictures()) taker->capturarImagen("icon", name);
-  editor::runStoreAction("save", [&] { manager->guardar(personaje, name); });
+  editor::storeSucceeded("save", manager->guardar(personaje, name));
   personaje.Name.reset();
 }
 
@@ -80,8 +80,9 @@ void ControlJuego::cargarPersonajes() {
   editor::setShown(ObjetosDrag, true);
   closeOpenPanel();
   if (editor::inList(itemsNoP, "personaje")) editor::setShown(pposicion, false);
-  std::vector<std::string> names;
-  if (!editor::runStoreAction("load", [&] { names = manager->ObtenerPersonajes(); })) return;
+  const Result<std::vector<std::string>> stored = manager->ObtenerPersonajes();
+  if (!editor::storeSucceeded("load", stored)) return;
+  const std::vector<std::string>& names = *stored;
 
   SceneObject* area = editor::findShown(scene(), "PanelOpciones");
   if (area == nullptr || !panelPersonajeCargar || !panelPersonajeNuevo || !prefabPersonajePanel) {
@@ -116,10 +117,10 @@ void ControlJuego::cargarPersonaje(const std::string& nombrePersonaje) {
   editor::playSound(buttonClick);
   if (ControlBotones::instance) ControlBotones::instance->verEditorMulti("editor");
   reestablecerPersonaje();
-  std::optional<Personaje> stored;
-  if (!editor::runStoreAction("load", [&] { stored = manager->Cargar(nombrePersonaje); })) return;
-  if (stored) {
-    personaje = std::move(*stored);
+  Result<std::optional<Personaje>> stored = manager->Cargar(nombrePersonaje);
+  if (!editor::storeSucceeded("load", stored)) return;
+  if (*stored) {
+    personaje = std::move(**stored);
     colocarPersonaje(personaje);
   } else {
     platform::log("no stored character \"" + nombrePersonaje + "\": the editor keeps the default look");
@@ -142,7 +143,7 @@ void ControlJuego::borrarPersonajePantalla(const std::string& nombre) {
 
 void ControlJuego::borrarPersonaje(const std::string& nombre) {
   editor::setShown(panelConfirmar, false);
-  if (!editor::runStoreAction("delete", [&] { manager->borrar(nombre); })) return;
+  if (!editor::storeSucceeded("delete", manager->borrar(nombre))) return;
   platform::log("BORRAR ESTE PERSONAJE PERMANENTEMENTE");
   // The entry: "nuevoPanel" may also be a character's entry name, so the
   // new-character entry (the list's first) is passed over.

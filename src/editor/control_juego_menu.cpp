@@ -86,9 +86,10 @@ void ControlJuego::enterSceneMode() {
   if (ControlBotones::instance) ControlBotones::instance->verEditorMulti("multi");
   closeOpenPanel();
   cerrar();
-  std::optional<ListaDragables> props;
-  editor::runStoreAction("scene", [&] { props = manager->cargarDraggables(); });
-  if (props) ObjetosD = std::move(*props);
+  Result<std::optional<ListaDragables>> stored = manager->cargarDraggables();
+  const std::optional<ListaDragables> props =
+      editor::storeSucceeded("scene", stored) ? std::move(*stored) : std::nullopt;
+  if (props) ObjetosD = *props;
   if (ControlBotones::instance) editor::setShown(ControlBotones::instance->personaje, false);
   raise(&ControllerPart::sceneModeEntered, props.has_value());
   cambioMenu("load");
@@ -124,13 +125,10 @@ void ControlJuego::MostrarMenu() {
 void ControlJuego::capturarImagen() {
   sonidoClick();
   editor::setShown(ObjetosDrag, true);
-  int n = 0;
-  if (!editor::runStoreAction("picture", [&] {
-        n = manager->ObtenerIndiceFotos();
-        manager->aumentarIndiceFotos(n + 1);
-      }))
+  const Result<int> n = manager->ObtenerIndiceFotos();
+  if (!editor::storeSucceeded("picture", n) || !editor::storeSucceeded("picture", manager->aumentarIndiceFotos(*n + 1)))
     return;
-  if (editor::PictureTaker* taker = pictures()) taker->capturarImagen("capture", "capture" + std::to_string(n));
+  if (editor::PictureTaker* taker = pictures()) taker->capturarImagen("capture", "capture" + std::to_string(*n));
 }
 
 void ControlJuego::CerrarApplicacion() { scene().quit(); }

@@ -3,12 +3,21 @@
 // nothing more, with a log line that says why; the app keeps running.
 #pragma once
 
-#include <functional>
+#include <string>
 #include <string_view>
+
+#include "platform/system/log.h"
+#include "platform/system/result.h"
 
 namespace quilmera::editor {
 
-// False when the store failed (and the line "ACTION: why" was logged).
-bool runStoreAction(std::string_view action, const std::function<void()>& fn);
+// True when the read or write succeeded; else false, and the line
+// "ACTION: why" was logged.
+template <class T>
+bool storeSucceeded(std::string_view action, const Result<T>& result) {
+  if (result) return true;
+  platform::log(std::string(action) + ": " + result.error());
+  return false;
+}
 
 }  // namespace quilmera::editor

@@ -14,6 +14,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/system/device_files.h"
 #include "platform/system/links.h"
+#include "platform/system/log.h"
 #include "platform/system/local_clock.h"
 #include "platform/system/random_source.h"
 #include "platform/system/share_sheet.h"
@@ -67,8 +68,13 @@ App::App(const Options& options, const std::filesystem::path& sceneFolder) : opt
   std::error_code error;
   std::filesystem::create_directories(folders_.data, error);
   if (error) throw std::runtime_error("cannot create the data folder " + folders_.data.string() + ": " + error.message());
-  platform::openPreferenceStore(folders_.preferenceFile());
   startServices(options, folders_);
+  Result<std::unique_ptr<platform::PreferenceStore>> store =
+      platform::PreferenceStore::open(folders_.preferenceFile(), platform::localClock().now(), platform::processLog());
+  if (!store) throw std::runtime_error(store.error());
+  store_ = std::move(*store);
+  datos_ = std::make_unique<ManejadorDatos>(*store_);
+  ManejadorDatos::setInstance(datos_.get());
   warmOptionSets();
 
   platform::EngineOptions engineOptions;
@@ -84,7 +90,7 @@ App::App(const Options& options, const std::filesystem::path& sceneFolder) : opt
   loadScene(kFirstScene);
 }
 
-App::~App() = default;
+App::~App() { ManejadorDatos::setInstance(nullptr); }
 
 void App::loadScene(const std::string& name) {
   const auto failure = [&](const std::string& fallback) {

@@ -7,8 +7,10 @@
 
 #include "platform/engine/engine.h"
 #include "platform/scenes/file_scene_source.h"
+#include "platform/store/preference_store.h"
 #include "platform/system/data_folders.h"
 #include "program/options.h"
+#include "records/manejador_datos.h"
 
 namespace quilmera {
 
@@ -27,6 +29,7 @@ class App {
   const platform::DataFolders& folders() const { return folders_; }
   platform::Engine& engine() { return *engine_; }
   platform::FileSceneSource& sceneSource() { return *sceneSource_; }
+  platform::PreferenceStore& store() { return *store_; }
 
   // One frame of `seconds` app time; a driven local clock moves with it.
   void runFrame(double seconds = kFrameSeconds);
@@ -39,6 +42,8 @@ class App {
  private:
   Options options_;
   platform::DataFolders folders_;
+  std::unique_ptr<platform::PreferenceStore> store_;
+  std::unique_ptr<ManejadorDatos> datos_;  // bound as ManejadorDatos::Instance()
   std::unique_ptr<platform::FileSceneSource> sceneSource_;
   std::unique_ptr<platform::Engine> engine_;
 };

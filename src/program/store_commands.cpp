@@ -9,38 +9,44 @@
 namespace quilmera {
 namespace {
 
-std::string key(DriverSession&, Arguments a) {
-  const auto value = platform::preferenceStore().rawValue(a[0]);
+// The value of a store read, or a failure of the command with its reason.
+template <class T>
+T checked(Result<T> result) {
+  if (!result) throw CommandFailure(result.error());
+  return std::move(*result);
+}
+
+void checked(const Status& status) {
+  if (!status) throw CommandFailure(status.error());
+}
+
+std::string key(DriverSession& s, Arguments a) {
+  const auto value = checked(driver::app(s).store().rawValue(a[0]));
   return value ? value->text : "absent";
 }
 
-std::string keys(DriverSession&, Arguments) {
-  std::string out;
-  for (const auto& k : platform::preferenceStore().keys()) {
-    if (!out.empty()) out += '\n';
-    out += k;
-  }
-  return out;
+std::string keys(DriverSession& s, Arguments) {
+  return driver::joined(checked(driver::app(s).store().keys()), '\n');
 }
 
 std::string character(DriverSession&, Arguments a) {
-  return ManejadorDatos::Instance().storedCharacterDocument(a[0]).value_or("absent");
+  return checked(ManejadorDatos::Instance().storedCharacterDocument(a[0])).value_or("absent");
 }
 
-void store(DriverSession&, Arguments a) {
+void store(DriverSession& s, Arguments a) {
   const std::string& action = a[0];
-  auto& prefs = platform::preferenceStore();
+  platform::PreferenceStore& prefs = driver::app(s).store();
   if (action == "set") {
     checkArity("store set KEY TEXT", 3, 3, a);
-    prefs.setString(a[1], a[2]);
+    checked(prefs.setString(a[1], a[2]));
   } else if (action == "set-int") {
     checkArity("store set-int KEY N", 3, 3, a);
     const long long n = driver::integerArgument(a[2], "the value");
     if (n < INT32_MIN || n > INT32_MAX) throw CommandFailure("the value " + a[2] + " does not fit in 32 bits");
-    prefs.setInt(a[1], static_cast<std::int32_t>(n));
+    checked(prefs.setInt(a[1], static_cast<std::int32_t>(n)));
   } else if (action == "delete") {
     checkArity("store delete KEY", 2, 2, a);
-    prefs.deleteKey(a[1]);
+    checked(prefs.deleteKey(a[1]));
   } else {
     throw CommandFailure("store wants set, set-int or delete, not \"" + action + "\"");
   }

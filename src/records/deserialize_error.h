@@ -1,6 +1,7 @@
-// The one error a failed read of a stored document throws: empty text, text
-// that is not well-formed XML, the wrong root element, or a value that does
-// not parse as its type. No partial record is ever returned.
+// Inside the record reader only: how a failed read of a stored document
+// unwinds out of the nested element readers (empty text, text that is not
+// well-formed XML, the wrong root element, a value that does not parse).
+// Helper::Deserialize turns it into its Result's error.
 #pragma once
 
 #include <stdexcept>

@@ -9,9 +9,9 @@
 //   std::optional<std::string>             "string"
 //   int                                    "int"
 //
-// Serialize never fails. Deserialize throws DeserializeError (see
-// records/deserialize_error.h) and returns a new value only when the whole
-// document read.
+// Serialize never fails. Deserialize gives a new value only when the whole
+// document read, else the reason (empty text, text that is not well-formed
+// XML, the wrong root element, or a value that does not parse as its type).
 #pragma once
 
 #include <optional>
@@ -20,8 +20,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "records/deserialize_error.h"
 #include "records/objeto_dragable.h"
+#include "platform/system/result.h"
 #include "records/personaje.h"
 #include "records/record_values.h"
 
@@ -37,9 +37,9 @@ struct Helper {
     return {};
   }
   template <class T>
-  static T Deserialize(std::string_view /*toDeserialize*/) {
+  static Result<T> Deserialize(std::string_view /*toDeserialize*/) {
     static_assert(!std::is_same_v<T, T>, "not a stored type");
-    return {};
+    return fail("not a stored type");
   }
 };
 
@@ -51,12 +51,12 @@ template <> std::string Helper::Serialize(const ListaDragables&);
 template <> std::string Helper::Serialize(const std::optional<std::string>&);
 template <> std::string Helper::Serialize(const int&);
 
-template <> Personaje Helper::Deserialize(std::string_view);
-template <> TextList Helper::Deserialize(std::string_view);
-template <> std::vector<StoredPosition> Helper::Deserialize(std::string_view);
-template <> std::vector<StoredColour> Helper::Deserialize(std::string_view);
-template <> ListaDragables Helper::Deserialize(std::string_view);
-template <> std::optional<std::string> Helper::Deserialize(std::string_view);
-template <> int Helper::Deserialize(std::string_view);
+template <> Result<Personaje> Helper::Deserialize(std::string_view);
+template <> Result<TextList> Helper::Deserialize(std::string_view);
+template <> Result<std::vector<StoredPosition>> Helper::Deserialize(std::string_view);
+template <> Result<std::vector<StoredColour>> Helper::Deserialize(std::string_view);
+template <> Result<ListaDragables> Helper::Deserialize(std::string_view);
+template <> Result<std::optional<std::string>> Helper::Deserialize(std::string_view);
+template <> Result<int> Helper::Deserialize(std::string_view);
 
 }  // namespace quilmera

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
-#include "records/deserialize_error.h"
 #include "records/helper.h"
 
 namespace quilmera {
@@ -14,59 +14,83 @@ namespace {
 constexpr std::string_view kCeroTicks = "0";
 constexpr int kMonedasIniciales = 100;
 
+ManejadorDatos* g_instance = nullptr;
+
+Error storedValueError(std::string_view key, std::string_view why) {
+  return fail("stored value \"" + std::string(key) + "\"" + std::string(why));
+}
+
 // Reads the document under `key` as T, or nullopt when the key is absent. A
 // failure names the key it came from.
 template <class T>
-std::optional<T> readDocument(const platform::PreferenceStore& store, std::string_view key) {
-  const std::optional<std::string> text = store.getString(key);
-  if (!text) return std::nullopt;
-  try {
-    return Helper::Deserialize<T>(*text);
-  } catch (const DeserializeError& e) {
-    throw DeserializeError("stored value \"" + std::string(key) + "\": " + e.what());
-  }
+Result<std::optional<T>> readDocument(const platform::PreferenceStore& store, std::string_view key) {
+  Result<std::optional<std::string>> text = store.getString(key);
+  if (!text) return fail(text.error());
+  if (!*text) return std::optional<T>();
+  Result<T> value = Helper::Deserialize<T>(**text);
+  if (!value) return storedValueError(key, ": " + value.error());
+  return std::optional<T>(std::move(*value));
 }
 
 template <class T>
-void writeDocument(platform::PreferenceStore& store, std::string_view key, const T& value) {
-  store.setString(key, Helper::Serialize(value));
+Status writeDocument(platform::PreferenceStore& store, std::string_view key, const T& value) {
+  return store.setString(key, Helper::Serialize(value));
+}
+
+// The document under `key`, or `fallback` written there and given when the key is absent.
+template <class T>
+Result<T> readOrWriteDefault(platform::PreferenceStore& store, std::string_view key, const T& fallback) {
+  Result<std::optional<T>> stored = readDocument<T>(store, key);
+  if (!stored) return fail(stored.error());
+  if (*stored) return std::move(**stored);
+  if (Status written = writeDocument(store, key, fallback); !written) return fail(written.error());
+  return fallback;
 }
 
 // A list of names; an entry without a value is damage, not a name.
-std::optional<std::vector<std::string>> readNames(const platform::PreferenceStore& store,
-                                                  std::string_view key) {
-  const std::optional<TextList> list = readDocument<TextList>(store, key);
-  if (!list) return std::nullopt;
+Result<std::optional<std::vector<std::string>>> readNames(const platform::PreferenceStore& store,
+                                                          std::string_view key) {
+  Result<std::optional<TextList>> list = readDocument<TextList>(store, key);
+  if (!list) return fail(list.error());
+  if (!*list) return std::optional<std::vector<std::string>>();
   std::vector<std::string> names;
-  names.reserve(list->size());
-  for (const std::optional<std::string>& name : *list) {
-    if (!name) {
-      throw DeserializeError("stored value \"" + std::string(key) + "\": a name has no value");
-    }
+  names.reserve((*list)->size());
+  for (const std::optional<std::string>& name : **list) {
+    if (!name) return storedValueError(key, ": a name has no value");
     names.push_back(*name);
   }
-  return names;
+  return std::optional(std::move(names));
 }
 
-void writeNames(platform::PreferenceStore& store, std::string_view key,
-                const std::vector<std::string>& names) {
-  writeDocument(store, key, TextList(names.begin(), names.end()));
+Status writeNames(platform::PreferenceStore& store, std::string_view key, const std::vector<std::string>& names) {
+  return writeDocument(store, key, TextList(names.begin(), names.end()));
 }
 
-[[noreturn]] void missing(std::string_view key) {
-  throw DeserializeError("stored value \"" + std::string(key) + "\" is missing");
+// The integer under `key`, or `fallback` written there and given when absent.
+Result<int> readIntOrWriteDefault(platform::PreferenceStore& store, std::string_view key, int fallback) {
+  Result<std::optional<std::int32_t>> stored = store.getInt(key);
+  if (!stored) return fail(stored.error());
+  if (*stored) return **stored;
+  if (Status written = store.setInt(key, fallback); !written) return fail(written.error());
+  return fallback;
+}
+
+Result<std::string> readTicks(platform::PreferenceStore& store, std::string_view key) {
+  Result<std::optional<std::string>> ticks = store.getString(key);
+  if (!ticks) return fail(ticks.error());
+  if (*ticks) return std::move(**ticks);
+  if (Status written = store.setString(key, kCeroTicks); !written) return fail(written.error());
+  return std::string(kCeroTicks);
 }
 
 }  // namespace
 
 ManejadorDatos& ManejadorDatos::Instance() {
-  static ManejadorDatos instance;
-  return instance;
+  if (g_instance == nullptr) throw std::logic_error("ManejadorDatos.Instance used before the program bound it");
+  return *g_instance;
 }
 
-platform::PreferenceStore& ManejadorDatos::store() const {
-  return store_ ? *store_ : platform::preferenceStore();
-}
+void ManejadorDatos::setInstance(ManejadorDatos* instance) { g_instance = instance; }
 
 std::string ManejadorDatos::characterKey(std::string_view nombre) {
   std::string key(kCharacterKeyPrefix);
@@ -76,43 +100,49 @@ std::string ManejadorDatos::characterKey(std::string_view nombre) {
 
 // Characters.
 
-void ManejadorDatos::guardar(const Personaje& p, const std::string& nombre) {
-  writeDocument(store(), characterKey(nombre), p);
-  agregarpersonajes(nombre);
+Status ManejadorDatos::guardar(const Personaje& p, const std::string& nombre) {
+  if (Status written = writeDocument(store(), characterKey(nombre), p); !written) return written;
+  return agregarpersonajes(nombre);
 }
 
-void ManejadorDatos::agregarpersonajes(const std::string& nombre) {
-  std::vector<std::string> names = readNames(store(), kPersonajes).value_or(std::vector<std::string>{});
+Status ManejadorDatos::agregarpersonajes(const std::string& nombre) {
+  Result<std::optional<std::vector<std::string>>> stored = readNames(store(), kPersonajes);
+  if (!stored) return fail(stored.error());
+  std::vector<std::string> names = stored->value_or(std::vector<std::string>{});
   if (std::find(names.begin(), names.end(), nombre) == names.end()) names.push_back(nombre);
-  writeNames(store(), kPersonajes, names);
+  return writeNames(store(), kPersonajes, names);
 }
 
-std::optional<Personaje> ManejadorDatos::Cargar(const std::string& nombre) {
+Result<std::optional<Personaje>> ManejadorDatos::Cargar(const std::string& nombre) {
   return readDocument<Personaje>(store(), characterKey(nombre));
 }
 
-std::optional<std::string> ManejadorDatos::storedCharacterDocument(const std::string& nombre) {
+Result<std::optional<std::string>> ManejadorDatos::storedCharacterDocument(const std::string& nombre) {
   return store().getString(characterKey(nombre));
 }
 
-void ManejadorDatos::borrar(const std::string& nombre) {
-  store().deleteKey(characterKey(nombre));
-  std::optional<std::vector<std::string>> names = readNames(store(), kPersonajes);
-  if (!names) return;
-  const auto found = std::find(names->begin(), names->end(), nombre);
-  if (found != names->end()) names->erase(found);
-  writeNames(store(), kPersonajes, *names);
+Status ManejadorDatos::borrar(const std::string& nombre) {
+  if (Status deleted = store().deleteKey(characterKey(nombre)); !deleted) return deleted;
+  Result<std::optional<std::vector<std::string>>> names = readNames(store(), kPersonajes);
+  if (!names) return fail(names.error());
+  if (!*names) return {};
+  std::vector<std::string>& list = **names;
+  const auto found = std::find(list.begin(), list.end(), nombre);
+  if (found != list.end()) list.erase(found);
+  return writeNames(store(), kPersonajes, list);
 }
 
-std::vector<std::string> ManejadorDatos::ObtenerPersonajes() {
-  if (std::optional<std::vector<std::string>> names = readNames(store(), kPersonajes)) return *names;
-  writeNames(store(), kPersonajes, {});
-  return {};
+Result<std::vector<std::string>> ManejadorDatos::ObtenerPersonajes() {
+  Result<std::optional<std::vector<std::string>>> names = readNames(store(), kPersonajes);
+  if (!names) return fail(names.error());
+  if (*names) return std::move(**names);
+  if (Status written = writeNames(store(), kPersonajes, {}); !written) return fail(written.error());
+  return std::vector<std::string>{};
 }
 
 // Scene.
 
-void ManejadorDatos::guardarPersonajes(const Personajes& personajes) {
+Status ManejadorDatos::guardarPersonajes(const Personajes& personajes) {
   TextList names;
   std::vector<StoredPosition> positions;
   personajes.PersonajesLista.forEach([&](const std::string& name, const StoredPosition& p) {
@@ -120,128 +150,105 @@ void ManejadorDatos::guardarPersonajes(const Personajes& personajes) {
     positions.push_back(p);
   });
   // The three values describe one scene: they land together or not at all.
-  platform::PreferenceStore::Transaction scene(store());
-  writeDocument(store(), kNombresEscena, names);
-  writeDocument(store(), kPosicionesEscena, positions);
-  writeDocument(store(), kFondoEscena, personajes.Fondo);
-  scene.commit();
+  Result<platform::PreferenceStore::Transaction> scene = store().beginTransaction();
+  if (!scene) return fail(scene.error());
+  if (Status written = writeDocument(store(), kNombresEscena, names); !written) return written;
+  if (Status written = writeDocument(store(), kPosicionesEscena, positions); !written) return written;
+  if (Status written = writeDocument(store(), kFondoEscena, personajes.Fondo); !written) return written;
+  return scene->commit();
 }
 
-std::optional<Personajes> ManejadorDatos::CargarPersonajes() {
-  const std::optional<std::vector<std::string>> names = readNames(store(), kNombresEscena);
-  if (!names) return std::nullopt;
-  const std::optional<std::vector<StoredPosition>> positions =
+Result<std::optional<Personajes>> ManejadorDatos::CargarPersonajes() {
+  Result<std::optional<std::vector<std::string>>> names = readNames(store(), kNombresEscena);
+  if (!names) return fail(names.error());
+  if (!*names) return std::optional<Personajes>();
+  Result<std::optional<std::vector<StoredPosition>>> positions =
       readDocument<std::vector<StoredPosition>>(store(), kPosicionesEscena);
-  if (!positions) missing(kPosicionesEscena);
-  std::optional<std::optional<std::string>> fondo =
+  if (!positions) return fail(positions.error());
+  if (!*positions) return storedValueError(kPosicionesEscena, " is missing");
+  Result<std::optional<std::optional<std::string>>> fondo =
       readDocument<std::optional<std::string>>(store(), kFondoEscena);
-  if (!fondo) missing(kFondoEscena);
+  if (!fondo) return fail(fondo.error());
+  if (!*fondo) return storedValueError(kFondoEscena, " is missing");
 
   Personajes scene;
-  scene.Fondo = std::move(*fondo);
-  for (std::size_t i = 0; i < names->size(); ++i) {
-    const std::string& name = (*names)[i];
-    if (i >= positions->size()) {
-      throw DeserializeError("stored value \"" + std::string(kPosicionesEscena) +
-                             "\" has no position for \"" + name + "\"");
-    }
-    if (scene.PersonajesLista.contains(name)) {
-      throw DeserializeError("stored value \"" + std::string(kNombresEscena) + "\" holds \"" +
-                             name + "\" twice");
-    }
-    scene.PersonajesLista.add(name, (*positions)[i]);
+  scene.Fondo = std::move(**fondo);
+  for (std::size_t i = 0; i < (*names)->size(); ++i) {
+    const std::string& name = (**names)[i];
+    if (i >= (*positions)->size()) return storedValueError(kPosicionesEscena, " has no position for \"" + name + "\"");
+    if (scene.PersonajesLista.contains(name)) return storedValueError(kNombresEscena, " holds \"" + name + "\" twice");
+    scene.PersonajesLista.add(name, (**positions)[i]);
   }
-  return scene;
+  return std::optional(std::move(scene));
 }
 
-void ManejadorDatos::guardarFondoEscena(const std::optional<std::string>& nombre) {
-  writeDocument(store(), kFondoEscena, nombre);
+Status ManejadorDatos::guardarFondoEscena(const std::optional<std::string>& nombre) {
+  return writeDocument(store(), kFondoEscena, nombre);
 }
 
-void ManejadorDatos::guardarDrags(const ListaDragables& draglist) {
-  writeDocument(store(), kDrags, draglist);
-}
+Status ManejadorDatos::guardarDrags(const ListaDragables& draglist) { return writeDocument(store(), kDrags, draglist); }
 
-std::optional<ListaDragables> ManejadorDatos::cargarDraggables() {
+Result<std::optional<ListaDragables>> ManejadorDatos::cargarDraggables() {
   return readDocument<ListaDragables>(store(), kDrags);
 }
 
 // Picture numbers.
 
-int ManejadorDatos::ObtenerIndiceFotos() {
-  if (const std::optional<int> index = readDocument<int>(store(), kIndiceFotos)) return *index;
-  writeDocument(store(), kIndiceFotos, 0);
-  return 0;
-}
+Result<int> ManejadorDatos::ObtenerIndiceFotos() { return readOrWriteDefault(store(), kIndiceFotos, 0); }
 
-void ManejadorDatos::aumentarIndiceFotos(int nuevo) { writeDocument(store(), kIndiceFotos, nuevo); }
+Status ManejadorDatos::aumentarIndiceFotos(int nuevo) { return writeDocument(store(), kIndiceFotos, nuevo); }
 
 // Palette.
 
-std::vector<StoredColour> ManejadorDatos::ObtenerColores() {
-  if (auto colours = readDocument<std::vector<StoredColour>>(store(), kColores)) return *colours;
-  writeDocument(store(), kColores, std::vector<StoredColour>{});
-  return {};
+Result<std::vector<StoredColour>> ManejadorDatos::ObtenerColores() {
+  return readOrWriteDefault(store(), kColores, std::vector<StoredColour>{});
 }
 
-void ManejadorDatos::guardarColor(StoredColour col) {
-  std::vector<StoredColour> colours = ObtenerColores();
-  colours.push_back(col);
-  writeDocument(store(), kColores, colours);
+Status ManejadorDatos::guardarColor(StoredColour col) {
+  Result<std::vector<StoredColour>> colours = ObtenerColores();
+  if (!colours) return fail(colours.error());
+  colours->push_back(col);
+  return writeDocument(store(), kColores, *colours);
 }
 
-void ManejadorDatos::borrarColor(StoredColour col) {
-  std::vector<StoredColour> colours = ObtenerColores();
-  const auto found = std::find(colours.begin(), colours.end(), col);
-  if (found != colours.end()) colours.erase(found);
-  writeDocument(store(), kColores, colours);
+Status ManejadorDatos::borrarColor(StoredColour col) {
+  Result<std::vector<StoredColour>> colours = ObtenerColores();
+  if (!colours) return fail(colours.error());
+  const auto found = std::find(colours->begin(), colours->end(), col);
+  if (found != colours->end()) colours->erase(found);
+  return writeDocument(store(), kColores, *colours);
 }
 
 // Counters and times.
 
-int ManejadorDatos::obtenerMondeas() {
-  if (const std::optional<int> coins = store().getInt(kMonedas)) return *coins;
-  store().setInt(kMonedas, kMonedasIniciales);
-  return kMonedasIniciales;
+Result<int> ManejadorDatos::obtenerMondeas() { return readIntOrWriteDefault(store(), kMonedas, kMonedasIniciales); }
+
+Status ManejadorDatos::actualizarMondeas(int cantidad) {
+  Result<bool> present = store().hasKey(kMonedas);
+  if (!present) return fail(present.error());
+  return store().setInt(kMonedas, *present ? cantidad : 0);
 }
 
-void ManejadorDatos::actualizarMondeas(int cantidad) {
-  store().setInt(kMonedas, store().hasKey(kMonedas) ? cantidad : 0);
-}
+Result<std::string> ManejadorDatos::obtenerCofre() { return readTicks(store(), kCofre); }
 
-namespace {
-std::string readTicks(platform::PreferenceStore& store, std::string_view key) {
-  if (std::optional<std::string> ticks = store.getString(key)) return *ticks;
-  store.setString(key, kCeroTicks);
-  return std::string(kCeroTicks);
-}
-}  // namespace
+Status ManejadorDatos::actualizarCofre(const std::string& tm) { return store().setString(kCofre, tm); }
 
-std::string ManejadorDatos::obtenerCofre() { return readTicks(store(), kCofre); }
+Result<std::string> ManejadorDatos::obtenerTiempoEspera() { return readTicks(store(), kTiempoEspera); }
 
-void ManejadorDatos::actualizarCofre(const std::string& tm) { store().setString(kCofre, tm); }
+Status ManejadorDatos::actualizarTiempoEspera(const std::string& tm) { return store().setString(kTiempoEspera, tm); }
 
-std::string ManejadorDatos::obtenerTiempoEspera() { return readTicks(store(), kTiempoEspera); }
+Result<int> ManejadorDatos::obtenerAnuncios() { return readIntOrWriteDefault(store(), kAnuncios, 0); }
 
-void ManejadorDatos::actualizarTiempoEspera(const std::string& tm) {
-  store().setString(kTiempoEspera, tm);
-}
-
-int ManejadorDatos::obtenerAnuncios() {
-  if (const std::optional<int> watched = store().getInt(kAnuncios)) return *watched;
-  store().setInt(kAnuncios, 0);
-  return 0;
-}
-
-void ManejadorDatos::actualizarAnuncios() {
-  const std::optional<int> watched = store().getInt(kAnuncios);
+Status ManejadorDatos::actualizarAnuncios() {
+  Result<std::optional<std::int32_t>> watched = store().getInt(kAnuncios);
+  if (!watched) return fail(watched.error());
   // Held at the top rather than wrapping round to a negative count.
-  const int next = !watched ? 1
-                   : *watched == std::numeric_limits<int>::max() ? *watched
-                                                                  : *watched + 1;
-  store().setInt(kAnuncios, next);
+  const int next = !*watched                                         ? 1
+                   : **watched == std::numeric_limits<int>::max() ? **watched
+                                                                   : **watched + 1;
+  return store().setInt(kAnuncios, next);
 }
 
-void ManejadorDatos::resetearAnuncios() { store().setInt(kAnuncios, 0); }
+Status ManejadorDatos::resetearAnuncios() { return store().setInt(kAnuncios, 0); }
 
 }  // namespace quilmera

@@ -7,16 +7,13 @@
 // has, so a character named "Monedas" or "personajes" leaves those values
 // alone. Callers still name characters by their exact name.
 //
-// Failures: a stored value that does not read as its type ends the operation
-// with DeserializeError (a document) or platform::StoreError (a value of the
-// wrong kind, or a store that cannot be written); both derive from
-// std::runtime_error. The stored value is left as it was, and writes made
-// earlier in the same operation stay.
+// Failures: a stored value that does not read as its type (a document that
+// does not parse, a value of the wrong kind) or a store that cannot be
+// written ends the operation with an error that says why. The stored value
+// is left as it was, and writes made earlier in the same operation stay.
 //
-// The store: a default-made manager (and `Instance()`) uses the process-wide
-// store of platform::preferenceStore(), looked up on every call, so it must
-// have been opened (platform::openPreferenceStore) before the first use.
-// A manager made on a given store (tests, benchmarks) uses only that store.
+// The store: each manager works on the store it is made on. The program makes
+// one on its services' store and binds it as `Instance()`.
 #pragma once
 
 #include <optional>
@@ -25,6 +22,7 @@
 #include <vector>
 
 #include "platform/store/preference_store.h"
+#include "platform/system/result.h"
 #include "records/objeto_dragable.h"
 #include "records/personaje.h"
 #include "records/personajes.h"
@@ -49,56 +47,59 @@ class ManejadorDatos {
   // Prefix of the store keys of character records.
   static constexpr std::string_view kCharacterKeyPrefix = "personaje:";
 
-  ManejadorDatos() = default;
-  explicit ManejadorDatos(platform::PreferenceStore& store) : store_(&store) {}
+  explicit ManejadorDatos(platform::PreferenceStore& store) : store_(store) {}
 
-  // The shared instance, on the process-wide store.
+  // The shared instance: the manager bound with setInstance (the program's,
+  // on its services' store). Using it while none is bound is a programmer error.
   static ManejadorDatos& Instance();
+  // Binds (or, with null, unbinds) the shared instance.
+  static void setInstance(ManejadorDatos* instance);
 
   // The store key that holds the record of the character `nombre`.
   static std::string characterKey(std::string_view nombre);
 
   // Characters.
-  void guardar(const Personaje& p, const std::string& nombre);
-  void agregarpersonajes(const std::string& nombre);
-  std::optional<Personaje> Cargar(const std::string& nombre);
-  void borrar(const std::string& nombre);
-  std::vector<std::string> ObtenerPersonajes();
+  Status guardar(const Personaje& p, const std::string& nombre);
+  Status agregarpersonajes(const std::string& nombre);
+  Result<std::optional<Personaje>> Cargar(const std::string& nombre);
+  Status borrar(const std::string& nombre);
+  Result<std::vector<std::string>> ObtenerPersonajes();
   // The stored document of a saved character as it is kept (for the
   // automation driver's `print character`), or nullopt.
-  std::optional<std::string> storedCharacterDocument(const std::string& nombre);
+  Result<std::optional<std::string>> storedCharacterDocument(const std::string& nombre);
 
   // Scene.
-  void guardarPersonajes(const Personajes& personajes);
-  std::optional<Personajes> CargarPersonajes();
-  void guardarFondoEscena(const std::optional<std::string>& nombre);
-  void guardarDrags(const ListaDragables& draglist);
-  std::optional<ListaDragables> cargarDraggables();
+  Status guardarPersonajes(const Personajes& personajes);
+  Result<std::optional<Personajes>> CargarPersonajes();
+  Status guardarFondoEscena(const std::optional<std::string>& nombre);
+  Status guardarDrags(const ListaDragables& draglist);
+  Result<std::optional<ListaDragables>> cargarDraggables();
 
   // Picture numbers.
-  int ObtenerIndiceFotos();
-  void aumentarIndiceFotos(int nuevo);
+  Result<int> ObtenerIndiceFotos();
+  Status aumentarIndiceFotos(int nuevo);
 
   // Palette.
-  std::vector<StoredColour> ObtenerColores();
-  void guardarColor(StoredColour col);
-  void borrarColor(StoredColour col);
+  Result<std::vector<StoredColour>> ObtenerColores();
+  Status guardarColor(StoredColour col);
+  Status borrarColor(StoredColour col);
 
   // Counters and times.
-  int obtenerMondeas();
-  void actualizarMondeas(int cantidad);
-  std::string obtenerCofre();
-  void actualizarCofre(const std::string& tm);
-  std::string obtenerTiempoEspera();
-  void actualizarTiempoEspera(const std::string& tm);
-  int obtenerAnuncios();
-  void actualizarAnuncios();
-  void resetearAnuncios();
+  Result<int> obtenerMondeas();
+  Status actualizarMondeas(int cantidad);
+  Result<std::string> obtenerCofre();
+  Status actualizarCofre(const std::string& tm);
+  Result<std::string> obtenerTiempoEspera();
+  Status actualizarTiempoEspera(const std::string& tm);
+  Result<int> obtenerAnuncios();
+  Status actualizarAnuncios();
+  Status resetearAnuncios();
+
+  // The store this manager works on.
+  platform::PreferenceStore& store() const { return store_; }
 
  private:
-  platform::PreferenceStore& store() const;
-
-  platform::PreferenceStore* store_ = nullptr;  // nullptr: the process-wide store
+  platform::PreferenceStore& store_;
 };
 
 }  // namespace quilmera

@@ -1,10 +1,11 @@
 // Helper::Deserialize: reading every stored type back. Children are matched
 // by name in any order; unknown children are skipped; a missing child keeps
-// the default of a fresh record. Any value that does not parse throws, so no
-// partial record ever reaches the caller.
+// the default of a fresh record. Any value that does not parse stops the
+// read with its reason, so no partial record ever reaches the caller.
 #include <cstring>
 #include <string_view>
 
+#include "records/deserialize_error.h"
 #include "records/helper.h"
 #include "records/xml_reading.h"
 
@@ -97,8 +98,13 @@ DragableEntry readDragable(Node node) {
 
 }  // namespace
 
+// The reader of one stored type; throws DeserializeError, which
+// Helper::Deserialize turns into the Result's error.
+template <class T>
+T readStored(std::string_view toDeserialize);
+
 template <>
-Personaje Helper::Deserialize(std::string_view toDeserialize) {
+Personaje readStored(std::string_view toDeserialize) {
   const StoredDocument doc(toDeserialize, "Personaje");
   requireValue(doc.root());
   Personaje p;
@@ -119,43 +125,83 @@ Personaje Helper::Deserialize(std::string_view toDeserialize) {
 }
 
 template <>
-TextList Helper::Deserialize(std::string_view toDeserialize) {
+TextList readStored(std::string_view toDeserialize) {
   const StoredDocument doc(toDeserialize, "ArrayOfString");
   requireValue(doc.root());
   return readEntries<std::optional<std::string>>(doc.root(), "string", optionalTextOf);
 }
 
 template <>
-std::vector<StoredPosition> Helper::Deserialize(std::string_view toDeserialize) {
+std::vector<StoredPosition> readStored(std::string_view toDeserialize) {
   const StoredDocument doc(toDeserialize, "ArrayOfVector3");
   requireValue(doc.root());
   return readEntries<StoredPosition>(doc.root(), "Vector3", readPosition);
 }
 
 template <>
-std::vector<StoredColour> Helper::Deserialize(std::string_view toDeserialize) {
+std::vector<StoredColour> readStored(std::string_view toDeserialize) {
   const StoredDocument doc(toDeserialize, "ArrayOfColor");
   requireValue(doc.root());
   return readEntries<StoredColour>(doc.root(), "Color", readColour);
 }
 
 template <>
-ListaDragables Helper::Deserialize(std::string_view toDeserialize) {
+ListaDragables readStored(std::string_view toDeserialize) {
   const StoredDocument doc(toDeserialize, "ArrayOfObjetoDragable");
   requireValue(doc.root());
   return readEntries<DragableEntry>(doc.root(), "ObjetoDragable", readDragable);
 }
 
 template <>
-std::optional<std::string> Helper::Deserialize(std::string_view toDeserialize) {
+std::optional<std::string> readStored(std::string_view toDeserialize) {
   const StoredDocument doc(toDeserialize, "string");
   return optionalTextOf(doc.root());
 }
 
 template <>
-int Helper::Deserialize(std::string_view toDeserialize) {
+int readStored(std::string_view toDeserialize) {
   const StoredDocument doc(toDeserialize, "int");
   return intOf(doc.root());
+}
+
+namespace {
+template <class T>
+Result<T> guardedRead(std::string_view text) {
+  try {
+    return readStored<T>(text);
+  } catch (const DeserializeError& e) {
+    return fail(e.what());
+  }
+}
+}  // namespace
+
+template <>
+Result<Personaje> Helper::Deserialize(std::string_view t) {
+  return guardedRead<Personaje>(t);
+}
+template <>
+Result<TextList> Helper::Deserialize(std::string_view t) {
+  return guardedRead<TextList>(t);
+}
+template <>
+Result<std::vector<StoredPosition>> Helper::Deserialize(std::string_view t) {
+  return guardedRead<std::vector<StoredPosition>>(t);
+}
+template <>
+Result<std::vector<StoredColour>> Helper::Deserialize(std::string_view t) {
+  return guardedRead<std::vector<StoredColour>>(t);
+}
+template <>
+Result<ListaDragables> Helper::Deserialize(std::string_view t) {
+  return guardedRead<ListaDragables>(t);
+}
+template <>
+Result<std::optional<std::string>> Helper::Deserialize(std::string_view t) {
+  return guardedRead<std::optional<std::string>>(t);
+}
+template <>
+Result<int> Helper::Deserialize(std::string_view t) {
+  return guardedRead<int>(t);
 }
 
 }  // namespace quilmera

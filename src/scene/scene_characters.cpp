@@ -3,7 +3,6 @@
 #include "scene/scene_characters.h"
 
 #include <charconv>
-#include <exception>
 #include <optional>
 
 #include "editor/control_botones.h"
@@ -35,18 +34,18 @@ SceneObject* container() {
 // The saved record of `nombre`; nothing (with a log line) when it is missing
 // or cannot be read, so a stale or damaged entry never stops the scene.
 std::optional<Personaje> savedRecord(ControlJuego& juego, const std::string& nombre) {
-  try {
-    if (std::optional<Personaje> p = juego.manager->Cargar(nombre)) return p;
-    platform::log("no saved character \"" + nombre + "\": it is left off the scene");
-  } catch (const std::exception& e) {
-    platform::log("saved character \"" + nombre + "\" could not be read, it is left off the scene: " + e.what());
+  Result<std::optional<Personaje>> p = juego.manager->Cargar(nombre);
+  if (!p) {
+    platform::log("saved character \"" + nombre + "\" could not be read, it is left off the scene: " + p.error());
+    return std::nullopt;
   }
-  return std::nullopt;
+  if (!*p) platform::log("no saved character \"" + nombre + "\": it is left off the scene");
+  return std::move(*p);
 }
 
 // Every change is stored at once; a store that fails ends the action with a log line.
 void storeScene(ControlJuego& juego) {
-  editor::runStoreAction("scene", [&] { juego.manager->guardarPersonajes(juego.personajeslista); });
+  editor::storeSucceeded("scene", juego.manager->guardarPersonajes(juego.personajeslista));
 }
 
 }  // namespace
@@ -143,7 +142,7 @@ void SceneCharacters::ActualizarEscenaPersonajes(const std::string& nombre, cons
   ControlJuego& juego = controller();
   if (nombre.find("ObjetoDrag") != std::string::npos || nombre.find("TextoDrag") != std::string::npos) {
     juego.part<SceneProps>().agregarObjetoDragrable();
-    editor::runStoreAction("props", [&] { juego.manager->guardarDrags(juego.ObjetosD); });
+    editor::storeSucceeded("props", juego.manager->guardarDrags(juego.ObjetosD));
     return;
   }
   OrderedNameMap& mapa = juego.personajeslista.PersonajesLista;

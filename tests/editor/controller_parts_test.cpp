@@ -3,14 +3,13 @@
 // asked to, told of start-up and of deleted characters through the hooks.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "editor/control_juego.h"
 #include "editor/register_behaviours.h"
 #include "platform/engine/engine.h"
-#include "platform/store/preference_store.h"
+#include "temporary_store.h"
 
 namespace quilmera::editor::testing {
 namespace {
@@ -48,14 +47,10 @@ TEST_F(ControllerParts, AnExtendingModuleBindsItsOperationsUnderTheControllersNa
 }
 
 TEST_F(ControllerParts, HooksReachPartsMadeWithTheController) {
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "quilmera-parts";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  platform::openPreferenceStore(folder / "prefs.sqlite3");
+  TemporaryStore store;
   control->start();
   control->raise(&ControllerPart::personajeBorrado, std::string("Ana"));
   EXPECT_EQ(control->part<Notebook>().notas, (std::vector<std::string>{"started with 22", "deleted Ana"}));
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(ControllerParts, EachControllerHasItsOwnParts) {

@@ -1,6 +1,7 @@
 // A small headless scene for the editor's behaviours: the overlays, the
 // character area, the main bar, the mode switch's references and a
-// ControlJuego wired to them, built in code so each test states what it shows.
+// ControlJuego wired to them, built in code so each test states what it shows,
+// over a temporary store bound as ManejadorDatos::Instance().
 #pragma once
 
 #include <initializer_list>
@@ -14,6 +15,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/label.h"
 #include "platform/engine/text_input.h"
+#include "temporary_store.h"
 
 namespace quilmera::editor::testing {
 
@@ -27,6 +29,7 @@ class EditorSceneFixture {
   void showOverlays(std::initializer_list<const char*> names);
   void runSeconds(double seconds);
 
+  TemporaryStore store;
   std::unique_ptr<platform::Engine> engine;
   ControlJuego* control = nullptr;
   ControlBotones* modes = nullptr;

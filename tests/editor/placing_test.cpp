@@ -2,14 +2,12 @@
 // placement mirror that re-applies a stored rotation.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "editor/category_model.h"
 #include "editor/part_turns.h"
 #include "figure_fixture.h"
 #include "platform/engine/image.h"
-#include "platform/store/preference_store.h"
 
 namespace quilmera::editor::testing {
 namespace {
@@ -17,10 +15,6 @@ namespace {
 using Placing = FigureFixture;
 
 TEST_F(Placing, StartUpKeepsTheInitialPositionOfTheNineteenPositionedParts) {
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "quilmera-placing";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  platform::openPreferenceStore(folder / "prefs.sqlite3");
   s.control->start();
   EXPECT_EQ(s.control->pInicial.size(), 19u);
   for (const char* c : {"cuerpo", "fondo", "ojos"}) EXPECT_EQ(s.control->pInicial.count(c), 0u) << c;
@@ -29,7 +23,6 @@ TEST_F(Placing, StartUpKeepsTheInitialPositionOfTheNineteenPositionedParts) {
   EXPECT_FALSE(s.shown("ObjetosDrag"));
   EXPECT_TRUE(s.shown("tienda"));
   EXPECT_EQ(s.control->personajeslista.Fondo, "");
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(Placing, PonerItemDressesTheEditorsFigureInTheEditorMode) {

@@ -106,7 +106,7 @@ TEST(HelperRoundTrip, EveryStoredTypeReadsBackEqual) {
 
   const ListaDragables props{ObjetoDragable(1, 2, "gato_3"), ObjetoDragableLetra("cuadro_1", "hi"),
                              ObjetoDragable(), ObjetoDragableLetra()};
-  const ListaDragables back = Helper::Deserialize<ListaDragables>(Helper::Serialize(props));
+  const ListaDragables back = *Helper::Deserialize<ListaDragables>(Helper::Serialize(props));
   ASSERT_EQ(back, props);
   EXPECT_EQ(asLetra(back[0]), nullptr);
   ASSERT_NE(asLetra(back[1]), nullptr);
@@ -122,7 +122,7 @@ TEST(HelperRoundTrip, EveryStoredTypeReadsBackEqual) {
 }
 
 TEST(HelperRoundTrip, NaNAndNegativeZeroSurvive) {
-  const std::vector<StoredColour> back = Helper::Deserialize<std::vector<StoredColour>>(
+  const std::vector<StoredColour> back = *Helper::Deserialize<std::vector<StoredColour>>(
       Helper::Serialize(std::vector<StoredColour>{{std::nanf(""), -0.0f, 0, 0}}));
   ASSERT_EQ(back.size(), 1u);
   EXPECT_TRUE(std::isnan(back[0].r));
@@ -130,7 +130,7 @@ TEST(HelperRoundTrip, NaNAndNegativeZeroSurvive) {
 }
 
 TEST(HelperRead, ChildrenInAnyOrderUnknownOnesSkippedMissingOnesDefault) {
-  const Personaje p = Helper::Deserialize<Personaje>(R"(<?xml version="1.0" encoding="utf-16"?>
+  const Personaje p = *Helper::Deserialize<Personaje>(R"(<?xml version="1.0" encoding="utf-16"?>
 <Personaje xmlns:i="http://www.w3.org/2001/XMLSchema-instance" extra="ignored">
   <Elementos>
     <Elemento><Posicion><z>3</z><x>1</x></Posicion><Rotado>1</Rotado><Unknown>x</Unknown></Elemento>
@@ -185,7 +185,7 @@ TEST(HelperRead, LineEndsEscapesAndBlankTexts) {
             "x");
 }
 
-TEST(HelperRead, BadDocumentsFailWithDeserializeError) {
+TEST(HelperRead, BadDocumentsFail) {
   const struct {
     const char* what;
     std::string text;
@@ -208,19 +208,17 @@ TEST(HelperRead, BadDocumentsFailWithDeserializeError) {
       {"bad nil value", R"(<Personaje xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"><Name xsi:nil="maybe" /></Personaje>)"},
   };
   for (const auto& c : personajes) {
-    EXPECT_THROW(Helper::Deserialize<Personaje>(c.text), DeserializeError) << c.what;
+    EXPECT_FALSE(Helper::Deserialize<Personaje>(c.text).ok()) << c.what;
   }
   const std::string strings = Helper::Serialize(TextList{"a"});
-  EXPECT_THROW(Helper::Deserialize<std::vector<StoredColour>>(strings), DeserializeError);
-  EXPECT_THROW(Helper::Deserialize<int>("<int>12.5</int>"), DeserializeError);
-  EXPECT_THROW(Helper::Deserialize<int>("<int>99999999999</int>"), DeserializeError);
-  EXPECT_THROW(Helper::Deserialize<ListaDragables>(
+  EXPECT_FALSE(Helper::Deserialize<std::vector<StoredColour>>(strings).ok());
+  EXPECT_FALSE(Helper::Deserialize<int>("<int>12.5</int>").ok());
+  EXPECT_FALSE(Helper::Deserialize<int>("<int>99999999999</int>").ok());
+  EXPECT_FALSE(Helper::Deserialize<ListaDragables>(
                    R"(<ArrayOfObjetoDragable xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">)"
-                   R"(<ObjetoDragable xsi:type="Unknown" /></ArrayOfObjetoDragable>)"),
-               DeserializeError);
-  EXPECT_THROW(Helper::Deserialize<std::vector<StoredPosition>>(
-                   "<ArrayOfVector3><Vector3><x>INF</x><y>1e</y></Vector3></ArrayOfVector3>"),
-               DeserializeError);
+                   R"(<ObjetoDragable xsi:type="Unknown" /></ArrayOfObjetoDragable>)").ok());
+  EXPECT_FALSE(Helper::Deserialize<std::vector<StoredPosition>>(
+                   "<ArrayOfVector3><Vector3><x>INF</x><y>1e</y></Vector3></ArrayOfVector3>").ok());
 }
 
 // Documents the DOM parser alone would accept (and a later save would then
@@ -248,12 +246,12 @@ TEST(HelperRead, DocumentsThatAreNotWellFormedFail) {
        "document type declaration"},
   };
   for (const auto& c : cases) {
-    try {
-      (void)Helper::Deserialize<TextList>(c.text);
+    const Result<TextList> read = Helper::Deserialize<TextList>(c.text);
+    if (read.ok()) {
       ADD_FAILURE() << c.what << " was read";
-    } catch (const DeserializeError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << c.what << ": " << e.what();
+      continue;
     }
+    EXPECT_NE(read.error().find(c.why), std::string::npos) << c.what << ": " << read.error();
   }
   // What the writer produces, and well-formed oddities, still read.
   const TextList tricky = {"a & b < c > d \"e\" 'f'", "caf\xC3\xA9 \xF0\x9F\x98\x80", std::nullopt, ""};
@@ -265,13 +263,10 @@ TEST(HelperRead, DocumentsThatAreNotWellFormedFail) {
 }
 
 TEST(HelperRead, TheErrorNamesWhereTheDocumentWentWrong) {
-  try {
-    Helper::Deserialize<Personaje>(
-        "<Personaje><Elementos><Elemento><Rotado>yes</Rotado></Elemento></Elementos></Personaje>");
-    FAIL();
-  } catch (const DeserializeError& e) {
-    EXPECT_STREQ(e.what(), "Personaje/Elementos/Elemento/Rotado: \"yes\" is not a truth value");
-  }
+  const Result<Personaje> read = Helper::Deserialize<Personaje>(
+      "<Personaje><Elementos><Elemento><Rotado>yes</Rotado></Elemento></Elementos></Personaje>");
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.error(), "Personaje/Elementos/Elemento/Rotado: \"yes\" is not a truth value");
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 #include <sqlite3.h>
 
-#include "records/deserialize_error.h"
 #include "records/helper.h"
 
 namespace quilmera {
@@ -20,13 +19,17 @@ namespace {
 using ::testing::ElementsAre;
 using platform::PreferenceStore;
 
+void expectOk(const Status& status) { EXPECT_TRUE(status.ok()) << status.error(); }
+
 class ManejadorDatosTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "datos-test-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
-    store_ = std::make_unique<PreferenceStore>(folder_ / "prefs.sqlite3");
+    Result<std::unique_ptr<PreferenceStore>> store = PreferenceStore::open(folder_ / "prefs.sqlite3", 0, log_);
+    ASSERT_TRUE(store.ok()) << store.error();
+    store_ = std::move(*store);
     datos_ = std::make_unique<ManejadorDatos>(*store_);
   }
   void TearDown() override {
@@ -37,17 +40,19 @@ class ManejadorDatosTest : public ::testing::Test {
 
   std::vector<std::string> storedNames(std::string_view key) {
     std::vector<std::string> names;
-    for (const auto& n : Helper::Deserialize<TextList>(*store_->getString(key))) names.push_back(*n);
+    const Result<TextList> list = Helper::Deserialize<TextList>(**store_->getString(key));
+    for (const auto& n : *list) names.push_back(*n);
     return names;
   }
 
   std::filesystem::path folder_;
+  platform::Log log_;
   std::unique_ptr<PreferenceStore> store_;
   std::unique_ptr<ManejadorDatos> datos_;
 };
 
 TEST_F(ManejadorDatosTest, AFreshInstallGivesAndWritesTheDefaults) {
-  EXPECT_TRUE(datos_->ObtenerPersonajes().empty());
+  EXPECT_TRUE(datos_->ObtenerPersonajes()->empty());
   EXPECT_EQ(store_->getString("personajes"), Helper::Serialize(TextList{}));
   EXPECT_EQ(datos_->obtenerMondeas(), 100);
   EXPECT_EQ(store_->getInt("Monedas"), 100);
@@ -59,15 +64,15 @@ TEST_F(ManejadorDatosTest, AFreshInstallGivesAndWritesTheDefaults) {
   EXPECT_EQ(store_->getInt("anuncios__disponibles"), 0);
   EXPECT_EQ(datos_->ObtenerIndiceFotos(), 0);
   EXPECT_EQ(store_->getString("fotosPersonajes"), Helper::Serialize(0));
-  EXPECT_TRUE(datos_->ObtenerColores().empty());
+  EXPECT_TRUE(datos_->ObtenerColores()->empty());
   EXPECT_EQ(store_->getString("Colores_addded_new"), Helper::Serialize(std::vector<StoredColour>{}));
 
   EXPECT_EQ(datos_->CargarPersonajes(), std::nullopt);
   EXPECT_EQ(datos_->cargarDraggables(), std::nullopt);
   EXPECT_EQ(datos_->Cargar("Ana"), std::nullopt);
   EXPECT_EQ(datos_->storedCharacterDocument("Ana"), std::nullopt);
-  EXPECT_FALSE(store_->hasKey("personajesString_escena"));
-  EXPECT_FALSE(store_->hasKey("drags_escena"));
+  EXPECT_EQ(store_->hasKey("personajesString_escena"), false);
+  EXPECT_EQ(store_->hasKey("drags_escena"), false);
 }
 
 TEST_F(ManejadorDatosTest, CharactersSaveLoadAndDelete) {
@@ -77,59 +82,59 @@ TEST_F(ManejadorDatosTest, CharactersSaveLoadAndDelete) {
   second.Edad = "8";
   second.Elementos = std::vector<Elemento>{Elemento("ojos_2", {0.5f, 0.5f, 0.5f, 1})};
 
-  datos_->guardar(first, "Ana");
-  datos_->guardar(Personaje("Luz"), "Luz");
-  datos_->guardar(second, "Ana");
-  EXPECT_THAT(datos_->ObtenerPersonajes(), ElementsAre("Ana", "Luz"));
+  expectOk(datos_->guardar(first, "Ana"));
+  expectOk(datos_->guardar(Personaje("Luz"), "Luz"));
+  expectOk(datos_->guardar(second, "Ana"));
+  EXPECT_THAT(*datos_->ObtenerPersonajes(), ElementsAre("Ana", "Luz"));
   EXPECT_EQ(datos_->Cargar("Ana"), second);
   EXPECT_EQ(datos_->storedCharacterDocument("Ana"), Helper::Serialize(second));
   EXPECT_EQ(datos_->Cargar("ana"), std::nullopt);  // names are exact
 
-  datos_->borrar("Ana");
+  expectOk(datos_->borrar("Ana"));
   EXPECT_EQ(datos_->Cargar("Ana"), std::nullopt);
-  EXPECT_THAT(datos_->ObtenerPersonajes(), ElementsAre("Luz"));
-  datos_->guardar(first, "Ana");  // saved again: goes last
-  EXPECT_THAT(datos_->ObtenerPersonajes(), ElementsAre("Luz", "Ana"));
+  EXPECT_THAT(*datos_->ObtenerPersonajes(), ElementsAre("Luz"));
+  expectOk(datos_->guardar(first, "Ana"));  // saved again: goes last
+  EXPECT_THAT(*datos_->ObtenerPersonajes(), ElementsAre("Luz", "Ana"));
 
   // Deleting a name that is not there removes nothing but rewrites the list.
-  store_->setString("personajes", Helper::Serialize(TextList{"Luz", "Ana"}) + "\n");
-  datos_->borrar("Nadie");
+  expectOk(store_->setString("personajes", Helper::Serialize(TextList{"Luz", "Ana"}) + "\n"));
+  expectOk(datos_->borrar("Nadie"));
   EXPECT_EQ(store_->getString("personajes"), Helper::Serialize(TextList{"Luz", "Ana"}));
 }
 
 TEST_F(ManejadorDatosTest, DeletingWithoutAListLeavesTheListAbsent) {
-  datos_->borrar("Ana");
-  EXPECT_FALSE(store_->hasKey("personajes"));
+  expectOk(datos_->borrar("Ana"));
+  EXPECT_EQ(store_->hasKey("personajes"), false);
 }
 
 TEST_F(ManejadorDatosTest, CharactersNamedLikeFixedKeysLeaveThoseValuesAlone) {
-  datos_->actualizarMondeas(5);  // absent: stores 0
+  expectOk(datos_->actualizarMondeas(5));  // absent: stores 0
   EXPECT_EQ(datos_->obtenerMondeas(), 0);
-  datos_->actualizarMondeas(250);
-  datos_->guardarColor({1, 0, 0, 1});
-  datos_->guardarPersonajes(Personajes{});
+  expectOk(datos_->actualizarMondeas(250));
+  expectOk(datos_->guardarColor({1, 0, 0, 1}));
+  expectOk(datos_->guardarPersonajes(Personajes{}));
   const std::vector<std::string> names = {
       "Monedas", "personajes", "Colores_addded_new", "personajesString_escena", "fondo_escena",
       "Chest_Controller", "anuncios__disponibles", "personaje:", "", "'; DROP TABLE preferences; --"};
   for (const std::string& name : names) {
     Personaje p(name);
     p.Resumen = "I am " + name;
-    datos_->guardar(p, name);
+    expectOk(datos_->guardar(p, name));
   }
   for (const std::string& name : names) {
-    ASSERT_TRUE(datos_->Cargar(name)) << name;
-    EXPECT_EQ(datos_->Cargar(name)->Resumen, "I am " + name);
+    ASSERT_TRUE(datos_->Cargar(name).valueOr(std::nullopt)) << name;
+    EXPECT_EQ((*datos_->Cargar(name))->Resumen, "I am " + name);
   }
   EXPECT_EQ(datos_->obtenerMondeas(), 250);
-  EXPECT_THAT(datos_->ObtenerColores(), ElementsAre(StoredColour{1, 0, 0, 1}));
+  EXPECT_THAT(*datos_->ObtenerColores(), ElementsAre(StoredColour{1, 0, 0, 1}));
   EXPECT_EQ(datos_->ObtenerPersonajes(), names);
-  EXPECT_TRUE(datos_->CargarPersonajes());
+  EXPECT_TRUE(datos_->CargarPersonajes().valueOr(std::nullopt));
 
-  datos_->borrar("Monedas");
-  datos_->borrar("personajes");
+  expectOk(datos_->borrar("Monedas"));
+  expectOk(datos_->borrar("personajes"));
   EXPECT_EQ(datos_->obtenerMondeas(), 250);
   EXPECT_EQ(datos_->Cargar("Monedas"), std::nullopt);
-  EXPECT_EQ(datos_->ObtenerPersonajes().size(), names.size() - 2);
+  EXPECT_EQ(datos_->ObtenerPersonajes()->size(), names.size() - 2);
 }
 
 TEST_F(ManejadorDatosTest, TheSceneKeepsItsMapOrderThroughTheStore) {
@@ -140,19 +145,19 @@ TEST_F(ManejadorDatosTest, TheSceneKeepsItsMapOrderThroughTheStore) {
   scene.PersonajesLista.remove("Ana");
   scene.PersonajesLista.add("Mar", {9, 9, 0});  // takes Ana's place
   scene.Fondo = "fondo_3";
-  datos_->guardarPersonajes(scene);
+  expectOk(datos_->guardarPersonajes(scene));
 
   EXPECT_THAT(storedNames("personajesString_escena"), ElementsAre("Mar", "Luz", "Sol"));
-  EXPECT_EQ(Helper::Deserialize<std::vector<StoredPosition>>(*store_->getString("personajesVector3_escena")),
+  EXPECT_EQ(Helper::Deserialize<std::vector<StoredPosition>>(**store_->getString("personajesVector3_escena")),
             (std::vector<StoredPosition>{{9, 9, 0}, {-3.5f, 0.25f, 0}, {0.1f, 0, 0}}));
-  const std::optional<Personajes> back = datos_->CargarPersonajes();
+  const std::optional<Personajes> back = datos_->CargarPersonajes().valueOr(std::nullopt);
   ASSERT_TRUE(back);
   EXPECT_EQ(*back, scene);
 
-  datos_->guardarFondoEscena(std::string("fondo_1"));
-  EXPECT_EQ(datos_->CargarPersonajes()->Fondo, "fondo_1");
-  datos_->guardarFondoEscena(std::nullopt);
-  EXPECT_EQ(datos_->CargarPersonajes()->Fondo, std::nullopt);
+  expectOk(datos_->guardarFondoEscena(std::string("fondo_1")));
+  EXPECT_EQ((*datos_->CargarPersonajes())->Fondo, "fondo_1");
+  expectOk(datos_->guardarFondoEscena(std::nullopt));
+  EXPECT_EQ((*datos_->CargarPersonajes())->Fondo, std::nullopt);
 }
 
 // A scene of 100,000 characters reads back whole; finding each name in the
@@ -160,8 +165,8 @@ TEST_F(ManejadorDatosTest, TheSceneKeepsItsMapOrderThroughTheStore) {
 TEST_F(ManejadorDatosTest, AHugeSceneReadsBackInOrder) {
   Personajes scene;
   for (int i = 0; i < 100000; ++i) scene.PersonajesLista.add("c" + std::to_string(i), {float(i), 0, 0});
-  datos_->guardarPersonajes(scene);
-  const std::optional<Personajes> back = datos_->CargarPersonajes();
+  expectOk(datos_->guardarPersonajes(scene));
+  const std::optional<Personajes> back = datos_->CargarPersonajes().valueOr(std::nullopt);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->PersonajesLista.size(), 100000u);
   EXPECT_EQ(*back->PersonajesLista.find("c99999"), (StoredPosition{99999, 0, 0}));
@@ -175,7 +180,7 @@ TEST_F(ManejadorDatosTest, ASceneWriteThatFailsHalfWayLeavesTheOldScene) {
   Personajes old;
   old.PersonajesLista.add("Ana", {1, 2, 0});
   old.Fondo = "fondo_1";
-  datos_->guardarPersonajes(old);
+  expectOk(datos_->guardarPersonajes(old));
 
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open((folder_ / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
@@ -190,7 +195,7 @@ TEST_F(ManejadorDatosTest, ASceneWriteThatFailsHalfWayLeavesTheOldScene) {
   changed.PersonajesLista.add("Luz", {3, 4, 0});
   changed.PersonajesLista.add("Sol", {5, 6, 0});
   changed.Fondo = "fondo_2";
-  EXPECT_THROW(datos_->guardarPersonajes(changed), platform::StoreError);
+  EXPECT_FALSE(datos_->guardarPersonajes(changed).ok());
   EXPECT_EQ(datos_->CargarPersonajes(), old);
 }
 
@@ -216,10 +221,9 @@ TEST_F(ManejadorDatosTest, SceneReadsFailOnMissingOrInconsistentValues) {
     for (const auto& [key, value] : {std::pair{"personajesString_escena", c.names},
                                      std::pair{"personajesVector3_escena", c.positions},
                                      std::pair{"fondo_escena", c.background}}) {
-      if (value) store_->setString(key, *value);
-      else store_->deleteKey(key);
+      expectOk(value ? store_->setString(key, *value) : store_->deleteKey(key));
     }
-    EXPECT_THROW(datos_->CargarPersonajes(), DeserializeError) << c.what;
+    EXPECT_FALSE(datos_->CargarPersonajes().ok()) << c.what;
     EXPECT_EQ(store_->getString("personajesString_escena"), c.names) << c.what;
     EXPECT_EQ(store_->getString("personajesVector3_escena"), c.positions) << c.what;
   }
@@ -227,95 +231,95 @@ TEST_F(ManejadorDatosTest, SceneReadsFailOnMissingOrInconsistentValues) {
 
 TEST_F(ManejadorDatosTest, DamagedValuesStopTheOperationAndStayAsTheyWere) {
   const std::string damaged = "<ArrayOfString><string>Ana</string>";
-  store_->setString("personajes", damaged);
+  expectOk(store_->setString("personajes", damaged));
   // guardar has stored the record when the damaged list stops it.
-  EXPECT_THROW(datos_->guardar(Personaje("Luz"), "Luz"), DeserializeError);
-  EXPECT_TRUE(datos_->Cargar("Luz"));
-  EXPECT_THROW(datos_->ObtenerPersonajes(), DeserializeError);
-  EXPECT_THROW(datos_->borrar("Luz"), DeserializeError);
+  EXPECT_FALSE(datos_->guardar(Personaje("Luz"), "Luz").ok());
+  EXPECT_TRUE(datos_->Cargar("Luz").valueOr(std::nullopt));
+  EXPECT_THAT(datos_->ObtenerPersonajes().error(), ::testing::StartsWith("stored value \"personajes\": "));
+  EXPECT_FALSE(datos_->borrar("Luz").ok());
   EXPECT_EQ(store_->getString("personajes"), damaged);
 
   // A list that a lenient reader would take is not "repaired" by the next save.
   const std::string bareAmpersand = "<ArrayOfString><string>Tom & Jerry</string></ArrayOfString>";
-  store_->setString("personajes", bareAmpersand);
-  EXPECT_THROW(datos_->guardar(Personaje("Luz"), "Luz"), DeserializeError);
+  expectOk(store_->setString("personajes", bareAmpersand));
+  EXPECT_FALSE(datos_->guardar(Personaje("Luz"), "Luz").ok());
   EXPECT_EQ(store_->getString("personajes"), bareAmpersand);
 
   const struct {
     const char* key;
-    std::function<void()> operation;
+    std::function<bool()> succeeds;
   } cases[] = {
-      {"Colores_addded_new", [&] { datos_->guardarColor({}); }},
-      {"Colores_addded_new", [&] { datos_->borrarColor({}); }},
-      {"Colores_addded_new", [&] { datos_->ObtenerColores(); }},
-      {"drags_escena", [&] { datos_->cargarDraggables(); }},
-      {"fotosPersonajes", [&] { datos_->ObtenerIndiceFotos(); }},
-      {"personaje:Mar", [&] { datos_->Cargar("Mar"); }},
+      {"Colores_addded_new", [&] { return datos_->guardarColor({}).ok(); }},
+      {"Colores_addded_new", [&] { return datos_->borrarColor({}).ok(); }},
+      {"Colores_addded_new", [&] { return datos_->ObtenerColores().ok(); }},
+      {"drags_escena", [&] { return datos_->cargarDraggables().ok(); }},
+      {"fotosPersonajes", [&] { return datos_->ObtenerIndiceFotos().ok(); }},
+      {"personaje:Mar", [&] { return datos_->Cargar("Mar").ok(); }},
   };
   for (const auto& c : cases) {
-    store_->setString(c.key, "not a document");
-    EXPECT_THROW(c.operation(), DeserializeError) << c.key;
+    expectOk(store_->setString(c.key, "not a document"));
+    EXPECT_FALSE(c.succeeds()) << c.key;
     EXPECT_EQ(store_->getString(c.key), "not a document") << c.key;
   }
 
   // An integer key holding a string is damage too, reported by the store.
-  store_->setString("Monedas", "lots");
-  EXPECT_THROW(datos_->obtenerMondeas(), platform::StoreError);
-  store_->setString("anuncios__disponibles", "3");
-  EXPECT_THROW(datos_->actualizarAnuncios(), platform::StoreError);
+  expectOk(store_->setString("Monedas", "lots"));
+  EXPECT_FALSE(datos_->obtenerMondeas().ok());
+  expectOk(store_->setString("anuncios__disponibles", "3"));
+  EXPECT_FALSE(datos_->actualizarAnuncios().ok());
   EXPECT_EQ(store_->getString("anuncios__disponibles"), "3");
 }
 
 TEST_F(ManejadorDatosTest, PropsAndTextBoxes) {
   const ListaDragables props{ObjetoDragable(1, 2, "perro_1"),
                              ObjetoDragableLetra(3, 4, "Letra", "cuadro_2", "hola\nmundo")};
-  datos_->guardarDrags(props);
-  const std::optional<ListaDragables> back = datos_->cargarDraggables();
+  expectOk(datos_->guardarDrags(props));
+  const std::optional<ListaDragables> back = datos_->cargarDraggables().valueOr(std::nullopt);
   ASSERT_TRUE(back);
   EXPECT_EQ(*back, props);
   ASSERT_NE(asLetra((*back)[1]), nullptr);
   EXPECT_EQ(asLetra((*back)[1])->TipoCuadro, "cuadro_2");
-  datos_->guardarDrags({});
+  expectOk(datos_->guardarDrags({}));
   EXPECT_EQ(datos_->cargarDraggables(), ListaDragables{});
 }
 
 TEST_F(ManejadorDatosTest, PaletteKeepsDuplicatesAndRemovesTheOldestMatch) {
   const StoredColour red{1, 0, 0, 1}, blue{0, 0, 1, 1}, almostRed{1, 0, 0, 0.999f};
-  datos_->guardarColor(red);
-  datos_->guardarColor(blue);
-  datos_->guardarColor(red);
-  EXPECT_THAT(datos_->ObtenerColores(), ElementsAre(red, blue, red));
-  datos_->borrarColor(red);
-  EXPECT_THAT(datos_->ObtenerColores(), ElementsAre(blue, red));
-  datos_->borrarColor(almostRed);  // exact match only
-  EXPECT_THAT(datos_->ObtenerColores(), ElementsAre(blue, red));
+  expectOk(datos_->guardarColor(red));
+  expectOk(datos_->guardarColor(blue));
+  expectOk(datos_->guardarColor(red));
+  EXPECT_THAT(*datos_->ObtenerColores(), ElementsAre(red, blue, red));
+  expectOk(datos_->borrarColor(red));
+  EXPECT_THAT(*datos_->ObtenerColores(), ElementsAre(blue, red));
+  expectOk(datos_->borrarColor(almostRed));  // exact match only
+  EXPECT_THAT(*datos_->ObtenerColores(), ElementsAre(blue, red));
 }
 
 TEST_F(ManejadorDatosTest, CountersAndTimes) {
-  datos_->actualizarAnuncios();
+  expectOk(datos_->actualizarAnuncios());
   EXPECT_EQ(datos_->obtenerAnuncios(), 1);
-  datos_->actualizarAnuncios();
+  expectOk(datos_->actualizarAnuncios());
   EXPECT_EQ(datos_->obtenerAnuncios(), 2);
-  datos_->resetearAnuncios();
+  expectOk(datos_->resetearAnuncios());
   EXPECT_EQ(datos_->obtenerAnuncios(), 0);
-  store_->setInt("anuncios__disponibles", 2147483647);
-  datos_->actualizarAnuncios();
+  expectOk(store_->setInt("anuncios__disponibles", 2147483647));
+  expectOk(datos_->actualizarAnuncios());
   EXPECT_EQ(datos_->obtenerAnuncios(), 2147483647);
 
-  datos_->aumentarIndiceFotos(7);
+  expectOk(datos_->aumentarIndiceFotos(7));
   EXPECT_EQ(datos_->ObtenerIndiceFotos(), 7);
-  datos_->actualizarCofre("638712345678901234");
+  expectOk(datos_->actualizarCofre("638712345678901234"));
   EXPECT_EQ(datos_->obtenerCofre(), "638712345678901234");
-  datos_->actualizarTiempoEspera("1");
+  expectOk(datos_->actualizarTiempoEspera("1"));
   EXPECT_EQ(datos_->obtenerTiempoEspera(), "1");
 }
 
-TEST_F(ManejadorDatosTest, TheSharedInstanceUsesTheProcessWideStore) {
-  platform::openPreferenceStore(folder_ / "shared.sqlite3");
-  ManejadorDatos::Instance().actualizarCofre("42");
-  EXPECT_EQ(platform::preferenceStore().getString("Chest_Controller"), "42");
-  EXPECT_EQ(ManejadorDatos().obtenerCofre(), "42");  // any instance behaves the same
-  EXPECT_FALSE(store_->hasKey("Chest_Controller"));
+TEST_F(ManejadorDatosTest, TheSharedInstanceIsTheBoundManager) {
+  ManejadorDatos::setInstance(datos_.get());
+  expectOk(ManejadorDatos::Instance().actualizarCofre("42"));
+  EXPECT_EQ(store_->getString("Chest_Controller"), "42");
+  ManejadorDatos::setInstance(nullptr);
+  EXPECT_THROW(ManejadorDatos::Instance(), std::logic_error);
 }
 
 }  // namespace

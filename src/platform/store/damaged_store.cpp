@@ -10,8 +10,8 @@
 namespace quilmera::platform {
 namespace {
 
-std::string dated(const char* what) {
-  const CivilTime t = civilFromTicks(localClock().now());
+std::string dated(const char* what, Ticks now) {
+  const CivilTime t = civilFromTicks(now);
   char text[48];
   std::snprintf(text, sizeof text, ".%s-%04d%02d%02d-%02d%02d%02d", what, t.year, t.month, t.day, t.hour,
                 t.minute, t.second);
@@ -19,8 +19,8 @@ std::string dated(const char* what) {
 }
 
 // A dated name beside `from` that no file holds yet, companions included.
-std::filesystem::path freeName(const std::filesystem::path& from, const char* what) {
-  const std::string base = from.string() + dated(what);
+std::filesystem::path freeName(const std::filesystem::path& from, const char* what, Ticks now) {
+  const std::string base = from.string() + dated(what, now);
   std::filesystem::path name = base;
   std::error_code ec;
   const auto taken = [&](const std::filesystem::path& p) {
@@ -41,8 +41,8 @@ Status moveIfPresent(const std::filesystem::path& from, const std::filesystem::p
 
 }  // namespace
 
-Result<std::filesystem::path> moveDamagedStoreAside(const std::filesystem::path& file) {
-  const std::filesystem::path aside = freeName(file, "damaged");
+Result<std::filesystem::path> moveDamagedStoreAside(const std::filesystem::path& file, Ticks now) {
+  const std::filesystem::path aside = freeName(file, "damaged", now);
   // The companions first: should the main file fail to move, the store in
   // its place still opens as it was, never with a log that no longer fits.
   for (const char* companion : {"-wal", "-shm", "-journal"}) {
@@ -54,9 +54,9 @@ Result<std::filesystem::path> moveDamagedStoreAside(const std::filesystem::path&
   return aside;
 }
 
-Result<std::filesystem::path> moveStaleLogAside(const std::filesystem::path& file) {
+Result<std::filesystem::path> moveStaleLogAside(const std::filesystem::path& file, Ticks now) {
   const std::filesystem::path log = file.string() + "-wal";
-  const std::filesystem::path aside = freeName(log, "stale");
+  const std::filesystem::path aside = freeName(log, "stale", now);
   if (Status moved = moveIfPresent(file.string() + "-shm", aside.string() + "-shm"); !moved) {
     return Error{moved.error()};
   }

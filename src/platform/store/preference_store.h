@@ -10,28 +10,25 @@
 // aside as "<file>.damaged-YYYYMMDD-HHMMSS", logs a line and starts fresh
 // (what is checked, and when a stale log alone moves: store_recovery.h).
 //
-// Process-wide store: the program opens it once at start-up, before anything
-// touches kept data, with `openPreferenceStore(folders.preferenceFile())`;
-// `ManejadorDatos` and the automation driver then reach it through
-// `preferenceStore()`.
+// Every operation reports a store that cannot be read or written, or a value
+// of the wrong kind, as an error with its reason.
+//
+// The program opens one store at start-up and keeps it for its whole run.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace quilmera::platform {
+#include "platform/system/local_clock.h"
+#include "platform/system/log.h"
+#include "platform/system/result.h"
 
-// A store that cannot be read or written, or a value read as the wrong kind.
-class StoreError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace quilmera::platform {
 
 enum class StoredKind { String, Integer };
 
@@ -44,63 +41,63 @@ struct RawStoredValue {
 
 class PreferenceStore {
  public:
-  // Opens (creating it and its folder when missing) the store in `file`.
-  // Throws StoreError, naming the file and the reason, when the file can
-  // neither be opened nor replaced.
-  explicit PreferenceStore(const std::filesystem::path& file);
+  // Opens (creating it and its folder when missing) the store in `file`; a
+  // damaged file is moved aside under the local time `now` and logged. An
+  // error, naming the file and the reason, when the file can neither be
+  // opened nor replaced.
+  static Result<std::unique_ptr<PreferenceStore>> open(const std::filesystem::path& file, Ticks now, Log& log);
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
   const std::filesystem::path& file() const { return file_; }
 
-  // Writes made while it lives land together when commit() returns, or not
+  // Writes made while it lives land together when commit() succeeds, or not
   // at all: a destroyed uncommitted transaction (an error, a crash, a kill)
   // leaves every key as it was. Inside another transaction it joins that one.
   class Transaction {
    public:
-    explicit Transaction(PreferenceStore& store);
+    Transaction(Transaction&& other) noexcept;
+    Transaction& operator=(Transaction&&) = delete;
     ~Transaction();
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-    // Throws StoreError when the writes cannot be made durable.
-    void commit();
+    // An error when the writes cannot be made durable (they are then undone).
+    Status commit();
 
    private:
+    friend class PreferenceStore;
+    Transaction(PreferenceStore* store, bool open) : store_(store), open_(open) {}
     PreferenceStore* store_;
-    bool open_ = false;
+    bool open_;
   };
+  // Starts a transaction (or joins the one open); an error when the store is busy or unwritable.
+  Result<Transaction> beginTransaction();
 
-  bool hasKey(std::string_view key) const;
+  Result<bool> hasKey(std::string_view key) const;
   // Deleting an absent key does nothing.
-  void deleteKey(std::string_view key);
+  Status deleteKey(std::string_view key);
 
-  // nullopt when the key is absent; throws StoreError when it holds an integer.
-  std::optional<std::string> getString(std::string_view key) const;
+  // nullopt when the key is absent; an error when it holds an integer.
+  Result<std::optional<std::string>> getString(std::string_view key) const;
   // Replaces whatever the key held.
-  void setString(std::string_view key, std::string_view value);
+  Status setString(std::string_view key, std::string_view value);
 
-  // nullopt when the key is absent; throws StoreError when it holds a string
-  // (or an integer outside 32 bits).
-  std::optional<std::int32_t> getInt(std::string_view key) const;
-  void setInt(std::string_view key, std::int32_t value);
+  // nullopt when the key is absent; an error when it holds a string (or an
+  // integer outside 32 bits).
+  Result<std::optional<std::int32_t>> getInt(std::string_view key) const;
+  Status setInt(std::string_view key, std::int32_t value);
 
   // Every key, sorted by byte value.
-  std::vector<std::string> keys() const;
+  Result<std::vector<std::string>> keys() const;
   // The value with its kind, or nullopt when the key is absent.
-  std::optional<RawStoredValue> rawValue(std::string_view key) const;
+  Result<std::optional<RawStoredValue>> rawValue(std::string_view key) const;
 
  private:
   // The SQLite connection and its prepared statements.
   struct Connection;
+  PreferenceStore(std::filesystem::path file, std::unique_ptr<Connection> connection);
 
   std::filesystem::path file_;
   std::unique_ptr<Connection> connection_;
 };
-
-// Opens the process-wide store in `file`, replacing any store opened before.
-PreferenceStore& openPreferenceStore(const std::filesystem::path& file);
-// The process-wide store; throws StoreError when none was opened.
-PreferenceStore& preferenceStore();
 
 }  // namespace quilmera::platform

@@ -200,22 +200,22 @@ bool startsLikeSqlite(const fs::path& file) {
   return in.gcount() == 16 && std::memcmp(header.data(), "SQLite format 3", 16) == 0;
 }
 
-Status setAside(const fs::path& file, const std::string& why) {
-  Result<fs::path> aside = moveDamagedStoreAside(file);
+Status setAside(const fs::path& file, const std::string& why, Ticks now, Log& log) {
+  Result<fs::path> aside = moveDamagedStoreAside(file, now);
   if (!aside) return unusable(file, why + "; " + aside.error());
   std::string companions;
   for (const char* c : {"-wal", "-shm", "-journal"}) {
     std::error_code ec;
     if (fs::exists(fs::symlink_status(aside->string() + c, ec))) companions += std::string(companions.empty() ? " with its " : ", ") + c;
   }
-  log("preference store " + quoted(file) + " is " + why + "; moved it" + companions + " to " + quoted(*aside) +
+  log.write("preference store " + quoted(file) + " is " + why + "; moved it" + companions + " to " + quoted(*aside) +
       " and started a fresh store");
   return {};
 }
 
 }  // namespace
 
-Status prepareStoreFile(const fs::path& requested) {
+Status prepareStoreFile(const fs::path& requested, Ticks now, Log& log) {
   Result<fs::path> place = checkPlace(requested);
   if (!place) return Error{place.error()};
   const fs::path& file = *place;
@@ -227,27 +227,27 @@ Status prepareStoreFile(const fs::path& requested) {
   // An empty main file with no log is what a fresh store starts as.
   if (mainExists && fs::file_size(file, ec) == 0 && !logged) return {};
   if (!mainExists || (fs::file_size(file, ec) > 0 && !startsLikeSqlite(file))) {
-    return setAside(file, mainExists ? "not an SQLite database" : "a log without its database");
+    return setAside(file, mainExists ? "not an SQLite database" : "a log without its database", now, log);
   }
 
   const Verdict whole = logged ? examineWithLogs(file) : examineMainFile(file);
   if (whole.kind == Verdict::Ours) return {};
   if (whole.kind == Verdict::Unchecked) return unusable(requested, "cannot be checked: " + whole.why);
-  if (whole.kind == Verdict::Foreign) return setAside(file, whole.why);
+  if (whole.kind == Verdict::Foreign) return setAside(file, whole.why, now, log);
 
   // Damaged with its log: the main file alone may still be sound, with a
   // log left from another file or another time beside it.
   if (logged && holdsData(file.string() + "-wal")) {
     const Verdict alone = examineMainFile(file);
     if (alone.kind == Verdict::Ours) {
-      Result<fs::path> aside = moveStaleLogAside(file);
+      Result<fs::path> aside = moveStaleLogAside(file, now);
       if (!aside) return unusable(requested, aside.error());
-      log("preference store " + quoted(file) + ": its log does not fit it (" + whole.why + "); moved the log to " +
+      log.write("preference store " + quoted(file) + ": its log does not fit it (" + whole.why + "); moved the log to " +
           quoted(*aside) + " and kept the store");
       return {};
     }
   }
-  return setAside(file, "not a readable store (" + whole.why + ")");
+  return setAside(file, "not a readable store (" + whole.why + ")", now, log);
 }
 
 }  // namespace quilmera::platform

@@ -19,6 +19,8 @@
 
 #include <filesystem>
 
+#include "platform/system/local_clock.h"
+#include "platform/system/log.h"
 #include "platform/system/result.h"
 
 namespace quilmera::platform {
@@ -27,9 +29,9 @@ namespace quilmera::platform {
 inline constexpr const char* kPreferenceTable = "preferences";
 
 // Leaves `file` fit to be opened as the store: as it is, with a stale log
-// moved aside, or moved aside whole. Each move writes one log line saying
-// what went where and why. Fails (moving nothing) when the place cannot hold
-// a store.
-Status prepareStoreFile(const std::filesystem::path& file);
+// moved aside, or moved aside whole (dated with the local time `now`). Each
+// move writes one line to `log` saying what went where and why. Fails (moving
+// nothing) when the place cannot hold a store.
+Status prepareStoreFile(const std::filesystem::path& file, Ticks now, Log& log);
 
 }  // namespace quilmera::platform

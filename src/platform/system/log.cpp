@@ -2,45 +2,34 @@
 #include "platform/system/log.h"
 
 #include <cstdio>
-#include <mutex>
 
 namespace quilmera::platform {
-namespace {
 
-struct LogState {
-  std::mutex mutex;
-  std::vector<std::string> captured;
-  bool echo = true;
-};
-
-LogState& state() {
-  static LogState s;
-  return s;
+void Log::write(std::string_view line) {
+  std::lock_guard lock(mutex_);
+  if (echo_) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  captured_.emplace_back(line);
 }
 
-}  // namespace
-
-void log(std::string_view line) {
-  LogState& s = state();
-  std::lock_guard lock(s.mutex);
-  if (s.echo) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-  }
-  s.captured.emplace_back(line);
-}
-
-std::vector<std::string> takeLoggedLines() {
-  LogState& s = state();
-  std::lock_guard lock(s.mutex);
+std::vector<std::string> Log::takeLines() {
+  std::lock_guard lock(mutex_);
   std::vector<std::string> lines;
-  lines.swap(s.captured);
+  lines.swap(captured_);
   return lines;
 }
 
-void setLogEcho(bool toStandardError) {
-  LogState& s = state();
-  std::lock_guard lock(s.mutex);
-  s.echo = toStandardError;
+void Log::setEcho(bool toStandardError) {
+  std::lock_guard lock(mutex_);
+  echo_ = toStandardError;
 }
+
+Log& processLog() {
+  static Log log;
+  return log;
+}
+
+void log(std::string_view line) { processLog().write(line); }
+std::vector<std::string> takeLoggedLines() { return processLog().takeLines(); }
+void setLogEcho(bool toStandardError) { processLog().setEcho(toStandardError); }
 
 }  // namespace quilmera::platform

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cassert>
+#include <concepts>
 #include <string>
 #include <utility>
 #include <variant>
@@ -52,6 +53,13 @@ class [[nodiscard]] Result {
   const std::string& error() const {
     assert(!ok());
     return std::get<1>(state_).message;
+  }
+
+  // A result equals a value when it holds one equal to it (tests read well).
+  bool operator==(const T& v) const
+    requires std::equality_comparable<T>
+  {
+    return ok() && value() == v;
   }
 
  private:

@@ -31,6 +31,18 @@ std::string bytesOf(const fs::path& file) {
 
 void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
+void expectOk(const Status& status) { EXPECT_TRUE(status.ok()) << status.error(); }
+
+constexpr Ticks kNow = 0;
+
+// The message of opening the store at `file`, or "" when it opens.
+std::string openingError(const fs::path& file) {
+  Log log;
+  log.setEcho(false);
+  Result<std::unique_ptr<PreferenceStore>> store = PreferenceStore::open(file, kNow, log);
+  return store ? "" : store.error();
+}
+
 class StoreRecovery : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -38,8 +50,7 @@ class StoreRecovery : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
     file_ = folder_ / "prefs.sqlite3";
-    setLogEcho(false);
-    takeLoggedLines();
+    log_.setEcho(false);
   }
   void TearDown() override { fs::remove_all(folder_); }
 
@@ -61,31 +72,37 @@ class StoreRecovery : public ::testing::Test {
     return found;
   }
 
+  // The store at `file`, which must open.
+  std::unique_ptr<PreferenceStore> open(const fs::path& file) {
+    Result<std::unique_ptr<PreferenceStore>> store = PreferenceStore::open(file, kNow, log_);
+    EXPECT_TRUE(store.ok()) << store.error();
+    return store ? std::move(*store) : nullptr;
+  }
+
   // A store of `count` keys "<prefix>N", written in one transaction.
   static void fill(PreferenceStore& store, const std::string& prefix, int count) {
-    PreferenceStore::Transaction all(store);
-    for (int i = 0; i < count; ++i) store.setString(prefix + std::to_string(i), std::string(100, 'v'));
-    all.commit();
+    Result<PreferenceStore::Transaction> all = store.beginTransaction();
+    ASSERT_TRUE(all.ok()) << all.error();
+    for (int i = 0; i < count; ++i) expectOk(store.setString(prefix + std::to_string(i), std::string(100, 'v')));
+    expectOk(all->commit());
   }
 
   fs::path folder_;
   fs::path file_;
+  Log log_;
 };
 
 // The finding: a healthy store with a log of another store beside it. The
 // check on copies shows the pair does not fit; the log goes, the store stays
 // byte for byte with all its keys.
 TEST_F(StoreRecovery, AStaleLogMovesAsideAndTheStoreIsKept) {
-  { PreferenceStore healthy(file_); fill(healthy, "a", 3000); }
+  { fill(*open(file_), "a", 3000); }
   const fs::path other = folder_ / "other" / "prefs.sqlite3";
   std::string staleLog;
+  { fill(*open(other), "zz", 3000); }
   {
-    PreferenceStore store(other);
-    fill(store, "zz", 3000);
-  }
-  {
-    PreferenceStore store(other);
-    store.setString("zz0", "changed");
+    auto store = open(other);
+    expectOk(store->setString("zz0", "changed"));
     staleLog = bytesOf(other.string() + "-wal");  // while open: the log still holds the change
   }
   fs::remove_all(folder_ / "other");
@@ -94,16 +111,16 @@ TEST_F(StoreRecovery, AStaleLogMovesAsideAndTheStoreIsKept) {
   const std::string mainBytes = bytesOf(file_);
 
   {
-    PreferenceStore store(file_);
-    EXPECT_EQ(store.keys().size(), 3000u);
-    EXPECT_EQ(store.getString("a2999"), std::string(100, 'v'));
+    auto store = open(file_);
+    EXPECT_EQ(store->keys()->size(), 3000u);
+    EXPECT_EQ(store->getString("a2999"), std::string(100, 'v'));
     EXPECT_EQ(bytesOf(file_), mainBytes);
   }
   const std::string aside = nameWith("-wal.stale-");
   ASSERT_FALSE(aside.empty());
   EXPECT_EQ(contents()[aside], staleLog);
   EXPECT_EQ(nameWith(".damaged-"), "");
-  const std::vector<std::string> lines = takeLoggedLines();
+  const std::vector<std::string> lines = log_.takeLines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_THAT(lines[0], HasSubstr("its log does not fit it"));
   EXPECT_THAT(lines[0], HasSubstr(aside));
@@ -150,9 +167,9 @@ TEST_F(StoreRecovery, WhatIsNotOurStoreMovesAsideUntouched) {
     for (const auto& [suffix, bytes] : c.companions) writeBytes(file_.string() + suffix, bytes);
 
     {
-      PreferenceStore store(file_);
-      EXPECT_TRUE(store.keys().empty());
-      store.setString("after", "works");
+      auto store = open(file_);
+      EXPECT_TRUE(store->keys()->empty());
+      expectOk(store->setString("after", "works"));
     }
     const std::string aside = nameWith(".damaged-");
     ASSERT_FALSE(aside.empty());
@@ -162,20 +179,11 @@ TEST_F(StoreRecovery, WhatIsNotOurStoreMovesAsideUntouched) {
       EXPECT_EQ(files[base], c.main);
     }
     for (const auto& [suffix, bytes] : c.companions) EXPECT_EQ(files[base + suffix], bytes) << suffix;
-    const std::vector<std::string> lines = takeLoggedLines();
+    const std::vector<std::string> lines = log_.takeLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_THAT(lines[0], HasSubstr(c.reason));
     EXPECT_THAT(lines[0], HasSubstr(base));
   }
-}
-
-std::string openingError(const fs::path& file) {
-  try {
-    PreferenceStore store(file);
-  } catch (const StoreError& e) {
-    return e.what();
-  }
-  return "";
 }
 
 // The message of opening the store at `file` as an unprivileged user (the
@@ -221,12 +229,12 @@ TEST_F(StoreRecovery, PlacesThatCannotHoldAStoreAreNamedWithTheirReason) {
     EXPECT_THAT(message, HasSubstr(c.reason));
   }
   EXPECT_EQ(contents(), before);
-  EXPECT_TRUE(takeLoggedLines().empty());
+  EXPECT_TRUE(log_.takeLines().empty());
 }
 
 TEST_F(StoreRecovery, AStoreWithoutAccessOrInAReadOnlyFolderIsNamed) {
   const fs::path locked = folder_ / "locked" / "prefs.sqlite3";
-  { PreferenceStore store(locked); store.setString("kept", "yes"); }
+  expectOk(open(locked)->setString("kept", "yes"));
   ::chown(folder_.c_str(), 65534, 65534);
   ::chown(locked.parent_path().c_str(), 65534, 65534);
   ::chmod(locked.c_str(), 0);
@@ -240,7 +248,7 @@ TEST_F(StoreRecovery, AStoreWithoutAccessOrInAReadOnlyFolderIsNamed) {
               HasSubstr("its folder " + readOnly.parent_path().string() + " cannot be written: Permission denied"));
   ::chmod(readOnly.parent_path().c_str(), 0755);
   ::chmod(locked.c_str(), 0600);
-  EXPECT_EQ(PreferenceStore(locked).getString("kept"), "yes");
+  EXPECT_EQ(open(locked)->getString("kept"), "yes");
 }
 
 }  // namespace
