@@ -7,6 +7,7 @@
 #include "media/register_behaviours.h"
 #include "media/register_recording.h"
 #include "program/start_placeholder.h"
+#include "rewards/register_rewards.h"
 #include "scene/register_scene.h"
 
 namespace quilmera {
@@ -19,6 +20,7 @@ void registerAllBehaviours(platform::BehaviourRegistry& registry, const platform
   scene::registerBehaviours(registry);
   media::registerBehaviours(registry);
   media::registerRecording(registry, folders);
+  rewards::registerBehaviours(registry);
 }
 
 }  // namespace quilmera

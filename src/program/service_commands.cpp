@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/engine/advert_service.h"
 #include "platform/engine/bitmap.h"
 #include "platform/resources/resource_store.h"
-#include "platform/system/automation_hooks.h"
 #include "platform/system/local_clock.h"
 #include "platform/system/log.h"
 #include "platform/system/permission.h"
@@ -17,16 +17,17 @@
 namespace quilmera {
 namespace {
 
-// A command a later module answers through an automation hook.
-Command hooked(std::string name, std::string usage, std::size_t minArgs, std::size_t maxArgs) {
-  return {usage, minArgs, maxArgs, [name](DriverSession& s, Arguments a) {
-    const platform::AutomationCommand* command = platform::findAutomationCommand(name);
-    if (command == nullptr) throw CommandFailure(name + ": not available yet");
-    const platform::AutomationReply reply = (*command)({a.begin(), a.end()});
-    if (!reply.ok) throw CommandFailure(reply.text);
-    if (!reply.text.empty()) s.out << reply.text << '\n';
-    driver::runFrames(s, 1);
-  }};
+// Answers the advert being shown, as its viewer would: watched to the end,
+// closed early, or failed.
+void ad(DriverSession& s, Arguments a) {
+  platform::AdvertService& adverts = driver::app(s).engine().adverts();
+  bool answered = false;
+  if (a[0] == "completed") answered = adverts.finish(platform::AdvertCompletion::Completed);
+  else if (a[0] == "skipped") answered = adverts.finish(platform::AdvertCompletion::Skipped);
+  else if (a[0] == "failed") answered = adverts.fail("the advert could not be played");
+  else throw CommandFailure("ad wants completed, skipped or failed, not \"" + a[0] + "\"");
+  if (!answered) throw CommandFailure("no advert is being shown");
+  driver::runFrames(s, 1);
 }
 
 void pick(DriverSession& s, Arguments a) {
@@ -101,7 +102,7 @@ std::string spriteSet(DriverSession&, Arguments a) {
 
 void addServiceCommands(CommandTable& table) {
   table.addCommand("pick", {"pick FILE | pick cancel", 1, 1, pick});
-  table.addCommand("ad", hooked("ad", "ad completed|skipped|failed", 1, 1));
+  table.addCommand("ad", {"ad completed|skipped|failed", 1, 1, ad});
   table.addCommand("permission", {"permission grant|deny", 1, 1, permission});
   table.addCommand("shot", {"shot FILE", 1, 1, shot});
   table.addCommand("quit", {"quit", 0, 0, [](DriverSession& s, Arguments) { s.quit = true; }});

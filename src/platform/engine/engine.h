@@ -27,6 +27,7 @@
 #include "platform/engine/frame_time.h"
 #include "platform/engine/input.h"
 #include "platform/engine/physics.h"
+#include "platform/engine/advert_service.h"
 #include "platform/engine/posted_calls.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/routine.h"
@@ -59,6 +60,8 @@ class Engine {
   SceneManager& scenes() { return scenes_; }
   BehaviourRegistry& registry() { return registry_; }
   Input& input() { return input_; }
+  // Rewarded adverts (house adverts shown by the scene's advert panel).
+  AdvertService& adverts() { return adverts_; }
   Routines& routines() { return routines_; }
   DeferredCalls& deferredCalls() { return calls_; }
   PhysicsWorld& physics() { return physics_; }
@@ -153,6 +156,7 @@ class Engine {
   bool headless_;
   std::thread::id interfaceThread_ = std::this_thread::get_id();
   PostedCalls posted_;
+  AdvertService adverts_{*this};
   SceneManager scenes_;
   BehaviourRegistry registry_;
   Input input_;

@@ -1,0 +1,58 @@
+#include "platform/engine/house_advert.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/image.h"
+#include "platform/engine/label.h"
+#include "platform/engine/scene_object.h"
+
+namespace quilmera::platform {
+
+void HouseAdvert::awake() { engine()->adverts().setPresenter(this); }
+
+void HouseAdvert::onDestroy() {
+  AdvertService& service = engine()->adverts();
+  if (service.presenter() == this) service.setPresenter(nullptr);
+}
+
+bool HouseAdvert::ready() const {
+  const SceneObject* o = picture.get();
+  const Image* image = o != nullptr ? o->get<Image>() : nullptr;
+  return image != nullptr && image->sprite() != nullptr;
+}
+
+void HouseAdvert::present() {
+  presenting_ = true;
+  left_ = seconds;
+  if (SceneObject* p = panel.get()) p->setActive(true);
+  showSecondsLeft();
+}
+
+void HouseAdvert::dismiss() {
+  presenting_ = false;
+  if (SceneObject* p = panel.get()) p->setActive(false);
+}
+
+void HouseAdvert::close() {
+  if (presenting_) engine()->adverts().finish(AdvertCompletion::Skipped);
+}
+
+void HouseAdvert::update() {
+  if (!presenting_) return;
+  left_ -= engine()->time().unscaledDeltaTime;
+  if (left_ <= 0) {
+    engine()->adverts().finish(AdvertCompletion::Completed);
+    return;
+  }
+  showSecondsLeft();
+}
+
+void HouseAdvert::showSecondsLeft() {
+  SceneObject* o = countdown.get();
+  if (auto* label = o != nullptr ? o->get<Label>() : nullptr)
+    label->setText("Reward in " + std::to_string(static_cast<int>(std::ceil(left_))));
+}
+
+}  // namespace quilmera::platform

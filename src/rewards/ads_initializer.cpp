@@ -1,0 +1,26 @@
+#include "rewards/ads_initializer.h"
+
+#include "platform/engine/advert_service.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/scene_object.h"
+#include "platform/system/log.h"
+#include "rewards/rewarded_ads_button.h"
+
+namespace quilmera {
+
+void AdsInitializer::InitializeAds() {
+  _gameId = _androidGameId;  // this build runs as the Android one
+  platform::AdvertInitCallbacks callbacks;
+  callbacks.owner = object().handle();
+  callbacks.completed = [] {
+    platform::log("Advert service initialization complete.");
+    // The unit is loaded as soon as the service can serve it.
+    if (RewardedAdsButton::rewardedAds != nullptr) RewardedAdsButton::rewardedAds->LoadAd();
+  };
+  callbacks.failed = [](platform::AdvertError e, const std::string& message) {
+    platform::log(std::string("Advert service initialization failed: ") + platform::advertErrorName(e) + " - " + message);
+  };
+  engine()->adverts().initialize(_gameId, _testMode, std::move(callbacks));
+}
+
+}  // namespace quilmera

@@ -1,0 +1,66 @@
+#include "rewards/chest_opening.h"
+
+#include "catalogue/dic_grafico.h"
+#include "editor/control_juego.h"
+#include "editor/scene_access.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/image.h"
+#include "platform/engine/label.h"
+#include "platform/system/log.h"
+#include "rewards/chest_script.h"
+#include "rewards/currency_controller.h"
+#include "rewards/prize_table.h"
+#include "rewards/reward_services.h"
+
+namespace quilmera {
+
+namespace {
+
+void setShownText(platform::Engine& engine, const char* name, const std::string& text) {
+  platform::SceneObject* o = editor::findShown(engine, name);
+  if (auto* label = o != nullptr ? o->get<platform::Label>() : nullptr) label->setText(text);
+}
+
+}  // namespace
+
+void ChestOpening::activarCofre(const std::string& nombreItem) {
+  if (nombreItem != "none") return;
+  ControlJuego& c = controller();
+  editor::playSound(c.buttonClick);
+  platform::SceneObject* button = editor::findShown((*c.engine()), "btnComprar");
+  if (auto* animator = button != nullptr ? button->get<platform::Animator>() : nullptr) animator->setTrigger("isPressed");
+  (*c.engine()).invokeAfter(c.object().handle(), 1.0, [this] { activarPanelConfirmacion(); });
+}
+
+void ChestOpening::activarPanelConfirmacion() {
+  ControlJuego& c = controller();
+  platform::Engine& engine = (*c.engine());
+  editor::playSound(c.buttonClick);
+  ChestScript* chest = ChestScript::Instance;
+  if (chest == nullptr) return;
+  if (chest->precioReal != 0 && chest->addchest != 1) {
+    editor::setShown(c.panelConfirmacion, true);
+    setShownText(engine, "texto1", "SORRY!");
+    setShownText(engine, "texto2", "Comeback tomorrow to unlock another chest!.");
+    platform::log("you dont have enough");
+    return;
+  }
+  if (chest->precioReal != 0) {
+    chest->addchest = 0;
+    editor::setShown(chest->adButton, true);
+  } else {
+    chest->clickButton();
+    editor::setShown(chest->adButton, false);
+  }
+  editor::setShown(c.panelCofre, true);
+  const int coins = rewards::coinsForDraw(rewards::drawInRange(engine, rewards::kFirstDraw, rewards::kDrawEnd));
+  if (auto* picture = editor::imageOf(editor::findShown(engine, "ImageChest")); picture && DicGrafico::Instance)
+    picture->setSprite(DicGrafico::Instance->moneda);
+  if (CurrencyController::Instance != nullptr) CurrencyController::Instance->AddCurrency(coins);
+  editor::playSound(c.surpriseSound);
+  setShownText(engine, "texto1", "Congratulations!");
+  setShownText(engine, "texto2", "You won " + std::to_string(coins) + " Coins!");
+}
+
+}  // namespace quilmera

@@ -1,0 +1,87 @@
+#include "rewards/currency_controller.h"
+
+#include <string>
+
+#include "platform/engine/animator.h"
+#include "platform/engine/label.h"
+#include "platform/engine/scene_object.h"
+#include "platform/system/log.h"
+#include "records/manejador_datos.h"
+#include "rewards/store_calls.h"
+
+namespace quilmera {
+
+CurrencyController* CurrencyController::Instance = nullptr;
+
+namespace {
+
+platform::Label* labelOn(platform::SceneObject* o) {
+  if (o == nullptr) return nullptr;
+  if (auto* own = o->get<platform::Label>()) return own;
+  return o->getInChildren<platform::Label>(true);
+}
+
+}  // namespace
+
+void CurrencyController::awake() {
+  if (Instance != nullptr && Instance != this) {
+    object().destroy();
+    return;
+  }
+  Instance = this;
+}
+
+void CurrencyController::onDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void CurrencyController::start() {
+  const Result<int> stored = rewards::storeCall([] { return ManejadorDatos::Instance().obtenerMondeas(); });
+  if (stored) {
+    dineroDelJugador = *stored;
+  } else {
+    balanceRead_ = false;
+    platform::log("stored coin balance could not be read, it is left as it is: " + stored.error());
+  }
+  showBalance();
+}
+
+void CurrencyController::AddCurrency(int cantidad) {
+  if (auto* popup = labelOn(coinsAnimacion.get())) popup->setText("+" + std::to_string(cantidad));
+  dineroDelJugador += cantidad;
+  showBalance();
+  storeBalance();
+  activarAnimacionMonedas();
+}
+
+bool CurrencyController::RemoveCurrency(int cantidad) {
+  if (dineroDelJugador < cantidad || !balanceRead_) {
+    platform::log("You dont have enough coins to complete this transaction");
+    return false;
+  }
+  dineroDelJugador -= cantidad;
+  platform::log("you paid" + std::to_string(cantidad));
+  showBalance();
+  storeBalance();
+  return true;
+}
+
+void CurrencyController::activarAnimacionMonedas() {
+  platform::SceneObject* popup = coinsAnimacion.get();
+  if (auto* animator = popup != nullptr ? popup->get<platform::Animator>() : nullptr) animator->setTrigger("aparecer");
+}
+
+void CurrencyController::showBalance() {
+  if (auto* label = labelOn(textoMonedas.get())) label->setText(balanceRead_ ? std::to_string(dineroDelJugador) : "?");
+}
+
+void CurrencyController::storeBalance() {
+  if (!balanceRead_) {
+    platform::log("the coin balance is not stored over an unreadable stored value");
+    return;
+  }
+  if (const Status written = rewards::storeCall([this] { ManejadorDatos::Instance().actualizarMondeas(dineroDelJugador); }); !written)
+    platform::log("the coin balance could not be stored: " + written.error());
+}
+
+}  // namespace quilmera

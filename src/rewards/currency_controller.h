@@ -1,0 +1,33 @@
+// CurrencyController: the coin balance, kept under "Monedas" and written on
+// every change, its label, and the "+N" popup shown for each gain.
+#pragma once
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/object_handle.h"
+
+namespace quilmera {
+
+class CurrencyController : public platform::BehaviourOf<CurrencyController> {
+ public:
+  static CurrencyController* Instance;
+
+  platform::ObjectHandle textoMonedas;    // label
+  platform::ObjectHandle coinsAnimacion;  // popup: a label and an animator
+  int dineroDelJugador = 0;
+
+  void AddCurrency(int cantidad);
+  bool RemoveCurrency(int cantidad);
+  void activarAnimacionMonedas();
+
+  void awake() override;
+  void start() override;
+  void onDestroy() override;
+
+ private:
+  void showBalance();
+  void storeBalance();
+  // False when the stored balance did not read: it is then left as it is.
+  bool balanceRead_ = true;
+};
+
+}  // namespace quilmera

@@ -1,0 +1,29 @@
+// RewardedAdsButton: the one rewarded advert unit. Loads and shows it through
+// the advert service and hands a completed advert to the AdsController.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/behaviour.h"
+
+namespace quilmera {
+
+class RewardedAdsButton : public platform::BehaviourOf<RewardedAdsButton> {
+ public:
+  static RewardedAdsButton* rewardedAds;
+
+  std::string _androidAdUnitId;
+  std::string _iOSAdUnitId;
+  std::string _adUnitId;
+
+  void LoadAd();
+  void ShowAd();
+
+  void awake() override;
+  void onDestroy() override;
+
+ private:
+  void load();
+};
+
+}  // namespace quilmera

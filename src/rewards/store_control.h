@@ -1,0 +1,26 @@
+// StoreControl: the reward screen's pages; the chest page is the only one.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/object_handle.h"
+
+namespace quilmera {
+
+class StoreControl : public platform::BehaviourOf<StoreControl> {
+ public:
+  static StoreControl* Instance;
+
+  platform::ObjectHandle cofre;       // the chest page (a scroll view)
+  platform::ObjectHandle audioClick;  // the click sound
+
+  void cambiarPantalla(const std::string& tipo);
+
+  void awake() override { Instance = this; }
+  void onDestroy() override {
+    if (Instance == this) Instance = nullptr;
+  }
+};
+
+}  // namespace quilmera

@@ -1,4 +1,0 @@
-# Services that later parts answer say so.
-# expect-exit: 1
-# expect-stderr: line 4: ad: not available yet
-ad completed
