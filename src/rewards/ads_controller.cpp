@@ -9,7 +9,6 @@
 #include "platform/engine/scene_object.h"
 #include "platform/system/log.h"
 #include "records/manejador_datos.h"
-#include "rewards/store_calls.h"
 #include "rewards/chest_opening.h"
 #include "rewards/reward_services.h"
 #include "rewards/rewarded_ads_button.h"
@@ -35,8 +34,8 @@ void logFailure(const char* what, const Status& s) {
 void AdsController::start() {
   Instance = this;
   waitStart_ = std::make_unique<rewards::StoredWaitStart>(
-      "advert wait", [] { return rewards::storeCall([] { return ManejadorDatos::Instance().obtenerTiempoEspera(); }); },
-      [](const std::string& t) { return rewards::storeCall([&] { ManejadorDatos::Instance().actualizarTiempoEspera(t); }); });
+      "advert wait", [] { return ManejadorDatos::Instance().obtenerTiempoEspera(); },
+      [](const std::string& t) { return ManejadorDatos::Instance().actualizarTiempoEspera(t); });
   waitStart_->load(rewards::clockNow(*engine()));
 }
 
@@ -55,7 +54,7 @@ bool AdsController::isRewardedAdReady() {
 
 void AdsController::ShowRewardedAd(bool chest) {
   editor::playSound(object().handle());
-  const Result<int> stored = rewards::storeCall([] { return ManejadorDatos::Instance().obtenerAnuncios(); });
+  const Result<int> stored = ManejadorDatos::Instance().obtenerAnuncios();
   if (!stored) platform::log("stored advert count could not be read, counting the limit as reached: " + stored.error());
   const int n = stored ? *stored : limite;
   RewardedAdsButton* button = RewardedAdsButton::rewardedAds;
@@ -75,7 +74,7 @@ void AdsController::ShowRewardedAd(bool chest) {
     platform::log(std::to_string(static_cast<long long>(msToWait)));
     platform::log("you have reached your limit today!");
   } else if (stored) {
-    logFailure("the advert count could not be reset", rewards::storeCall([] { ManejadorDatos::Instance().resetearAnuncios(); }));
+    logFailure("the advert count could not be reset", ManejadorDatos::Instance().resetearAnuncios());
   }
   showTimeLeft(ultimoAnuncioVisto());
 }
@@ -99,7 +98,7 @@ void AdsController::finalizoAd(bool showResult) {
     if (auto* juego = static_cast<ControlJuego*>(o->behaviourByClass("ControlJuego")))
       juego->part<ChestOpening>().activarCofre(idItemCompra);
   }
-  logFailure("the advert count could not be stored", rewards::storeCall([] { ManejadorDatos::Instance().actualizarAnuncios(); }));
+  logFailure("the advert count could not be stored", ManejadorDatos::Instance().actualizarAnuncios());
   editor::setShown(panelCofre, false);
   editor::setShown(panelCofre, true);
 }

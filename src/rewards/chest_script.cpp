@@ -5,7 +5,6 @@
 #include "platform/engine/scene_object.h"
 #include "platform/system/log.h"
 #include "records/manejador_datos.h"
-#include "rewards/store_calls.h"
 #include "rewards/reward_services.h"
 
 namespace quilmera {
@@ -39,8 +38,8 @@ void ChestScript::onDestroy() {
 
 void ChestScript::start() {
   lastOpen_ = std::make_unique<rewards::StoredWaitStart>(
-      "chest time", [] { return rewards::storeCall([] { return ManejadorDatos::Instance().obtenerCofre(); }); },
-      [](const std::string& t) { return rewards::storeCall([&] { ManejadorDatos::Instance().actualizarCofre(t); }); });
+      "chest time", [] { return ManejadorDatos::Instance().obtenerCofre(); },
+      [](const std::string& t) { return ManejadorDatos::Instance().actualizarCofre(t); });
   lastOpen_->load(rewards::clockNow(*engine()));
   if (!isChestReady()) freechest = false;
 }

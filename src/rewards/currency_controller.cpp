@@ -7,7 +7,6 @@
 #include "platform/engine/scene_object.h"
 #include "platform/system/log.h"
 #include "records/manejador_datos.h"
-#include "rewards/store_calls.h"
 
 namespace quilmera {
 
@@ -36,7 +35,7 @@ void CurrencyController::onDestroy() {
 }
 
 void CurrencyController::start() {
-  const Result<int> stored = rewards::storeCall([] { return ManejadorDatos::Instance().obtenerMondeas(); });
+  const Result<int> stored = ManejadorDatos::Instance().obtenerMondeas();
   if (stored) {
     dineroDelJugador = *stored;
   } else {
@@ -80,7 +79,7 @@ void CurrencyController::storeBalance() {
     platform::log("the coin balance is not stored over an unreadable stored value");
     return;
   }
-  if (const Status written = rewards::storeCall([this] { ManejadorDatos::Instance().actualizarMondeas(dineroDelJugador); }); !written)
+  if (const Status written = ManejadorDatos::Instance().actualizarMondeas(dineroDelJugador); !written)
     platform::log("the coin balance could not be stored: " + written.error());
 }
 
