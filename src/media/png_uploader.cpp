@@ -9,7 +9,7 @@
 #include "editor/sprite_loads.h"
 #include "media/icon_decode.h"
 #include "media/icon_file_name.h"
-#include "media/picture_areas.h"
+#include "media/screen_picture.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/label.h"
@@ -17,6 +17,7 @@
 #include "platform/system/log.h"
 #include "platform/system/permission.h"
 #include "platform/system/share_sheet.h"
+#include "records/manejador_datos.h"
 
 namespace quilmera {
 
@@ -25,7 +26,6 @@ using platform::SceneObject;
 namespace {
 
 constexpr double kPictureDelaySeconds = 2;
-constexpr int kJpgQuality = 75;
 constexpr const char* kAlbum = "Quilmera";
 constexpr const char* kShareFile = "sendFile";
 constexpr const char* kWaitText = "Please wait, do not touch any button";
@@ -41,6 +41,24 @@ void setLabelBelow(SceneObject* panel, const char* name, const std::string& text
 }
 
 }  // namespace
+
+void PNGUploader::start() {
+  // Only a kept list: reading an absent one through ObtenerPersonajes would write an empty one.
+  const Result<std::optional<std::vector<std::string>>> names = ManejadorDatos::Instance().storedNames();
+  if (!names) platform::log("icons are not warmed, the character list could not be read: " + names.error());
+  media::IconWarmer::Job job;
+  if (names && *names)
+    for (const std::string& name : **names) job.emplace_back(name, media::iconFileName(name));
+  takenSinceWarming_.clear();
+  warmer_.start(*engine(), object().handle(), platform::deviceFiles(), std::move(job), iconSideInPixels(),
+                [this](const std::string& name, Result<platform::Bitmap> picture) {
+                  // An icon that did not decode is left to the list, which says so when it shows it.
+                  if (!picture || icons_.count(name) || takenSinceWarming_.count(name)) return;
+                  icons_.emplace(name, iconSprite(name, std::move(picture)));
+                });
+}
+
+void PNGUploader::onDestroy() { warmer_.stop(); }
 
 void PNGUploader::capturarImagen(const std::string& kind, const std::string& name) {
   nombreArchivo = name;
@@ -68,7 +86,8 @@ void PNGUploader::metodoPngUpload() { engine()->startRoutine(object().handle(), 
 
 platform::Routine PNGUploader::UploadPNG(std::string kind) {
   co_await platform::waitFrameDrawn();
-  const std::vector<std::uint8_t> jpg = takePicture(kind);
+  const std::vector<std::uint8_t> jpg =
+      media::screenPictureJpg(*engine(), kind == "icon" ? media::PictureKind::Icon : media::PictureKind::Band);
   const Status delivered = jpg.empty() ? Status(fail("the picture could not be encoded")) : deliver(kind, jpg);
   if (!delivered) platform::log("picture \"" + nombreArchivo + "\" not saved: " + delivered.error());
 
@@ -82,16 +101,6 @@ platform::Routine PNGUploader::UploadPNG(std::string kind) {
   showResult(kind, delivered);
 }
 
-std::vector<std::uint8_t> PNGUploader::takePicture(const std::string& kind) {
-  platform::Engine& e = *engine();
-  const int w = e.screen().width;
-  const int h = e.screen().height;
-  const media::PictureArea area = kind == "icon" ? media::iconArea(w, h) : media::bandArea(w, h);
-  const platform::Bitmap pixels = e.readScreen(static_cast<int>(std::nearbyint(area.x)),
-                                               static_cast<int>(std::nearbyint(area.y)), area.width, area.height);
-  return platform::encodeJpg(pixels, kJpgQuality);
-}
-
 Status PNGUploader::deliver(const std::string& kind, const std::vector<std::uint8_t>& jpg) {
   const platform::DeviceFiles& files = platform::deviceFiles();
   if (kind == "capture") {
@@ -101,6 +110,7 @@ Status PNGUploader::deliver(const std::string& kind, const std::vector<std::uint
   if (kind == "icon") {
     // The old picture goes whether or not the new one is written.
     icons_.erase(nombreArchivo);
+    takenSinceWarming_.insert(nombreArchivo);
     return files.writePrivate(media::iconFileName(nombreArchivo), jpg);
   }
   const std::filesystem::path file = nombreArchivo + ".JPG";
@@ -170,19 +180,18 @@ int PNGUploader::iconSideInPixels() const {
 
 platform::SpritePtr PNGUploader::colocarIcono(const std::string& name) {
   if (auto cached = icons_.find(name); cached != icons_.end()) return cached->second;
-  platform::SpritePtr icon;
   Result<std::vector<std::uint8_t>> bytes = platform::deviceFiles().readPrivate(media::iconFileName(name));
-  Result<platform::Bitmap> picture = bytes ? media::decodeJpgForSide(*bytes, iconSideInPixels())
-                                           : Result<platform::Bitmap>(fail(bytes.error()));
-  if (picture) {
-    icon = platform::Sprite::fromBitmap("icon " + name, *picture);
-  } else {
-    // A missing or damaged icon shows the camera: the entry stays usable.
-    platform::log("icon of \"" + name + "\" shows a placeholder: " + picture.error());
-    icon = editor::loadSprite(std::string(catalogue::icon::kCamera));
-  }
+  platform::SpritePtr icon = iconSprite(name, bytes ? media::decodeJpgForSide(*bytes, iconSideInPixels())
+                                                    : Result<platform::Bitmap>(fail(bytes.error())));
   icons_.emplace(name, icon);
   return icon;
+}
+
+platform::SpritePtr PNGUploader::iconSprite(const std::string& name, Result<platform::Bitmap> picture) const {
+  if (picture) return platform::Sprite::fromBitmap("icon " + name, *picture);
+  // A missing or damaged icon shows the camera: the entry stays usable.
+  platform::log("icon of \"" + name + "\" shows a placeholder: " + picture.error());
+  return editor::loadSprite(std::string(catalogue::icon::kCamera));
 }
 
 }  // namespace quilmera

@@ -10,10 +10,12 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "editor/picture_taker.h"
+#include "media/icon_warmer.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/bitmap.h"
 #include "platform/engine/button.h"
@@ -44,6 +46,10 @@ class PNGUploader : public platform::BehaviourOf<PNGUploader>, public editor::Pi
   std::string nombre;
   std::string nombreArchivo;
 
+  // Starts decoding the saved characters' icons in the background.
+  void start() override;
+  void onDestroy() override;
+
   void capturarImagen(const std::string& tipo, const std::string& nombre) override;
   void enviarImagen() override;
   void metodoPngUpload();
@@ -54,8 +60,6 @@ class PNGUploader : public platform::BehaviourOf<PNGUploader>, public editor::Pi
   void removeSavedHandler(platform::Button& closeButton) override;
 
  private:
-  // Reads the kind's area of the drawn screen as RGB and encodes it.
-  std::vector<std::uint8_t> takePicture(const std::string& kind);
   // Stores, saves or shares the JPG; the message to show when that failed.
   Status deliver(const std::string& kind, const std::vector<std::uint8_t>& jpg);
   void showResult(const std::string& kind, const Status& delivered);
@@ -63,12 +67,16 @@ class PNGUploader : public platform::BehaviourOf<PNGUploader>, public editor::Pi
   // had are kept to be given back when action1 is taken off.
   void giveSavedHandler(platform::Button& closeButton);
   int iconSideInPixels() const;
+  platform::SpritePtr iconSprite(const std::string& name, Result<platform::Bitmap> picture) const;
 
   // action1 on the close button, and the bindings it replaced.
   std::optional<platform::HandlerId> action1_;
   std::vector<platform::ClickBinding> replacedBindings_;
   // Decoded icons by character name.
   std::map<std::string, platform::SpritePtr> icons_;
+  media::IconWarmer warmer_;
+  // Icons taken since the warming started: its older pictures of them are dropped.
+  std::set<std::string> takenSinceWarming_;
 };
 
 }  // namespace quilmera

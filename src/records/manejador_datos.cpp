@@ -132,6 +132,10 @@ Status ManejadorDatos::borrar(const std::string& nombre) {
   return writeNames(store(), kPersonajes, list);
 }
 
+Result<std::optional<std::vector<std::string>>> ManejadorDatos::storedNames() const {
+  return readNames(store(), kPersonajes);
+}
+
 Result<std::vector<std::string>> ManejadorDatos::ObtenerPersonajes() {
   Result<std::optional<std::vector<std::string>>> names = readNames(store(), kPersonajes);
   if (!names) return fail(names.error());

@@ -64,6 +64,8 @@ class ManejadorDatos {
   Result<std::optional<Personaje>> Cargar(const std::string& nombre);
   Status borrar(const std::string& nombre);
   Result<std::vector<std::string>> ObtenerPersonajes();
+  // The names list as it is kept, or nullopt when there is none; writes nothing.
+  Result<std::optional<std::vector<std::string>>> storedNames() const;
   // The stored document of a saved character as it is kept (for the
   // automation driver's `print character`), or nullopt.
   Result<std::optional<std::string>> storedCharacterDocument(const std::string& nombre);

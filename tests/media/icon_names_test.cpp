@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <unistd.h>
 
 #include "media/icon_file_name.h"
 #include "media/png_uploader.h"
@@ -52,9 +53,11 @@ TEST(IconFileName, EveryNameGetsItsOwnPlainFileInsideTheFolder) {
 class HostileIcons : public ::testing::Test {
  protected:
   HostileIcons() : engine(platform::Engine::headless(1080, 1920)) {
-    // One folder per test: the tests of this suite may run at the same time.
+    // One folder per test and process: the tests of this suite (and other
+    // builds' runs of them) may run at the same time.
     folder = fs::path(::testing::TempDir()) /
-             ("quilmera-icons-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("quilmera-icons-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+              std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     platform::DataFolders folders;
