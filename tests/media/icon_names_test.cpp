@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -13,7 +14,10 @@
 #include "media/png_uploader.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
+#include "platform/store/preference_store.h"
 #include "platform/system/device_files.h"
+#include "platform/system/log.h"
+#include "records/manejador_datos.h"
 
 namespace quilmera::media {
 namespace {
@@ -64,6 +68,12 @@ class HostileIcons : public ::testing::Test {
     folders.data = folder / "data";
     folders.pictures = folder / "pictures";
     platform::deviceFiles() = platform::DeviceFiles(folders);
+    // The uploader reads the saved names when it starts (none here).
+    auto opened = platform::PreferenceStore::open(folder / "store" / "prefs.sqlite3", 0, log);
+    if (!opened) throw std::runtime_error(opened.error());
+    store = std::move(*opened);
+    datos = std::make_unique<ManejadorDatos>(*store);
+    ManejadorDatos::setInstance(datos.get());
     platform::SceneObject& screen = engine->scenes().createRoot("Screen");
     screen.setSize({1080, 1920});
     platform::Bitmap white(1, 1);
@@ -73,7 +83,11 @@ class HostileIcons : public ::testing::Test {
     uploader = &engine->scenes().createRoot("PNGUploader").add<PNGUploader>();
     engine->runFrame(0.05);
   }
-  ~HostileIcons() override { fs::remove_all(folder); }
+  ~HostileIcons() override {
+    engine.reset();
+    ManejadorDatos::setInstance(nullptr);
+    fs::remove_all(folder);
+  }
 
   void takeIcon(const std::string& name, platform::Colour colour) {
     fill->setColour(colour);
@@ -81,6 +95,9 @@ class HostileIcons : public ::testing::Test {
     for (int i = 0; i < 45; ++i) engine->runFrame(0.05);
   }
 
+  platform::Log log;
+  std::unique_ptr<platform::PreferenceStore> store;
+  std::unique_ptr<ManejadorDatos> datos;
   std::unique_ptr<platform::Engine> engine;
   fs::path folder;
   platform::Image* fill = nullptr;
@@ -106,7 +123,7 @@ TEST_F(HostileIcons, EachNameSavesAndFindsItsOwnIconAndNothingLandsOutsideThePri
   // Every file written is below DATA/files.
   std::size_t files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
+    if (!entry.is_regular_file() || *fs::relative(entry.path(), folder).begin() == "store") continue;
     ++files;
     const fs::path relative = fs::relative(entry.path(), folder / "data" / "files");
     EXPECT_NE(*relative.begin(), "..") << entry.path();
