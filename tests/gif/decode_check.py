@@ -94,9 +94,26 @@ def check(encoder, work, name, size, count, moving, args, want_loop, want_delay)
     print("%s: %d frames of %dx%d decoded and checked" % (name, count, size[0], size[1]))
 
 
+def refusals(encoder, work):
+    """Frames that cannot be read or do not fit end the run with a message and no file."""
+    small = os.path.join(work, "small.png")
+    large = os.path.join(work, "large.png")
+    Image.new("RGB", (4, 4)).save(small)
+    Image.new("RGB", (5, 4)).save(large)
+    out = os.path.join(work, "refused.gif")
+    for frames, why in (([small, os.path.join(work, "missing.png")], "cannot read"), ([small, large], "is 5x4")):
+        run = subprocess.run([encoder, "-o", out, *frames], capture_output=True, text=True)
+        assert run.returncode == 1 and why in run.stderr, (run.returncode, run.stderr)
+        assert not os.path.exists(out)
+    run = subprocess.run([encoder, "--quality", "x", "-o", out, small], capture_output=True, text=True)
+    assert run.returncode == 2 and "usage" in run.stderr, (run.returncode, run.stderr)
+    print("refusals checked")
+
+
 def main():
     encoder, work = sys.argv[1], sys.argv[2]
     os.makedirs(work, exist_ok=True)
+    refusals(encoder, work)
     cases = [
         # name, size, frames, whole picture moves, options, loop seen, delay seen
         ("app-size", (320, 284), 4, True, ["--delay", "7", "--quality", "15", "--loop", "0", "--workers", "3"], 0, 7),
