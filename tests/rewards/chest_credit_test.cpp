@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../editor/editor_scene_fixture.h"
+#include "editor/editor_scene_fixture.h"
 #include "platform/engine/label.h"
 #include "platform/system/local_clock.h"
 #include "records/manejador_datos.h"
