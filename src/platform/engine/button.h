@@ -30,6 +30,11 @@ class Button : public ComponentOf<Button, UiControl> {
   // What a tap does: the button becomes the current interface selection and
   // its handlers run in order. Does nothing when not interactable or not shown.
   void press();
+  // Held: a touch began on the button and has not ended or turned into a
+  // scroll. A held button draws in its pressed look (pressed_look.h).
+  bool held() const { return held_; }
+  void setHeld(bool on);
+  void pointerDown(Vec2) override { setHeld(true); }
   void pointerUp(Vec2, bool inside) override;
   void remapHandles(const HandleRemap& remap) override;
 
@@ -40,6 +45,7 @@ class Button : public ComponentOf<Button, UiControl> {
   };
   std::vector<Entry> handlers_;
   HandlerId nextId_ = 1;
+  bool held_ = false;
 };
 
 }  // namespace quilmera::platform

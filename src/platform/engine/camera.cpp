@@ -16,6 +16,11 @@ Vec2 ScreenFit::offset() const {
   return {(width - kReferenceWidth * s) / 2, (height - kReferenceHeight * s) / 2};
 }
 
+Vec2 ScreenFit::visibleSize() const {
+  const float s = scale();
+  return {std::max(kReferenceWidth, width / s), std::max(kReferenceHeight, height / s)};
+}
+
 Affine2 Camera::sceneToScreenTransform(const ScreenFit& fit) const {
   const Vec3 p = object().worldPosition();
   const float s = fit.scale() / (zoom > 0 ? zoom : 1);

@@ -17,6 +17,10 @@ struct ScreenFit {
   int width = 1080, height = 1920;
   float scale() const;
   Vec2 offset() const;  // pixel of the reference screen's lower-left corner
+  // The reference units the whole screen shows: the reference screen grown
+  // along the screen's longer side (1080 × 2340 on a 9:19.5 phone). Root
+  // objects lay out in this rect, so anchored bars reach the screen's edges.
+  Vec2 visibleSize() const;
 };
 
 class Camera : public ComponentOf<Camera> {

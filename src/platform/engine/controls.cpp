@@ -46,7 +46,14 @@ void Button::press() {
   }
 }
 
+void Button::setHeld(bool on) {
+  if (held_ == on) return;
+  held_ = on;
+  SceneObject::touchVisuals();
+}
+
 void Button::pointerUp(Vec2, bool inside) {
+  setHeld(false);
   if (inside) press();
 }
 

@@ -216,6 +216,7 @@ void Engine::handleInput() {
         ScrollView* sv = scrollViewAbove(o);
         if (sv && dynamic_cast<Button*>(c) && std::hypot(d.x, d.y) > kDragToScroll) {
           // The touch became a scroll of the enclosing view.
+          static_cast<Button*>(c)->setHeld(false);
           press->second.control = ObjectHandle(&sv->object());
           sv->pointerDown(press->second.startScene);
           sv->pointerDrag(scene);
@@ -228,12 +229,17 @@ void Engine::handleInput() {
         if (press == presses_.end()) break;
         SceneObject* o = press->second.control.get();
         presses_.erase(press);
+        if (o)
+          if (auto* b = o->get<Button>()) b->setHeld(false);
         if (!o || !o->activeInHierarchy()) break;
         const bool inside = controlAt(e.pos) == o;
         if (UiControl* c = controlOf(*o)) c->pointerUp(scene, inside);
         break;
       }
       case Input::Event::Cancel:
+        for (auto& [id, p] : presses_)
+          if (SceneObject* o = p.control.get())
+            if (auto* b = o->get<Button>()) b->setHeld(false);
         presses_.clear();
         break;
       case Input::Event::Wheel: {

@@ -10,8 +10,10 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/engine/button.h"
 #include "platform/engine/image.h"
 #include "platform/engine/label.h"
+#include "platform/engine/pressed_look.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/text_input.h"
@@ -239,9 +241,10 @@ struct Renderer::Impl {
     return raw;
   }
 
-  void drawImage(const Image& img, const Affine2& m, const PixelBox& clip) {
+  void drawImage(const Image& img, const Affine2& m, const PixelBox& clip, float shade) {
     const SpritePtr& sprite = img.sprite();
-    const Colour c = img.colour();
+    Colour c = img.colour();
+    c.r *= shade, c.g *= shade, c.b *= shade;
     if (!sprite || !sprite->surface() || c.a <= 0) return;
     const RectF dr = img.drawRect();
     if (dr.w <= 0 || dr.h <= 0 || sprite->content().w <= 0 || sprite->content().h <= 0) return;
@@ -409,18 +412,22 @@ struct Renderer::Impl {
     emitFill(cut({caretX, drawn.y0, caretX + std::max(1, px / 16), drawn.y0 + lh}, clip), argb);
   }
 
-  void visit(SceneObject& o, const Affine2& parent, PixelBox clip) {
+  void visit(SceneObject& o, const Affine2& parent, PixelBox clip, float shade = 1) {
     if (!o.activeSelf()) return;
-    const Affine2 m = parent * o.localToParent();
+    Affine2 m = parent * o.localToParent();
+    if (const Button* b = o.get<Button>(); b && b->held()) {
+      m = pressedTransform(m, o.localRect());
+      shade *= kPressedShade;
+    }
     for (const auto& comp : o.components()) {
-      if (auto* img = dynamic_cast<const Image*>(comp.get())) drawImage(*img, m, clip);
+      if (auto* img = dynamic_cast<const Image*>(comp.get())) drawImage(*img, m, clip, shade);
       else if (auto* lab = dynamic_cast<const Label*>(comp.get()))
         drawText(lab->text(), lab->style(), lab->style().colour, m, o.localRect(), clip);
       else if (auto* in = dynamic_cast<const TextInput*>(comp.get())) drawInput(*in, m, o.localRect(), clip);
     }
     if (o.get<ScrollView>()) clip = cut(clip, toBox(m.bounds(o.localRect())));
     if (clip.empty()) return;
-    for (std::size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), m, clip);
+    for (std::size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), m, clip, shade);
   }
 };
 
@@ -453,11 +460,10 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
                         v.d == d.drawnView.d && v.tx == d.drawnView.tx && v.ty == d.drawnView.ty;
   if (useCaches && d.valid && rev == d.drawnRevision && sameView) return;
   SDL_Surface* f = d.frame.get();
-  // Drawing stays inside the fitted reference screen; outside are the bars.
-  const Vec2 off = fit_.offset();
-  const float s = fit_.scale();
+  // Roots lay out over the whole screen (ScreenFit::visibleSize), so drawing
+  // covers all of it: no bars.
   const PixelBox whole{0, 0, f->w, f->h};
-  const PixelBox screen = Impl::cut(d.toBox({off.x, off.y, kReferenceWidth * s, kReferenceHeight * s}), whole);
+  const PixelBox screen = whole;
   d.list.clear();
   d.keep.clear();
   for (SceneObject* r : roots) d.visit(*r, sceneToScreen, screen);

@@ -197,7 +197,10 @@ void SceneObject::setLocalScale(Vec3 s) {
 }
 
 Vec2 SceneObject::parentRectSize() const {
-  return parent_ ? parent_->rectSize() : Vec2{kReferenceWidth, kReferenceHeight};
+  if (parent_) return parent_->rectSize();
+  // Roots of a scene lay out over the whole screen; roots outside one
+  // (templates being built) over the reference screen.
+  return engine_ ? engine_->screen().visibleSize() : Vec2{kReferenceWidth, kReferenceHeight};
 }
 
 Vec2 SceneObject::anchorOffset() const {

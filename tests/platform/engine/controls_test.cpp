@@ -118,6 +118,42 @@ TEST_F(Controls, DraggingAcrossAButtonInAScrollViewScrollsInsteadOfPressing) {
   EXPECT_LT(scroll.offset().y, 800);
 }
 
+// A held button draws darker and a little smaller until the touch ends, also
+// when the touch ends outside it or turns into a scroll.
+TEST_F(Controls, HeldButtonShowsItsPressedLookWhileHeld) {
+  Bitmap white(4, 4);
+  std::fill(white.rgba.begin(), white.rgba.end(), 255);
+  SceneObject& b = button("B", {0, 0, 0}, {400, 400});
+  b.get<Image>()->setSprite(Sprite::fromBitmap("white", white));
+  auto pixel = [&](int x, int y) { return engine.readScreen().pixel(x, 1919 - y)[0]; };
+  EXPECT_EQ(pixel(540, 960), 255);
+  engine.input().touchDown(0, {540, 960});
+  engine.runFrame(1.0 / 60);
+  EXPECT_TRUE(b.get<Button>()->held());
+  EXPECT_LT(pixel(540, 960), 230) << "darker while held";
+  EXPECT_EQ(pixel(540 + 198, 960), 0) << "shrunk about its centre";
+  engine.input().touchUp(0, {10, 10});
+  engine.runFrame(1.0 / 60);
+  EXPECT_FALSE(b.get<Button>()->held());
+  EXPECT_EQ(pixel(540, 960), 255);
+  EXPECT_TRUE(log.empty()) << "released outside: no click";
+
+  SceneObject& view = engine.scenes().createRoot("View");
+  view.setLocalPosition({0, 600, 0});
+  view.setSize({400, 400});
+  ScrollView& scroll = view.add<ScrollView>();
+  SceneObject& content = view.createChild("Content");
+  content.setLayout({{400, 1200}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}});
+  scroll.setContent(content.handle());
+  SceneObject& item = button("Item", {0, 500, 0}, {400, 200}, &content);  // at the top of the content
+  engine.input().touchDown(0, {540, 960 + 600 + 100});
+  engine.runFrame(1.0 / 60);
+  EXPECT_TRUE(item.get<Button>()->held());
+  engine.input().touchMove(0, {540, 960 + 600 + 250});
+  engine.runFrame(1.0 / 60);
+  EXPECT_FALSE(item.get<Button>()->held()) << "a scroll is no press";
+}
+
 TEST_F(Controls, WheelScrollsAHorizontalOnlyViewSideways) {
   SceneObject& view = engine.scenes().createRoot("Bar");
   view.setSize({400, 100});

@@ -78,6 +78,30 @@ TEST_F(Drawing, TintMultipliesAndMirrorFlips) {
   expectNear(at(half, 90, 100), {128, 0, 128});  // half red over blue
 }
 
+// On screens taller or wider than 9:16 the roots lay out over the whole screen:
+// a stretched background reaches every edge and a bar anchored to the top sits
+// at the top, with no letterbox bars.
+TEST(ScreenFill, RootsStretchOverTallAndWideScreens) {
+  Bitmap white(2, 2);
+  std::fill(white.rgba.begin(), white.rgba.end(), 255);
+  for (auto [w, h] : {std::pair{90, 195}, std::pair{144, 320}, std::pair{320, 180}}) {
+    std::unique_ptr<Engine> e = Engine::headless(w, h);
+    e->renderer().clearColour = {0, 0, 0, 1};
+    SceneObject& back = e->scenes().createRoot("Back");
+    back.setLayout({{0, 0}, {0.5f, 0.5f}, {0, 0}, {1, 1}});
+    back.add<Image>().setSprite(Sprite::fromBitmap("white", white));
+    SceneObject& bar = e->scenes().createRoot("Bar");
+    bar.setLayout({{1080, 100}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}});
+    bar.add<Image>().setSprite(Sprite::fromBitmap("white", white));
+    bar.get<Image>()->setColour({1, 0, 0, 1});
+    Bitmap b = e->readScreen();
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{w / 2, h / 3}})
+      EXPECT_EQ(b.pixel(x, b.height - 1 - y)[1], 255) << w << "x" << h << " at " << x << "," << y;
+    EXPECT_EQ(at(b, w / 2, h - 1).g, 0) << w << "x" << h << ": the top bar at the top edge";
+    EXPECT_EQ(at(b, w / 2, h - 1).r, 255);
+  }
+}
+
 TEST_F(Drawing, RotatedImageCoversTheTurnedRect) {
   engine.renderer().clearColour = {0, 0, 0, 1};
   SceneObject& o = image("I", redWhite(), {0, 0, 0}, {80 * kUnit, 10 * kUnit});

@@ -1,0 +1,19 @@
+# The editor's look for review: panels of eyes, mouths, hats and clothes open,
+# and a tool button held down. The shots land in build/e2e-out/editor_panels/.
+load Editor
+frames 1
+press tienda/Card/btnClose
+wait 1
+press Btnojos
+shot look-eyes.png
+press Btnboca
+shot look-mouths.png
+press Btngorro
+shot look-hats.png
+press Btncamiseta
+shot look-clothes.png
+# The random button held: it shows its pressed look until the touch ends.
+touch down 995 1660
+shot look-held.png
+touch move 10 10
+touch up 10 10
