@@ -36,13 +36,19 @@ std::uint8_t PaletteIndex::nearest(int r, int g, int b) const {
   while (up < kPaletteSize || down >= 0) {
     if (up < kPaletteSize) {
       const int dg = sorted_[up].g - g;
-      if (dg * dg >= bestD) up = kPaletteSize;
-      else consider(sorted_[up++], dg);
+      if (dg * dg >= bestD) {
+        up = kPaletteSize;
+      } else {
+        consider(sorted_[up++], dg);
+      }
     }
     if (down >= 0) {
       const int dg = g - sorted_[down].g;
-      if (dg * dg >= bestD) down = -1;
-      else consider(sorted_[down--], dg);
+      if (dg * dg >= bestD) {
+        down = -1;
+      } else {
+        consider(sorted_[down--], dg);
+      }
     }
   }
   return static_cast<std::uint8_t>(best);

@@ -11,7 +11,8 @@ namespace {
 void assign(const Palette& palette, const ColourHistogram& histogram, std::vector<std::uint8_t>& colourIndex) {
   const PaletteIndex index(palette);
   const auto& colours = histogram.colours();
-  for (std::size_t i = 0; i < colours.size(); ++i) colourIndex[i] = index.nearest(colours[i].r, colours[i].g, colours[i].b);
+  for (std::size_t i = 0; i < colours.size(); ++i)
+    colourIndex[i] = index.nearest(colours[i].r, colours[i].g, colours[i].b);
 }
 
 // Entries that nothing maps to are wasted: each takes one of the colours

@@ -175,26 +175,27 @@ void Recorder::startEncoder(std::vector<gif::Frame> frames, std::filesystem::pat
   auto hand = [engine, owner, recorder = this](EncoderEvent event) {
     engine->post(owner, [recorder, event = std::move(event)] { recorder->events_.push_back(event); });
   };
-  encoders_.emplace_back(id, std::jthread([hand, id, options, niceness = WorkerPriority, frames = std::move(frames),
-                          path = std::move(path)] {
-    platform::lowerCurrentThreadPriority(niceness);
-    Status written = [&]() -> Status {
-      try {
-        std::vector<std::uint8_t> bytes = gif::encodeGif(frames, options, [&](std::size_t i, std::size_t n) {
-          hand({EncoderEvent::Progress, id, static_cast<float>(i) / static_cast<float>(n), {}});
-        });
-        return writeFileAtomically(path, std::as_bytes(std::span(bytes)));
-      } catch (const std::bad_alloc&) {
-        return fail("not enough memory to encode it");
-      }
-    }();
-    if (written) {
-      hand({EncoderEvent::Saved, id, 1, path.string()});
-    } else {
-      platform::log("GIF " + path.string() + " not saved: " + written.error());
-      hand({EncoderEvent::Failed, id, 0, written.error()});
-    }
-  }));
+  encoders_.emplace_back(
+      id,
+      std::jthread([hand, id, options, niceness = WorkerPriority, frames = std::move(frames), path = std::move(path)] {
+        platform::lowerCurrentThreadPriority(niceness);
+        Status written = [&]() -> Status {
+          try {
+            std::vector<std::uint8_t> bytes = gif::encodeGif(frames, options, [&](std::size_t i, std::size_t n) {
+              hand({EncoderEvent::Progress, id, static_cast<float>(i) / static_cast<float>(n), {}});
+            });
+            return writeFileAtomically(path, std::as_bytes(std::span(bytes)));
+          } catch (const std::bad_alloc&) {
+            return fail("not enough memory to encode it");
+          }
+        }();
+        if (written) {
+          hand({EncoderEvent::Saved, id, 1, path.string()});
+        } else {
+          platform::log("GIF " + path.string() + " not saved: " + written.error());
+          hand({EncoderEvent::Failed, id, 0, written.error()});
+        }
+      }));
 }
 
 void Recorder::deliverNextEvent() {

@@ -85,10 +85,10 @@ class Recorder : public platform::BehaviourOf<Recorder> {
   int m_MaxFrameCount = 0;
   float m_Time = 0;
   float m_TimePerFrame = 0;
-  std::deque<platform::Bitmap> m_Frames;        // oldest first
-  platform::Bitmap m_RecycledRenderTexture;     // the oldest frame, being reused
-  std::vector<platform::Bitmap> spare_;         // buffers cut already, for the next recording
-  std::deque<EncoderEvent> events_;             // interface thread only
+  std::deque<platform::Bitmap> m_Frames;                // oldest first
+  platform::Bitmap m_RecycledRenderTexture;             // the oldest frame, being reused
+  std::vector<platform::Bitmap> spare_;                 // buffers cut already, for the next recording
+  std::deque<EncoderEvent> events_;                     // interface thread only
   std::vector<std::pair<int, std::jthread>> encoders_;  // by encoder id, joined at their end
   platform::DataFolders folders_;
   std::filesystem::path saveFolderPath_;

@@ -76,7 +76,8 @@ std::string gif(DriverSession& s, Arguments a) {
       const std::uint8_t label = r.byte();
       const auto blocks = r.subBlocks();
       if (label == 0xf9 && !blocks.empty() && blocks[0].size() >= 3) pendingDelay = blocks[0][1] | (blocks[0][2] << 8);
-      if (label == 0xff && blocks.size() >= 2 && blocks[0] == std::vector<std::uint8_t>{'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'} &&
+      if (label == 0xff && blocks.size() >= 2 &&
+          blocks[0] == std::vector<std::uint8_t>{'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'} &&
           blocks[1].size() >= 3) {
         loop = std::to_string(blocks[1][1] | (blocks[1][2] << 8));
       }
@@ -94,7 +95,11 @@ std::string gif(DriverSession& s, Arguments a) {
     }
   }
   return "frames " + std::to_string(frames) + " size " + std::to_string(width) + "x" + std::to_string(height) +
-         " delay " + (delays.size() == 1 ? std::to_string(*delays.begin()) : delayList) + " loop " + loop;
+         " delay " +
+         (delays.empty()       ? std::string("none")
+          : delays.size() == 1 ? std::to_string(*delays.begin())
+                               : delayList) +
+         " loop " + loop;
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ TEST(PaletteRefinement, FewColoursComeOutExact) {
   std::mt19937 random(3);
   std::vector<std::uint8_t> rgba;
   std::vector<std::array<std::uint8_t, 3>> colours(60);
-  for (auto& c : colours) c = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())};
+  for (auto& c : colours)
+    c = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())};
   for (int i = 0; i < 30000; ++i) {
     // Colours of very different frequency, the way a drawing has them.
     const auto& c = colours[i % 7 == 0 ? (i / 7) % 60 : (i / 53) % 4];

@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
     std::vector<std::jthread> readers;
     for (int w = 0; w < std::min<int>(options.encoder.workers, static_cast<int>(frames.size())); ++w) {
       readers.emplace_back([&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < frames.size();) readable[i] = readFrame(options.frames[i], frames[i]);
+        for (std::size_t i; (i = next.fetch_add(1)) < frames.size();)
+          readable[i] = readFrame(options.frames[i], frames[i]);
       });
     }
   }
