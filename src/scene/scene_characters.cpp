@@ -79,11 +79,11 @@ SceneObject* SceneCharacters::newCopy(const std::string& nombre, platform::Vec3 
 void SceneCharacters::afterStart() { cargarEscenaPersonajes(); }
 
 void SceneCharacters::personajeBorrado(const std::string& nombre) {
-  // Its copy goes even while the container is hidden (the list is open in the editor mode).
+  // Its copy goes even while the container is hidden (the list is open in the
+  // editor mode). Only the container's child: any other object that bears the
+  // name ("fondo", "Canvas") is part of the app, not the character.
   SceneObject* c = container();
-  SceneObject* copy = c ? c->findChild(nombre) : nullptr;
-  if (copy == nullptr) copy = editor::findShown(*controller().engine(), nombre);
-  if (copy != nullptr) copy->destroy();
+  if (SceneObject* copy = c ? c->findChild(nombre) : nullptr) copy->destroy();
   ActualizarEscenaPersonajes(nombre, "borrar");
 }
 

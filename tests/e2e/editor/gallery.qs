@@ -102,3 +102,16 @@ expect character Ana is absent
 expect count AnaPanel is 0
 expect count nuevoPanel is 1
 expect key personajesString_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfString xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" />"
+# A character named like a part of the app takes only itself away.
+press ScrollRectOpcionespersonaje/PANELpersonaje/nuevoPanel/btnItem
+press btnSave
+type inputNombre fondo
+press btnConfirmar
+wait 2.1
+press btnCerrar
+wait 1
+press fondoPanel/btnBorrar
+press btnConfirmar
+frames 2
+expect count fondo is 1
+expect count fondoPanel is 0
