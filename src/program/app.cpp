@@ -16,6 +16,7 @@
 #include "platform/system/links.h"
 #include "platform/system/log.h"
 #include "platform/system/local_clock.h"
+#include "platform/system/permission.h"
 #include "platform/system/random_source.h"
 #include "platform/system/share_sheet.h"
 #include "program/behaviour_registration.h"
@@ -47,6 +48,7 @@ void startServices(const Options& options, const platform::DataFolders& folders)
   setUpPictureChooser(options);
   platform::shareSheet().setOpenFiles(!options.headless);
   platform::deviceFiles() = platform::DeviceFiles(folders);
+  platform::permissions().setAnswer(options.storagePermission.value_or(true));
 }
 
 // Option panels load whole sets; warming them on a background thread at start

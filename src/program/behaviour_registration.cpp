@@ -6,14 +6,13 @@
 #include "editor/register_behaviours.h"
 #include "media/register_behaviours.h"
 #include "media/register_recording.h"
-#include "program/start_placeholder.h"
 #include "rewards/register_rewards.h"
 #include "scene/register_scene.h"
+#include "shell/register_behaviours.h"
 
 namespace quilmera {
 
 void registerAllBehaviours(platform::BehaviourRegistry& registry, const platform::DataFolders& folders) {
-  registerStartPlaceholder(registry);
   registerCatalogueBehaviours(registry);
   editor::registerBehaviours(registry);
   colour::registerBehaviours(registry);
@@ -21,6 +20,7 @@ void registerAllBehaviours(platform::BehaviourRegistry& registry, const platform
   media::registerBehaviours(registry);
   media::registerRecording(registry, folders);
   rewards::registerBehaviours(registry);
+  shell::registerBehaviours(registry);
 }
 
 }  // namespace quilmera

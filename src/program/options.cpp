@@ -51,7 +51,7 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string_view
     } else if (name == "--help" && flag()) {
       options.help = true;
     } else if (name == "--data-dir" || name == "--screen" || name == "--seed" ||
-               name == "--clock" || name == "--script") {
+               name == "--clock" || name == "--script" || name == "--permission") {
       const auto text = value();
       if (!text) return std::string(name) + " needs a value";
       if (name == "--data-dir") {
@@ -68,6 +68,9 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string_view
         const auto civil = platform::parseIsoLocalTime(*text);
         if (!civil) return "--clock wants YYYY-MM-DDTHH:MM:SS, not \"" + std::string(*text) + "\"";
         options.clock = platform::ticksFromCivil(*civil);
+      } else if (name == "--permission") {
+        if (*text != "grant" && *text != "deny") return "--permission wants grant or deny, not \"" + std::string(*text) + "\"";
+        options.storagePermission = *text == "grant";
       } else {
         if (text->empty()) return std::string("--script needs a file, or - for standard input");
         options.script = std::string(*text);
@@ -88,6 +91,8 @@ std::string optionsHelp() {
          "  --clock YYYY-MM-DDTHH:MM:SS\n"
          "                     local clock at start; then it moves only with app time\n"
          "  --script FILE|-    run automation commands from FILE or standard input\n"
+         "  --permission grant|deny\n"
+         "                     the storage permission's answer from the start (granted)\n"
          "  --help             show this text\n";
 }
 

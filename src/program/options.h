@@ -29,6 +29,8 @@ struct Options {
   std::optional<ScreenSize> screen;
   std::optional<std::uint64_t> seed;
   std::optional<platform::Ticks> clock;
+  // The storage permission's answer from the start (a desktop grants it).
+  std::optional<bool> storagePermission;
   // "-" reads the script from standard input.
   std::optional<std::string> script;
 

@@ -1,7 +1,8 @@
-// Scene reads: `load` and the print forms text, shown, sprite, colour,
+// Scene reads: `load` and the print forms text, shown, sprite, fill, sound, colour,
 // position, rotation, tree and count.
 #include "platform/engine/image.h"
 #include "platform/engine/label.h"
+#include "platform/engine/sound_source.h"
 #include "platform/engine/text_input.h"
 #include "program/command_support.h"
 #include "program/number_text.h"
@@ -29,6 +30,18 @@ std::string shown(DriverSession& s, Arguments a) {
 std::string sprite(DriverSession& s, Arguments a) {
   const auto& image = driver::componentAt<platform::Image>(s, a[0], "image");
   return image.sprite() ? image.sprite()->name() : "none";
+}
+
+std::string fill(DriverSession& s, Arguments a) {
+  return numbersText({driver::componentAt<platform::Image>(s, a[0], "image").fillAmount()});
+}
+
+// "playing SECONDS" (app time since it began) or "stopped", then "muted" when muted.
+std::string sound(DriverSession& s, Arguments a) {
+  const auto& source = driver::componentAt<platform::SoundSource>(s, a[0], "sound");
+  std::string out = source.isPlaying() ? "playing " + numbersText({static_cast<float>(source.secondsPlaying())}) : "stopped";
+  if (source.mute()) out += " muted";
+  return out;
 }
 
 std::string colour(DriverSession& s, Arguments a) {
@@ -91,6 +104,8 @@ void addSceneReadCommands(CommandTable& table) {
   table.addPrintForm("shown", {"shown PATH", 1, 1, shown});
   table.addPrintForm("sprite", {"sprite PATH", 1, 1, sprite});
   table.addPrintForm("colour", {"colour PATH", 1, 1, colour});
+  table.addPrintForm("fill", {"fill PATH", 1, 1, fill});
+  table.addPrintForm("sound", {"sound PATH", 1, 1, sound});
   table.addPrintForm("position", {"position PATH", 1, 1, position});
   table.addPrintForm("rotation", {"rotation PATH", 1, 1, rotation});
   table.addPrintForm("tree", {"tree [PATH]", 0, 1, tree});

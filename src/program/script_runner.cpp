@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "program/app.h"
 #include "program/driver_session.h"
 #include "program/script_tokenizer.h"
 
@@ -42,7 +43,8 @@ int runScript(std::istream& script, const CommandTable& table, DriverSession& se
       errors << "line " << number << ": " << failure << std::endl;
       return 1;
     }
-    if (session.quit) break;
+    // The app may quit by itself (its quit button): the script ends with it.
+    if (session.quit || (session.app && session.app->engine().quitRequested())) break;
   }
   return 0;
 }

@@ -121,6 +121,12 @@ bool SoundSource::isPlaying() const {
   return (a ? a->now() : 0) - startedAt_ < clip_->seconds();
 }
 
+double SoundSource::secondsPlaying() const {
+  if (!isPlaying()) return 0;
+  Audio* a = Audio::current();
+  return (a ? a->now() : 0) - startedAt_;
+}
+
 void SoundSource::setMute(bool on) {
   mute_ = on;
   if (channel_ >= 0 && Audio::current() && Audio::current()->hasDevice())

@@ -29,6 +29,13 @@ void Image::setFitContent(bool on) {
   SceneObject::touchVisuals();
 }
 
+void Image::setFillAmount(float amount) {
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  if (amount == fillAmount_) return;
+  fillAmount_ = amount;
+  SceneObject::touchVisuals();
+}
+
 void Image::setNativeSize() {
   if (sprite_) object().setSize({static_cast<float>(sprite_->width()), static_cast<float>(sprite_->height())});
 }

@@ -24,6 +24,9 @@ class Image : public ComponentOf<Image> {
   // Whether presses hit this image (blocks what lies below). On by default.
   bool raycastTarget() const { return raycastTarget_; }
   void setRaycastTarget(bool on) { raycastTarget_ = on; }
+  // How much of the picture is drawn, from its left edge (0..1): a progress bar.
+  float fillAmount() const { return fillAmount_; }
+  void setFillAmount(float amount);
   // Sets the rect size to the sprite's logical size.
   void setNativeSize();
   // Where the sprite's stored pixels land, in the object's own space.
@@ -35,6 +38,7 @@ class Image : public ComponentOf<Image> {
   bool preserveAspect_ = false;
   bool fitContent_ = false;
   bool raycastTarget_ = true;
+  float fillAmount_ = 1;
 };
 
 }  // namespace quilmera::platform

@@ -241,13 +241,19 @@ struct Renderer::Impl {
     return raw;
   }
 
-  void drawImage(const Image& img, const Affine2& m, const PixelBox& clip, float shade) {
+  void drawImage(const Image& img, const Affine2& m, const PixelBox& outerClip, float shade) {
     const SpritePtr& sprite = img.sprite();
     Colour c = img.colour();
     c.r *= shade, c.g *= shade, c.b *= shade;
-    if (!sprite || !sprite->surface() || c.a <= 0) return;
+    if (!sprite || !sprite->surface() || c.a <= 0 || img.fillAmount() <= 0) return;
     const RectF dr = img.drawRect();
     if (dr.w <= 0 || dr.h <= 0 || sprite->content().w <= 0 || sprite->content().h <= 0) return;
+    PixelBox clip = outerClip;
+    if (img.fillAmount() < 1) {
+      // A partly filled image shows the left part of its rect on screen.
+      const PixelBox whole = toBox(m.bounds(img.object().localRect()));
+      clip.x1 = std::min(clip.x1, whole.x0 + static_cast<int>(std::lround((whole.x1 - whole.x0) * img.fillAmount())));
+    }
     std::uint8_t tint[4] = {to8(c.r), to8(c.g), to8(c.b), to8(c.a)};
     if (m.axisAligned()) {
       const PixelBox box = toBox(m.bounds(dr));

@@ -22,6 +22,8 @@ class SoundSource : public ComponentOf<SoundSource> {
   void play();
   void stop();
   bool isPlaying() const;
+  // App time since play began (0 when not playing): a restart shows as a drop.
+  double secondsPlaying() const;
   bool mute() const { return mute_; }
   void setMute(bool on);
   bool loop() const { return loop_; }

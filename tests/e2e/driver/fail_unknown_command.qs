@@ -2,4 +2,4 @@
 # expect-exit: 1
 # expect-stderr: line 5: unknown command "jump"
 
-jump Canvas/btnStart
+jump Canvas/Menu/btnPlay

@@ -1,4 +1,4 @@
-# Taps and touches reach the button; wait, frames and clock move the clock.
+# Taps and touches reach the Play button; wait, frames and clock move the clock.
 # args: --clock 2026-01-01T10:00:00 --screen 540x960
 expect clock is 2026-01-01T10:00:00
 wait 2
@@ -14,23 +14,25 @@ clock set 2024-02-29T23:59:59
 wait 1
 expect clock is 2024-03-01T00:00:00
 print log
-# The button's centre on a 540 x 960 screen (origin at the lower left).
-tap 270 280
-expect log is "Start pressed"
-# The Start button opens the editor; back to Start for the touch phases.
-expect shown btnStart is absent
+# The Play button's centre on a 540 x 960 screen (origin at the lower left).
+tap 270 155
+expect shown Canvas/Loading is shown
+# The loader opens the editor; back to Start for the touch phases.
+frames 4
+expect shown btnPlay is absent
 load Start
-print log
-touch down 270 280
-touch move 272 281
-touch up 272 281
-expect log is "Start pressed"
+touch down 270 155
+touch move 272 156
+touch up 272 156
+expect shown Canvas/Loading is shown
 # The editor it opens logs its data folder as it starts.
-frames 2
+frames 4
 print log
+load Start
 # A tap beside the button does nothing.
-tap 20 900
-expect log is ""
+tap 520 600
+expect shown Canvas/Loading is hidden
+expect shown Canvas/Menu/panelMenu is hidden
 shot small.png
 permission deny
 permission grant

@@ -1,31 +1,34 @@
-# The placeholder start scene through the scene reads, a press and a shot.
+# The start scene through the scene reads, a press and a shot.
 # args: --seed 1
 shot start.png
-expect text Canvas/Title is Quilmera
-expect text Canvas/btnStart/Text is Start
-expect shown Canvas/btnStart is shown
+expect text Canvas/Menu/TitleCard/Title is Quilmera
+expect text Canvas/Menu/btnPlay/Text is Play
+expect shown Canvas/Menu/btnPlay is shown
+expect shown Canvas/Menu/panelMenu is hidden
 expect shown Canvas/Nothing is absent
 expect shown Nothing is absent
-expect sprite Canvas/btnStart is "shape:rounded 560 170 85"
-expect colour Canvas/Background is 0.9843137 0.9137255 0.9372549 1
-expect position Canvas/btnStart is 0 -400 0
-expect rotation Canvas/btnStart is 0 0 0 1
-expect count btnStart is 1
+expect sprite Canvas/Menu/btnPlay is "shape:rounded 620 190 95"
+expect sprite Canvas/Menu/Hero/cuerpo is cuerpo_1
+expect colour Canvas/LogoPanel is 0.5568628 0.35686275 0.8392157 1
+expect position Canvas/Menu/btnPlay is 0 -650 0
+expect rotation Canvas/Menu/btnPlay is 0 0 0 1
+expect count btnPlay is 1
 expect count Nothing is 0
 # the path rule: the first segment anywhere, then below it
-expect text btnStart/Text is Start
+expect text btnPlay/Text is Play
+expect text Loading/percentText is 0%
 print tree
-print tree Canvas/btnStart
+print tree Canvas/Menu/btnPlay
 print log
-press Canvas/btnStart
-expect log is "Start pressed"
+press Canvas/Menu/btnPlay
+expect shown Canvas/Loading is shown
 expect log is ""
-# the press opens the editor, whose controller starts on its first frame
-frames 1
+# the loader opens the editor, whose controller starts on its first frame
+frames 4
 expect count ControlJuego is 1
-expect count btnStart is 0
+expect count btnPlay is 0
 load Start
-expect count btnStart is 1
-expect text Canvas/Title is Quilmera
+expect count btnPlay is 1
+expect text Canvas/Menu/TitleCard/Title is Quilmera
 quit
 press never/reached

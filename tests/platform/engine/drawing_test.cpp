@@ -102,6 +102,22 @@ TEST(ScreenFill, RootsStretchOverTallAndWideScreens) {
   }
 }
 
+TEST_F(Drawing, FillAmountShowsTheLeftPartOfTheRect) {
+  engine.renderer().clearColour = {0, 0, 0, 1};
+  Bitmap white(1, 1);
+  std::fill(white.rgba.begin(), white.rgba.end(), 255);
+  SceneObject& o = image("Bar", Sprite::fromBitmap("w", white), {0, 0, 0}, {100 * kUnit, 10 * kUnit});
+  o.get<Image>()->setFillAmount(0.3f);  // 30 of its 100 pixels, from x = 50
+  Bitmap part = engine.readScreen();
+  expectNear(at(part, 55, 100), {255, 255, 255});
+  expectNear(at(part, 78, 100), {255, 255, 255});
+  expectNear(at(part, 82, 100), {0, 0, 0});
+  o.get<Image>()->setFillAmount(0);
+  expectNear(at(engine.readScreen(), 55, 100), {0, 0, 0});
+  o.get<Image>()->setFillAmount(1);
+  expectNear(at(engine.readScreen(), 148, 100), {255, 255, 255});
+}
+
 TEST_F(Drawing, RotatedImageCoversTheTurnedRect) {
   engine.renderer().clearColour = {0, 0, 0, 1};
   SceneObject& o = image("I", redWhite(), {0, 0, 0}, {80 * kUnit, 10 * kUnit});

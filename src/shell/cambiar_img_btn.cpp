@@ -1,0 +1,39 @@
+// The sound toggle's swap of picture and mute.
+#include "shell/cambiar_img_btn.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/image.h"
+#include "platform/engine/sound_source.h"
+#include "platform/resources/resource_store.h"
+
+namespace quilmera::shell {
+
+namespace {
+constexpr const char* kSoundOnSprite = "botones_24";
+
+bool showsSoundOn(const platform::SpritePtr& sprite) { return sprite && sprite->name() == kSoundOnSprite; }
+}  // namespace
+
+platform::SoundSource* CambiarImgBtn::target() const {
+  const char* name = object().name() == "btn_Click" ? "ControlJuego" : "introController";
+  platform::SceneObject* holder = engine()->scenes().find(name);
+  return holder ? holder->get<platform::SoundSource>() : nullptr;
+}
+
+void CambiarImgBtn::start() {
+  auto* image = object().get<platform::Image>();
+  platform::SoundSource* sound = target();
+  if (image && sound && sound->mute() && showsSoundOn(image->sprite()))
+    image->setSprite(platform::ResourceStore::packaged().load(spOff));
+}
+
+void CambiarImgBtn::CambiarImagen() {
+  auto* image = object().get<platform::Image>();
+  if (!image) return;
+  const platform::SpritePtr next =
+      platform::ResourceStore::packaged().load(showsSoundOn(image->sprite()) ? spOff : spOn);
+  if (platform::SoundSource* sound = target()) sound->setMute(!showsSoundOn(next));
+  image->setSprite(next);
+}
+
+}  // namespace quilmera::shell

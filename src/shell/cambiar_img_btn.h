@@ -1,0 +1,31 @@
+// CambiarImgBtn: a sound toggle button. Its picture says whether the sound is
+// on ("botones_24") or off; pressing it swaps the picture and mutes or unmutes
+// the click sounds (when the button is "btn_Click") or the background music.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/behaviour.h"
+
+namespace quilmera::platform {
+class SoundSource;
+}
+
+namespace quilmera::shell {
+
+class CambiarImgBtn : public platform::BehaviourOf<CambiarImgBtn> {
+ public:
+  // Sprite paths of the two pictures.
+  std::string spOn;
+  std::string spOff;
+
+  // Shows the "off" picture when the sound it controls is muted already (the
+  // music keeps its mute across scenes).
+  void start() override;
+  void CambiarImagen();
+
+ private:
+  platform::SoundSource* target() const;
+};
+
+}  // namespace quilmera::shell

@@ -1,0 +1,53 @@
+// The intro controller's life: one per run, kept across loads, logo and
+// permission on the first visit.
+#include "shell/intro_script.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/sound_source.h"
+#include "platform/system/permission.h"
+
+namespace quilmera::shell {
+
+introScript* introScript::Instance = nullptr;
+
+namespace {
+constexpr double kLogoSeconds = 1.0;
+}
+
+void introScript::awake() {
+  if (Instance != nullptr && Instance != this) {
+    duplicate_ = true;
+    object().destroy();
+    return;
+  }
+  Instance = this;
+  engine()->scenes().keepAcrossLoads(object());
+  fjoin = true;
+  if (platform::SoundSource* music = ad(); music && !music->isPlaying()) music->play();
+}
+
+void introScript::start() {
+  if (duplicate_) return;
+  if (!fjoin) {
+    if (platform::SceneObject* logo = engine()->scenes().find("LogoPanel")) logo->setActive(false);
+    return;
+  }
+  if (!platform::permissions().isGranted(platform::kStoragePermission))
+    platform::permissions().request(platform::kStoragePermission);
+  engine()->invokeAfter(platform::ObjectHandle(&object()), kLogoSeconds, [this] { endAnimation(); });
+}
+
+void introScript::onDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+platform::SoundSource* introScript::ad() const { return object().get<platform::SoundSource>(); }
+
+void introScript::endAnimation() {
+  if (platform::SceneObject* logo = engine()->scenes().find("LogoPanel")) logo->setActive(false);
+  fjoin = false;
+}
+
+void introScript::closeApp() { engine()->scenes().loadScene("Start"); }
+
+}  // namespace quilmera::shell

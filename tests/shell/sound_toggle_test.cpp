@@ -1,0 +1,90 @@
+// The sound toggle button: picture swap and which sound it mutes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/audio.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/image.h"
+#include "platform/engine/sound_source.h"
+#include "platform/resources/resource_store.h"
+#include "shell/cambiar_img_btn.h"
+
+namespace quilmera::shell {
+namespace {
+
+using platform::SceneObject;
+using platform::SoundSource;
+
+constexpr const char* kOn = "Sprites/botones/botones_24";
+constexpr const char* kOff = "Sprites/iconos/sound_off";
+
+class SoundToggle : public ::testing::Test {
+ protected:
+  SoundToggle() : engine(platform::Engine::headless(540, 960)) {
+    clicks = &sound("ControlJuego");
+    music = &sound("introController");
+  }
+
+  SoundSource& sound(const char* name) {
+    SoundSource& s = engine->scenes().createRoot(name).add<SoundSource>();
+    s.setClip(platform::AudioClip::fromSamples(name, std::vector<short>(4410), 44100));
+    return s;
+  }
+
+  CambiarImgBtn& button(const char* name, const char* spOn = kOn) {
+    SceneObject& o = engine->scenes().createRoot(name);
+    o.add<platform::Image>().setSprite(platform::ResourceStore::packaged().load(kOn));
+    auto& toggle = o.add<CambiarImgBtn>();
+    toggle.spOn = spOn;
+    toggle.spOff = kOff;
+    engine->runFrame(1.0 / 60);
+    return toggle;
+  }
+
+  static std::string shows(const CambiarImgBtn& b) {
+    const auto& sprite = b.object().get<platform::Image>()->sprite();
+    return sprite ? sprite->name() : "none";
+  }
+
+  std::unique_ptr<platform::Engine> engine;
+  SoundSource* clicks = nullptr;
+  SoundSource* music = nullptr;
+};
+
+TEST_F(SoundToggle, ClickButtonMutesTheClicksAndTheOtherTheMusic) {
+  CambiarImgBtn& click = button("btn_Click");
+  click.CambiarImagen();
+  EXPECT_EQ(shows(click), "sound_off");
+  EXPECT_TRUE(clicks->mute());
+  EXPECT_FALSE(music->mute());
+  click.CambiarImagen();
+  EXPECT_EQ(shows(click), "botones_24");
+  EXPECT_FALSE(clicks->mute());
+
+  CambiarImgBtn& musicButton = button("btn_Musica");
+  musicButton.CambiarImagen();
+  EXPECT_TRUE(music->mute());
+  EXPECT_FALSE(clicks->mute());
+}
+
+TEST_F(SoundToggle, UnmutesOnlyWhenTheOnPictureIsTheSoundOnSprite) {
+  CambiarImgBtn& click = button("btn_Click", "Sprites/iconos/sound_on");
+  click.CambiarImagen();
+  click.CambiarImagen();
+  EXPECT_EQ(shows(click), "sound_on");
+  EXPECT_TRUE(clicks->mute());
+}
+
+TEST_F(SoundToggle, StartsShowingOffWhenItsSoundIsMutedAlready) {
+  music->setMute(true);
+  CambiarImgBtn& musicButton = button("btn_Musica");
+  EXPECT_EQ(shows(musicButton), "sound_off");
+  musicButton.CambiarImagen();
+  EXPECT_EQ(shows(musicButton), "botones_24");
+  EXPECT_FALSE(music->mute());
+}
+
+}  // namespace
+}  // namespace quilmera::shell
