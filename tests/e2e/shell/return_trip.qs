@@ -13,6 +13,8 @@ expect count ControlJuego is 1
 expect count introController is 1
 expect sound introController is "playing 1.2"
 shot editor.png
+# the editor logs its data folder as it starts
+print log
 wait 2
 load Start
 expect shown LogoPanel is hidden
