@@ -4,8 +4,9 @@ FUZZ_BUILD ?= build-fuzz
 TSAN_BUILD ?= build-tsan
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: deps configure build run test bench bench-gif fuzz tsan sheets clean
+.PHONY: deps configure build run demo install test bench bench-gif bench-startup window-tour fuzz tsan sheets clean
 
 deps:
 	@./tools/install-deps
@@ -18,8 +19,21 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Without a display there is no window to open: say so and point to the tour.
 run: build
+	@if [ -z "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
+	  echo "make run: no display here (DISPLAY is not set); make demo walks the app headless and writes its pictures into $(BUILD)/demo/"; \
+	  exit 1; \
+	fi
 	./$(BUILD)/quilmera
+
+# A headless tour of the app: every picture it makes lands in $(BUILD)/demo/.
+demo: build
+	@./tools/demo/run $(BUILD)
+
+# The program, its assets, a desktop entry, its icon and AppStream metadata.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -31,6 +45,16 @@ bench: build
 bench-gif: build
 	@./tools/install-deps --gif-bench
 	./bench/gif-bench $(BUILD)
+
+# Start-up time in a real window under Xvfb beside a bare SDL window program.
+bench-startup: build
+	./bench/startup-bench $(BUILD)
+
+# The real window under Xvfb driven by xdotool clicks, with screenshots in
+# $(BUILD)/window-tour/ (installs xdotool when missing).
+window-tour: build
+	@./tools/install-deps --window-tour
+	./tools/window-tour $(BUILD)
 
 sheets: build
 	cmake --build $(BUILD) --target sheets

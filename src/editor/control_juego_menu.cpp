@@ -39,6 +39,20 @@ std::string bioText(const Personaje& p) {
   return text;
 }
 
+// The way back to the main menu goes through the intro controller kept from
+// the start scene (its closeApp), called through the registry by name since
+// the editor does not see the shell; a run that never saw the start scene
+// (a driver's `load Editor`) loads it directly.
+void backToMainMenu(platform::Engine& engine) {
+  if (platform::SceneObject* intro = engine.scenes().find("introController"))
+    for (const auto& component : intro->components())
+      if (auto* behaviour = dynamic_cast<platform::Behaviour*>(component.get());
+          behaviour && behaviour->className() == "introScript" &&
+          engine.registry().invoke(*behaviour, "closeApp", platform::Value{}))
+        return;
+  engine.scenes().loadScene("Start");
+}
+
 }  // namespace
 
 void ControlJuego::cambioMenu(const std::string& valorReal) {
@@ -70,8 +84,7 @@ void ControlJuego::cambioMenu(const std::string& valorReal) {
   } else if (c == "exit1") {
     enterSceneMode();
   } else if (c == "exit2") {
-    // The way back to the main menu.
-    scene().scenes().loadScene("Start");
+    backToMainMenu(scene());
   }
   editor::setShown(panelMenu, false);
 }

@@ -1,6 +1,7 @@
 // What a driver command works on: the running app and the script's output.
 #pragma once
 
+#include <chrono>
 #include <ostream>
 
 namespace quilmera {
@@ -14,6 +15,8 @@ struct DriverSession {
   // Set by the script runner: `print` and `expect` read its print forms.
   const CommandTable* commands = nullptr;
   bool quit = false;
+  // When the program's main began: `print uptime` measures start-up from it.
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 }  // namespace quilmera

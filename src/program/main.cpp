@@ -1,5 +1,6 @@
 // The quilmera program: reads the options, starts the app, then runs the
 // automation script or the window until it is closed.
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -17,8 +18,9 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-int runScript(quilmera::App& app, std::istream& in) {
+int runScript(quilmera::App& app, std::istream& in, std::chrono::steady_clock::time_point started) {
   quilmera::DriverSession session{&app, std::cout};
+  session.started = started;
   const quilmera::CommandTable table = quilmera::driverCommands();
   return quilmera::runScript(in, table, session, std::cerr);
 }
@@ -26,6 +28,7 @@ int runScript(quilmera::App& app, std::istream& in) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   auto parsed = quilmera::parseOptions(args);
   if (auto* reason = std::get_if<std::string>(&parsed)) {
@@ -48,7 +51,7 @@ int main(int argc, char** argv) {
   }
   try {
     quilmera::App app(options);
-    if (options.script) return runScript(app, *options.script == "-" ? std::cin : scriptFile);
+    if (options.script) return runScript(app, *options.script == "-" ? std::cin : scriptFile, started);
     if (!options.headless) app.runWindow();
     return 0;
   } catch (const std::exception& e) {

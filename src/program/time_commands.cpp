@@ -1,9 +1,12 @@
 // Time: `wait` and `frames` run frames at 60 a second of app time (the
-// clock moves with them); `clock` moves only the local clock.
+// clock moves with them); `clock` moves only the local clock; `print uptime`
+// reads the wall clock since the program began.
+#include <chrono>
 #include <cmath>
 
 #include "platform/system/local_clock.h"
 #include "program/command_support.h"
+#include "program/number_text.h"
 
 namespace quilmera {
 namespace {
@@ -54,12 +57,19 @@ void clock(DriverSession&, Arguments a) {
   platform::localClock().advance(seconds);
 }
 
+// Wall-clock seconds since the program's main began (start-up benchmarks).
+std::string uptime(DriverSession& s, Arguments) {
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - s.started;
+  return numbersText({static_cast<float>(elapsed.count())});
+}
+
 }  // namespace
 
 void addTimeCommands(CommandTable& table) {
   table.addCommand("wait", {"wait SECONDS", 1, 1, wait});
   table.addCommand("frames", {"frames N", 1, 1, frames});
   table.addCommand("clock", {"clock +SECONDS | clock set YYYY-MM-DDTHH:MM:SS", 1, 2, clock});
+  table.addPrintForm("uptime", {"uptime", 0, 0, uptime});
 }
 
 }  // namespace quilmera

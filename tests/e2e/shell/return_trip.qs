@@ -1,4 +1,4 @@
-# Play → the loader → the editor, and back to the start scene: the logo stays
+# Play → the loader → the editor, and back with the editor's "Main menu": the logo stays
 # hidden, there is still one intro controller and its music plays on.
 # With the permission granted (the desktop's answer) nothing is asked.
 expect log is ""
@@ -15,11 +15,15 @@ expect sound introController is "playing 1.2"
 shot editor.png
 # the editor logs its data folder as it starts
 print log
-wait 2
-load Start
+# back through the editor's own menu entry "Main menu"
+press tienda/Card/btnClose
+wait 1
+press btnMenu
+press btnMenuexit2
+frames 1
 expect shown LogoPanel is hidden
 expect count introController is 1
-expect sound introController is "playing 3.2333333"
+expect sound introController is "playing 2.2666667"
 frames 1
 expect count introController is 1
 expect log is ""
