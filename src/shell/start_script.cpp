@@ -8,9 +8,24 @@
 
 namespace quilmera::shell {
 
+namespace {
+
+platform::SoundSource* music() { return introScript::Instance ? introScript::Instance->ad() : nullptr; }
+
+}  // namespace
+
 void StartScript::start() {
   if (introScript::Instance && !introScript::Instance->fjoin)
     if (platform::SceneObject* logo = engine()->scenes().find("LogoPanel")) logo->setActive(false);
+  // Back from the editor with the music stopped, the entry offers to start it.
+  const platform::SoundSource* ad = music();
+  showSoundAction(ad && ad->isPlaying());
+}
+
+void StartScript::showSoundAction(bool musicPlaying) {
+  // The label sits in the menu panel, which is often hidden: search below it.
+  platform::SceneObject* text = panelMenu.get() ? panelMenu->findDescendant("TextS") : nullptr;
+  if (auto* label = text ? text->get<platform::Label>() : nullptr) label->setText(musicPlaying ? "SOUND OFF" : "SOUND ON");
 }
 
 void StartScript::showMenu() {
@@ -20,16 +35,10 @@ void StartScript::showMenu() {
 void StartScript::exitApp() { engine()->quit(); }
 
 void StartScript::musicControl() {
-  platform::SoundSource* music = introScript::Instance ? introScript::Instance->ad() : nullptr;
-  platform::Label* label = nullptr;
-  if (platform::SceneObject* text = engine()->scenes().find("TextS")) label = text->get<platform::Label>();
-  if (music && music->isPlaying()) {
-    music->stop();
-    if (label) label->setText("SOUND ON");
-  } else {
-    if (music) music->play();
-    if (label) label->setText("SOUND OFF");
-  }
+  platform::SoundSource* ad = music();
+  const bool wasPlaying = ad && ad->isPlaying();
+  if (ad) wasPlaying ? ad->stop() : ad->play();
+  showSoundAction(!wasPlaying);
   if (platform::SceneObject* menu = panelMenu.get()) menu->setActive(false);
 }
 

@@ -20,6 +20,10 @@ class StartScript : public platform::BehaviourOf<StartScript> {
   void exitApp();
   void musicControl();
   void play();
+
+ private:
+  // "TextS" names what the next press does.
+  void showSoundAction(bool musicPlaying);
 };
 
 }  // namespace quilmera::shell

@@ -13,6 +13,19 @@ press Canvas/Menu/panelMenu/Card/btnSonido
 expect sound introController is "playing 0.016666668"
 expect text TextS is "SOUND OFF"
 expect shown Canvas/Menu/panelMenu is hidden
+# with the music stopped, a visit to the editor and back keeps the label true
+press Canvas/Menu/btnMenu
+press Canvas/Menu/panelMenu/Card/btnSonido
+press Canvas/Menu/btnPlay
+frames 4
+# (the editor logs as it starts)
+print log
+load Start
+expect sound introController is stopped
+expect text TextS is "SOUND ON"
+press Canvas/Menu/btnMenu
+press Canvas/Menu/panelMenu/Card/btnSonido
+expect text TextS is "SOUND OFF"
 # the menu button and the drawer's close button both toggle the drawer
 press Canvas/Menu/btnMenu
 press Canvas/Menu/panelMenu/Card/btnCerrar
