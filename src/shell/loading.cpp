@@ -39,13 +39,21 @@ void Loading::show(float progress) {
 
 platform::Routine Loading::load() {
   const std::shared_ptr<platform::SceneLoad> loading = engine()->scenes().loadSceneAsync(sceneToLoad);
-  if (!loading) co_return;  // no such scene: the scene manager logged why
+  // A scene that cannot be loaded (the scene manager logs why) must not
+  // leave the loader over the menu for good: it steps aside.
+  if (!loading) {
+    object().setActive(false);
+    co_return;
+  }
   loading->allowSceneActivation = false;
   while (!loading->isDone() && loading->progress() < kLoadComplete) {
     show(loading->progress());
     co_await platform::waitNextFrame();
   }
-  if (!loading->error().empty()) co_return;
+  if (!loading->error().empty()) {
+    object().setActive(false);
+    co_return;
+  }
   show(loading->progress());
   loading->allowSceneActivation = true;
 }
