@@ -3,6 +3,7 @@
 #include "editor/scene_access.h"
 #include "platform/engine/label.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/single_instance.h"
 #include "platform/system/log.h"
 #include "records/manejador_datos.h"
 #include "rewards/reward_services.h"
@@ -24,17 +25,9 @@ ChestScript::ChestScript(const ChestScript& other)
     : BehaviourOf(other), price(other.price), adButton(other.adButton), chestTimer(other.chestTimer),
       precioReal(other.precioReal), addchest(other.addchest), freechest(other.freechest) {}
 
-void ChestScript::awake() {
-  if (Instance != nullptr && Instance != this) {
-    object().destroy();
-    return;
-  }
-  Instance = this;
-}
+void ChestScript::awake() { platform::claimSingleInstance(Instance, *this); }
 
-void ChestScript::onDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void ChestScript::onDestroy() { platform::releaseSingleInstance(Instance, *this); }
 
 void ChestScript::start() {
   lastOpen_ = std::make_unique<rewards::StoredWaitStart>(

@@ -5,6 +5,7 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/label.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/single_instance.h"
 #include "platform/system/log.h"
 #include "records/manejador_datos.h"
 
@@ -22,17 +23,9 @@ platform::Label* labelOn(platform::SceneObject* o) {
 
 }  // namespace
 
-void CurrencyController::awake() {
-  if (Instance != nullptr && Instance != this) {
-    object().destroy();
-    return;
-  }
-  Instance = this;
-}
+void CurrencyController::awake() { platform::claimSingleInstance(Instance, *this); }
 
-void CurrencyController::onDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void CurrencyController::onDestroy() { platform::releaseSingleInstance(Instance, *this); }
 
 void CurrencyController::start() {
   const Result<int> stored = ManejadorDatos::Instance().obtenerMondeas();
