@@ -9,8 +9,8 @@ shot 03-menu-drawer.png
 press Canvas/Menu/btnMenu
 press Canvas/Menu/btnPlay
 shot 04-loader.png
-frames 4
-expect count ControlJuego is 1
+await count ControlJuego is 1
+frames 1
 shot 05-editor-rewards.png
 press tienda/Card/btnClose
 wait 1

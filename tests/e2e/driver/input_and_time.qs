@@ -18,7 +18,7 @@ print log
 tap 270 155
 expect shown Canvas/Loading is shown
 # The loader opens the editor; back to Start for the touch phases.
-frames 4
+await count ControlJuego is 1
 expect shown btnPlay is absent
 load Start
 touch down 270 155
@@ -26,7 +26,8 @@ touch move 272 156
 touch up 272 156
 expect shown Canvas/Loading is shown
 # The editor it opens logs its data folder as it starts.
-frames 4
+await count ControlJuego is 1
+frames 1
 print log
 load Start
 # A tap beside the button does nothing.

@@ -24,8 +24,8 @@ press Canvas/Menu/btnPlay
 expect shown Canvas/Loading is shown
 expect log is ""
 # the loader opens the editor, whose controller starts on its first frame
-frames 4
-expect count ControlJuego is 1
+await count ControlJuego is 1
+frames 1
 expect count btnPlay is 0
 load Start
 expect count btnPlay is 1

@@ -17,10 +17,11 @@ expect shown Canvas/Menu/panelMenu is hidden
 press Canvas/Menu/btnMenu
 press Canvas/Menu/panelMenu/Card/btnSonido
 press Canvas/Menu/btnPlay
-frames 4
-# (the editor logs as it starts)
-print log
+await count ControlJuego is 1
+frames 1
 load Start
+# (what the editor logged while it ran)
+print log
 expect sound introController is stopped
 expect text TextS is "SOUND ON"
 press Canvas/Menu/btnMenu

@@ -1,6 +1,8 @@
 # Play → the loader → the editor, and back with the editor's "Main menu": the logo stays
 # hidden, there is still one intro controller and its music plays on.
-# With the permission granted (the desktop's answer) nothing is asked.
+# With the permission granted (the desktop's answer) nothing is asked. The
+# music's playing time is the app time since the first frame: a restart
+# would show as a smaller number.
 expect log is ""
 wait 1.1
 press Canvas/Menu/btnPlay
@@ -8,22 +10,22 @@ expect shown Canvas/Loading is shown
 expect text Canvas/Loading/Card/percentText is 0%
 expect fill Canvas/Loading/Card/Bar/progressImage is 0
 shot loader.png
-frames 4
-expect count ControlJuego is 1
+await count ControlJuego is 1
+frames 1
 expect count introController is 1
-expect sound introController is "playing 1.2"
+expect sound introController is "playing 1.1833333"
 shot editor.png
-# the editor logs its data folder as it starts
-print log
 # back through the editor's own menu entry "Main menu"
 press tienda/Card/btnClose
 wait 1
+# (what the editor logged as it started)
+print log
 press btnMenu
 press btnMenuexit2
 frames 1
 expect shown LogoPanel is hidden
 expect count introController is 1
-expect sound introController is "playing 2.2666667"
+expect sound introController is "playing 2.25"
 frames 1
 expect count introController is 1
 expect log is ""
