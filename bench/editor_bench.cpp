@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "catalogue/sprite_naming.h"
 #include "editor/control_juego.h"
-#include "editor/register_behaviours.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
 #include "platform/engine/scroll_view.h"
@@ -22,7 +22,9 @@
 #include "platform/scenes/builtin_sprites.h"
 #include "platform/scenes/file_scene_source.h"
 #include "platform/store/preference_store.h"
+#include "platform/system/data_folders.h"
 #include "platform/system/log.h"
+#include "program/behaviour_registration.h"
 
 namespace quilmera {
 namespace {
@@ -30,15 +32,21 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kLargest = "cabelloFrente";  // 1 + 44 base + 6 second-set slots
 
+// The benchmark's own data folder.
+const std::filesystem::path& data() {
+  static const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("quilmera-editor-bench-" + std::to_string(getpid()));
+  return folder;
+}
+
 // The editor scene on a private store, past its start-up: headless at the
 // reference size, or in the default window.
 struct EditorRun {
   explicit EditorRun(bool window) {
     platform::setLogEcho(false);
     static const std::unique_ptr<platform::PreferenceStore> store = [] {
-      auto data = std::filesystem::temp_directory_path() / "quilmera-editor-bench";
-      std::filesystem::remove_all(data);
-      auto opened = platform::PreferenceStore::open(data / "prefs.sqlite3", 0, platform::processLog());
+      std::filesystem::remove_all(data());
+      auto opened = platform::PreferenceStore::open(data() / "prefs.sqlite3", 0, platform::processLog());
       if (!opened) throw std::runtime_error(opened.error());
       return std::move(*opened);
     }();
@@ -54,7 +62,8 @@ struct EditorRun {
     } else {
       engine = platform::Engine::headless(1080, 1920);
     }
-    editor::registerBehaviours(engine->registry());
+    // The scene binds every module's behaviours.
+    registerAllBehaviours(engine->registry(), platform::DataFolders::resolve(data()));
     platform::SceneAssets assets;
     assets.sprite = [](const std::string& path) {
       if (auto shape = platform::builtinShape(path)) return shape;
