@@ -159,9 +159,10 @@ void BM_OpenGalleryList(benchmark::State& state) {
   const char* labels[] = {"icons cached", "icons cold", "icons warmed"};
   state.SetLabel(std::string(labels[mode]) + (draw ? ", drawn" : ""));
 }
+BENCHMARK(BM_OpenGalleryList)->Args({1, 0})->ArgNames({"mode", "draw"})->Unit(benchmark::kMillisecond);
+// Each warmed opening waits half a second outside the timing: a few suffice.
+BENCHMARK(BM_OpenGalleryList)->Args({2, 0})->ArgNames({"mode", "draw"})->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenGalleryList)
-    ->Args({1, 0})
-    ->Args({2, 0})
     ->Args({0, 0})
     ->Args({0, 1})
     ->ArgNames({"mode", "draw"})
