@@ -71,8 +71,13 @@ void ControlJuego::guardarPersonaje(bool overr) {
   }
   construirPersonaje();
   editor::setShown(panelConfirmar, false);
+  // Stored first: a character the store refused gets no icon and no
+  // "CHARACTER SAVED!", and keeps its name for another try.
+  if (!editor::storeSucceeded("save", manager->guardar(personaje, name))) {
+    PonerTextoPanel("panelConfirmacion", "NOT SAVED", "Your character could not be saved.", "btnCerrar", {}, false);
+    return;
+  }
   if (editor::PictureTaker* taker = pictures()) taker->capturarImagen("icon", name);
-  editor::storeSucceeded("save", manager->guardar(personaje, name));
   personaje.Name.reset();
 }
 
