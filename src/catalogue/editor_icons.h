@@ -25,12 +25,13 @@ inline constexpr std::string_view kRecord = "Sprites/iconos/record";
 inline constexpr std::string_view kSoundOff = "Sprites/iconos/sound_off";
 inline constexpr std::string_view kSoundOn = "Sprites/iconos/sound_on";
 inline constexpr std::string_view kImport = "Sprites/iconos/import";  // ControlFondo.subirFondo
+inline constexpr std::string_view kBio = "Sprites/iconos/bio";        // the bio toggle
 }  // namespace icon
 
 // The names of every icon above, as the generator writes them.
-inline constexpr std::array<std::string_view, 17> kIconNames = {
+inline constexpr std::array<std::string_view, 18> kIconNames = {
     "menu",  "random", "rotate", "up",   "down",  "back_to_start", "colour",    "trash",    "chest",
-    "close", "save",   "share",  "camera", "record", "sound_off",   "sound_on", "import"};
+    "close", "save",   "share",  "camera", "record", "sound_off",   "sound_on", "import",   "bio"};
 
 inline constexpr std::string_view kCoinPath = "moneda";        // DicGrafico.moneda
 inline constexpr std::string_view kRootBackgroundPath = "fondo1";

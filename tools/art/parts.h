@@ -13,7 +13,7 @@ void drawTops(SpriteWriter& out);         // camiseta, sueter, vestido, collar
 void drawBottoms(SpriteWriter& out);      // pantalon, calcetines, zapatos
 void drawProps(SpriteWriter& out);        // animal, comida, extra, texto
 void drawBackgrounds(SpriteWriter& out);  // fondo, fondo1
-void drawIcons(SpriteWriter& out);        // botones, iconos, moneda, mascara
+void drawIcons(SpriteWriter& out);        // botones, iconos, moneda, mascara (after the sets)
 void drawColourStrips(SpriteWriter& out);  // colores: the picker's hue and shade strips
 
 }  // namespace quilmera::art

@@ -9,12 +9,6 @@ namespace quilmera::art {
 
 SpriteWriter::SpriteWriter(std::filesystem::path root) : root_(std::move(root)) {}
 
-namespace {
-
-struct Bounds {
-  int x0, y0, x1, y1;  // half-open
-};
-
 Bounds opaqueBounds(cairo_surface_t* s) {
   cairo_surface_flush(s);
   int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
@@ -35,8 +29,6 @@ Bounds opaqueBounds(cairo_surface_t* s) {
   if (b.x1 <= b.x0) return {0, 0, 1, 1};  // fully transparent: keep one clear pixel
   return b;
 }
-
-}  // namespace
 
 void SpriteWriter::add(const std::string& folder, const std::string& name, const Canvas& canvas) {
   Bounds b = opaqueBounds(canvas.surface());
@@ -61,11 +53,18 @@ void SpriteWriter::add(const std::string& folder, const std::string& name, const
 
 void SpriteWriter::addSet(const std::string& folder, const std::string& set, int count, int width,
                           int height, const std::function<void(int, Canvas&)>& draw) {
+  drawers_[set] = draw;
   for (int i = 0; i < count; ++i) {
     Canvas canvas(width, height);
     draw(i, canvas);
     add(folder, set + "_" + std::to_string(i), canvas);
   }
+}
+
+void SpriteWriter::redraw(const std::string& set, int index, Canvas& canvas) const {
+  auto it = drawers_.find(set);
+  if (it == drawers_.end()) throw std::runtime_error("no set " + set + " to draw from");
+  it->second(index, canvas);
 }
 
 void SpriteWriter::finish() {

@@ -27,6 +27,11 @@ class SpriteWriter {
   void addSet(const std::string& folder, const std::string& set, int count, int width,
               int height, const std::function<void(int index, Canvas&)>& draw);
 
+  // Draws option `index` of a set added before into `canvas` again, through
+  // the canvas's context as the caller set it up (scaled, moved, in a group):
+  // pictures made from the options themselves (the category pictograms).
+  void redraw(const std::string& set, int index, Canvas& canvas) const;
+
   // Writes every folder's manifest. Call once at the end.
   void finish();
 
@@ -39,8 +44,15 @@ class SpriteWriter {
   };
   std::filesystem::path root_;
   std::map<std::string, std::vector<Entry>> manifests_;
+  std::map<std::string, std::function<void(int, Canvas&)>> drawers_;
   int written_ = 0;
 };
+
+// The opaque part of a drawn canvas (half-open pixel bounds).
+struct Bounds {
+  int x0, y0, x1, y1;
+};
+Bounds opaqueBounds(cairo_surface_t* s);
 
 // Standard canvas sizes.
 inline constexpr int kFigureW = 512, kFigureH = 768;      // every character part

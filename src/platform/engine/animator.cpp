@@ -17,11 +17,11 @@ Colour lerp(Colour a, Colour b, float t) { return {lerp(a.r, b.r, t), lerp(a.g, 
 
 // Interpolates one optional track at t among the keys that carry it.
 template <class T, class Get>
-std::optional<T> track(const std::vector<Keyframe>& keys, float t, Get get) {
+std::optional<T> track(const std::vector<Keyframe>& keys, const std::string& target, float t, Get get) {
   const Keyframe* before = nullptr;
   const Keyframe* after = nullptr;
   for (const Keyframe& k : keys) {
-    if (!get(k)) continue;
+    if (k.target != target || !get(k)) continue;
     if (k.time <= t) before = &k;
     else if (!after) after = &k;
   }
@@ -33,14 +33,22 @@ std::optional<T> track(const std::vector<Keyframe>& keys, float t, Get get) {
 }
 }  // namespace
 
-Keyframe Animation::sample(float t) const {
+Keyframe Animation::sample(float t, const std::string& target) const {
   Keyframe k;
   k.time = t;
-  k.scale = track<Vec3>(keys, t, [](const Keyframe& f) { return f.scale; });
-  k.position = track<Vec3>(keys, t, [](const Keyframe& f) { return f.position; });
-  k.rotationZ = track<float>(keys, t, [](const Keyframe& f) { return f.rotationZ; });
-  k.colour = track<Colour>(keys, t, [](const Keyframe& f) { return f.colour; });
+  k.target = target;
+  k.scale = track<Vec3>(keys, target, t, [](const Keyframe& f) { return f.scale; });
+  k.position = track<Vec3>(keys, target, t, [](const Keyframe& f) { return f.position; });
+  k.rotationZ = track<float>(keys, target, t, [](const Keyframe& f) { return f.rotationZ; });
+  k.colour = track<Colour>(keys, target, t, [](const Keyframe& f) { return f.colour; });
   return k;
+}
+
+std::vector<std::string> Animation::targets() const {
+  std::vector<std::string> out;
+  for (const Keyframe& k : keys)
+    if (std::find(out.begin(), out.end(), k.target) == out.end()) out.push_back(k.target);
+  return out;
 }
 
 void Animator::addAnimation(Animation a) {
@@ -123,13 +131,16 @@ void Animator::applyPose() {
   const Animation& a = an->second;
   float t = time_;
   if (a.length > 0) t = a.loop ? std::fmod(time_, a.length) : std::min(time_, a.length);
-  const Keyframe k = a.sample(t);
-  SceneObject& o = object();
-  if (k.scale) o.setLocalScale(*k.scale);
-  if (k.position) o.setLocalPosition(*k.position);
-  if (k.rotationZ) o.setLocalRotation(Quat::aboutZ(*k.rotationZ));
-  if (k.colour)
-    if (Image* img = o.get<Image>()) img->setColour(*k.colour);
+  for (const std::string& target : a.targets()) {
+    SceneObject* o = target.empty() ? &object() : object().findByPath(target);
+    if (!o) continue;
+    const Keyframe k = a.sample(t, target);
+    if (k.scale) o->setLocalScale(*k.scale);
+    if (k.position) o->setLocalPosition(*k.position);
+    if (k.rotationZ) o->setLocalRotation(Quat::aboutZ(*k.rotationZ));
+    if (k.colour)
+      if (Image* img = o->get<Image>()) img->setColour(*k.colour);
+  }
 }
 
 }  // namespace quilmera::platform

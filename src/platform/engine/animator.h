@@ -1,6 +1,9 @@
 // Animator: named triggers, flags and states. States play animations given as
 // data (keyframed scale, position, rotation about z and colour); transitions
-// fire on triggers or flags. A missing state or animation is harmless.
+// fire on triggers or flags. A key may move a descendant instead of the
+// animator's own object (its target path), so one animation can fade an
+// overlay's dimming while it slides the overlay's card. A missing state,
+// animation or target is harmless.
 #pragma once
 
 #include <map>
@@ -16,6 +19,7 @@ namespace quilmera::platform {
 
 struct Keyframe {
   float time = 0;
+  std::string target;  // path below the animator's object ("Card"); empty: the object itself
   std::optional<Vec3> scale;
   std::optional<Vec3> position;
   std::optional<float> rotationZ;  // degrees
@@ -27,8 +31,11 @@ struct Animation {
   float length = 0;  // seconds
   bool loop = false;
   std::vector<Keyframe> keys;
-  // The interpolated key at time t (fields present in any key).
-  Keyframe sample(float t) const;
+  // The interpolated key of one target at time t (fields present in any of
+  // that target's keys).
+  Keyframe sample(float t, const std::string& target = {}) const;
+  // The targets the keys name, each once, in the order they first appear.
+  std::vector<std::string> targets() const;
 };
 
 struct AnimatorTransition {

@@ -1,4 +1,4 @@
-// Label: text drawn with DejaVu Sans (SDL2_ttf) in its object's rect.
+// Label: text drawn in its object's rect (fonts and fallback: text_raster.h).
 #pragma once
 
 #include <string>

@@ -1,67 +1,109 @@
-// Text rendering through SDL2_ttf with the DejaVu Sans faces.
+// Text rendering through Pango on cairo, fonts found through fontconfig.
 #include "platform/engine/text_raster.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
+#include <pango/pangocairo.h>
 
-#include "platform/system/log.h"
+#include <algorithm>
+#include <cstring>
 
 namespace quilmera::platform {
 
-namespace {
-constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-}  // namespace
+struct TextRaster::Impl {
+  PangoFontMap* map = pango_cairo_font_map_new();
+  PangoContext* context = pango_font_map_create_context(map);
 
-TextRaster::TextRaster() {
-  if (!TTF_WasInit()) TTF_Init();
-}
-
-TextRaster::~TextRaster() {
-  for (auto& [key, f] : fonts_)
-    if (f) TTF_CloseFont(f);
-}
-
-TTF_Font* TextRaster::font(int pixelSize, bool bold) {
-  pixelSize = std::max(1, std::min(pixelSize, 1000));
-  auto key = std::make_pair(pixelSize, bold);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(bold ? kBold : kRegular, pixelSize);
-  if (!f && !warned_) {
-    warned_ = true;
-    log(std::string("Font unavailable, labels stay empty: ") + TTF_GetError());
+  Impl() {
+    // Grey antialiasing and no hinting: the same pixels at every size and on
+    // every screen, since the text is tinted afterwards.
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, o);
+    cairo_font_options_destroy(o);
   }
-  fonts_[key] = f;
-  return f;
-}
+  ~Impl() {
+    g_object_unref(context);
+    g_object_unref(map);
+  }
+
+  // A layout of the text at that size and weight; the caller unrefs it.
+  PangoLayout* layout(const std::string& text, int pixelSize, bool bold, HAlign align, int wrapWidth) {
+    PangoLayout* l = pango_layout_new(context);
+    PangoFontDescription* d = pango_font_description_from_string(kTextFamilies);
+    pango_font_description_set_weight(d, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
+    pango_font_description_set_absolute_size(d, std::clamp(pixelSize, 1, 1000) * PANGO_SCALE);
+    pango_layout_set_font_description(l, d);
+    pango_font_description_free(d);
+    pango_layout_set_alignment(l, align == HAlign::Left    ? PANGO_ALIGN_LEFT
+                                  : align == HAlign::Right ? PANGO_ALIGN_RIGHT
+                                                           : PANGO_ALIGN_CENTER);
+    if (wrapWidth > 0) {
+      pango_layout_set_width(l, wrapWidth * PANGO_SCALE);
+      pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
+    }
+    pango_layout_set_text(l, text.data(), static_cast<int>(text.size()));
+    return l;
+  }
+};
+
+TextRaster::TextRaster() : impl_(std::make_unique<Impl>()) {}
+TextRaster::~TextRaster() = default;
 
 SDL_Surface* TextRaster::render(const std::string& text, int pixelSize, bool bold, HAlign align, int wrapWidth) {
   if (text.empty()) return nullptr;
-  TTF_Font* f = font(pixelSize, bold);
-  if (!f) return nullptr;
-  TTF_SetFontWrappedAlign(f, align == HAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
-                             : align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                      : TTF_WRAPPED_ALIGN_CENTER);
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                  static_cast<Uint32>(std::max(0, wrapWidth)));
-  if (!s) return nullptr;
-  if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
-  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(s);
-  return c;
+  PangoLayout* l = impl_->layout(text, pixelSize, bold, align, wrapWidth);
+  PangoRectangle ink, logical;
+  pango_layout_get_pixel_extents(l, &ink, &logical);
+  // The surface spans the logical box (line boxes, as the label places them)
+  // grown to hold glyphs that reach past it.
+  const int x0 = std::min(logical.x, ink.x), y0 = std::min(logical.y, ink.y);
+  const int x1 = std::max(logical.x + logical.width, ink.x + ink.width);
+  const int y1 = std::max(logical.y + logical.height, ink.y + ink.height);
+  const int w = std::max(1, x1 - x0), h = std::max(1, y1 - y0);
+  cairo_surface_t* cs = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  cairo_t* cr = cairo_create(cs);
+  cairo_move_to(cr, -x0, -y0);
+  pango_cairo_show_layout(cr, l);
+  cairo_destroy(cr);
+  g_object_unref(l);
+  cairo_surface_flush(cs);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out) {
+    const unsigned char* src = cairo_image_surface_get_data(cs);
+    const int stride = cairo_image_surface_get_stride(cs);
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<unsigned char*>(out->pixels) + y * out->pitch);
+      for (int x = 0; x < w; ++x) row[x] = (Uint32(src[y * stride + x]) << 24) | 0x00FFFFFFu;
+    }
+  }
+  cairo_surface_destroy(cs);
+  return out;
 }
 
 int TextRaster::measure(const std::string& text, int pixelSize, bool bold) {
-  TTF_Font* f = font(pixelSize, bold);
+  if (text.empty()) return 0;
+  PangoLayout* l = impl_->layout(text, pixelSize, bold, HAlign::Left, 0);
   int w = 0, h = 0;
-  if (f && !text.empty()) TTF_SizeUTF8(f, text.c_str(), &w, &h);
+  pango_layout_get_pixel_size(l, &w, &h);
+  g_object_unref(l);
   return w;
 }
 
 int TextRaster::lineHeight(int pixelSize, bool bold) {
-  TTF_Font* f = font(pixelSize, bold);
-  return f ? TTF_FontLineSkip(f) : pixelSize;
+  PangoLayout* l = impl_->layout("Ag", pixelSize, bold, HAlign::Left, 0);
+  int w = 0, h = 0;
+  pango_layout_get_pixel_size(l, &w, &h);
+  g_object_unref(l);
+  return h;
+}
+
+bool TextRaster::covers(const std::string& text, bool bold) {
+  PangoLayout* l = impl_->layout(text, 40, bold, HAlign::Left, 0);
+  const int unknown = pango_layout_get_unknown_glyphs_count(l);
+  g_object_unref(l);
+  return unknown == 0;
 }
 
 }  // namespace quilmera::platform

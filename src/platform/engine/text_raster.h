@@ -1,17 +1,21 @@
-// TextRaster: renders text with DejaVu Sans (SDL2_ttf) into ARGB surfaces,
-// keeping one open font per pixel size and weight.
+// TextRaster: renders text with Pango on cairo into ARGB surfaces. Fonts are
+// found through fontconfig by family, with a fallback chain: a rounded face
+// first, then faces that cover Japanese kana and kanji, then any installed
+// face, so a typed name with accents or in Japanese shows as far as the
+// machine's fonts allow (Pango picks a font per character).
 #pragma once
 
-#include <map>
+#include <memory>
 #include <string>
-#include <utility>
 
 #include "platform/engine/label.h"
 
 struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
 
 namespace quilmera::platform {
+
+// The family list tried in order for each character.
+inline constexpr const char* kTextFamilies = "Quicksand,M PLUS 1,M PLUS 2,Noto Sans CJK JP,DejaVu Sans,sans-serif";
 
 class TextRaster {
  public:
@@ -20,16 +24,17 @@ class TextRaster {
   TextRaster(const TextRaster&) = delete;
   TextRaster& operator=(const TextRaster&) = delete;
   // White-on-transparent text (caller tints); wrapWidth 0 breaks only at newlines.
-  // Null for empty text or when the font cannot be opened.
+  // Null for empty text.
   SDL_Surface* render(const std::string& text, int pixelSize, bool bold, HAlign align, int wrapWidth);
   // Width in pixels of text at that size.
   int measure(const std::string& text, int pixelSize, bool bold);
   int lineHeight(int pixelSize, bool bold);
+  // Whether every character of `text` has a glyph in some installed font.
+  bool covers(const std::string& text, bool bold);
 
  private:
-  TTF_Font* font(int pixelSize, bool bold);
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-  bool warned_ = false;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace quilmera::platform

@@ -206,6 +206,7 @@ Animation readAnimation(Context& context, const SceneNode& node) {
     key.position = k.get("position", scene_values::vec3);
     key.rotationZ = k.get("rotation", scene_values::number);
     key.colour = k.get("colour", scene_values::colour);
+    key.target = std::string(k.take("target").value_or(""));
     k.finish();
     noChildren(context, child);
     animation.keys.push_back(key);

@@ -83,6 +83,34 @@ TEST(Animator, TriggersMoveBetweenStatesAndMissingAnimationsAreHarmless) {
   EXPECT_EQ(an.currentState(), "ghost");
 }
 
+// Keys with a target move a descendant while the object's own keys fade it:
+// an overlay's dimming fades in place as its card slides; a target that names
+// nothing is skipped.
+TEST(Animator, KeysWithATargetMoveThatDescendant) {
+  Engine engine;
+  SceneObject& overlay = engine.scenes().createRoot("Overlay");
+  overlay.add<Image>();
+  SceneObject& card = overlay.createChild("Card");
+  Animator& an = overlay.add<Animator>();
+  Animation close{"close", 1.0f, false, {}};
+  Keyframe dim0, dim1, card0, card1, ghost;
+  dim0.colour = Colour{0, 0, 0, 0.5f};
+  dim1.time = 1, dim1.colour = Colour{0, 0, 0, 0};
+  card0.target = card1.target = "Card";
+  card0.position = Vec3{0, 0, 0};
+  card1.time = 1, card1.position = Vec3{0, -1000, 0};
+  ghost.target = "No/Such", ghost.position = Vec3{5, 5, 5};
+  close.keys = {dim0, card0, dim1, card1, ghost};
+  an.addAnimation(close);
+  an.addState({"close", "close", 0});
+  an.setDefaultState("close");
+  engine.runFrame(0.0);
+  engine.runFrame(0.5);
+  EXPECT_NEAR(card.localPosition().y, -500, 1e-3);
+  EXPECT_EQ(overlay.localPosition(), (Vec3{0, 0, 0})) << "the overlay itself stays";
+  EXPECT_NEAR(overlay.get<Image>()->colour().a, 0.25f, 1e-4);
+}
+
 TEST(Sound, HeadlessSourcePlaysForTheClipLength) {
   Engine engine;
   SceneObject& o = engine.scenes().createRoot("Music");
