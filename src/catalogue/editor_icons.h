@@ -26,12 +26,14 @@ inline constexpr std::string_view kSoundOff = "Sprites/iconos/sound_off";
 inline constexpr std::string_view kSoundOn = "Sprites/iconos/sound_on";
 inline constexpr std::string_view kImport = "Sprites/iconos/import";  // ControlFondo.subirFondo
 inline constexpr std::string_view kBio = "Sprites/iconos/bio";        // the bio toggle
+inline constexpr std::string_view kNone = "Sprites/iconos/none";      // the empty option's sign
+inline constexpr std::string_view kWorn = "Sprites/iconos/worn";      // ring round the worn option
 }  // namespace icon
 
 // The names of every icon above, as the generator writes them.
-inline constexpr std::array<std::string_view, 18> kIconNames = {
-    "menu",  "random", "rotate", "up",   "down",  "back_to_start", "colour",    "trash",    "chest",
-    "close", "save",   "share",  "camera", "record", "sound_off",   "sound_on", "import",   "bio"};
+inline constexpr std::array<std::string_view, 20> kIconNames = {
+    "menu",  "random", "rotate", "up",     "down",   "back_to_start", "colour",   "trash",  "chest", "close",
+    "save",  "share",  "camera", "record", "sound_off", "sound_on",   "import",   "bio",    "none",  "worn"};
 
 inline constexpr std::string_view kCoinPath = "moneda";        // DicGrafico.moneda
 inline constexpr std::string_view kRootBackgroundPath = "fondo1";
@@ -40,7 +42,7 @@ inline constexpr std::string_view kTextFramesPath = "Sprites/texto/texto";  // t
 // Back to front: the order in which the character's layers stack into a
 // well-formed figure (every part shares one 512 x 768 canvas and origin).
 inline constexpr std::array<std::string_view, 23> kPartStackOrder = {
-    "alas", "cola", "cabelloAtras", "cuerpo", "calcetines", "zapatos", "pantalon", "camiseta",
+    "cabelloAtras", "alas", "cola", "cuerpo", "calcetines", "zapatos", "pantalon", "camiseta",
     "vestido", "sueter", "collar", "manos", "boca", "ojos", "pupila", "cachetes", "orejas",
     "cabelloFrente", "cejas", "cuernos", "lentes", "gorro", "sostener"};
 inline constexpr int kPartCanvasW = 512, kPartCanvasH = 768;

@@ -8,6 +8,7 @@
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
 #include "editor/opcion_seleccionada.h"
+#include "editor/option_marks.h"
 
 namespace quilmera::editor {
 
@@ -106,6 +107,7 @@ void registerBehaviours(platform::BehaviourRegistry& registry) {
   registerBotonPanelPartes(registry);
   registerControlBotones(registry);
   registry.add<OpcionSeleccionada>("OpcionSeleccionada").method("CambiarItem", &OpcionSeleccionada::CambiarItem);
+  registry.add<OptionMarks>("OptionMarks");
 }
 
 }  // namespace quilmera::editor

@@ -190,6 +190,17 @@ void drawButton(const SpriteWriter& out, int i, Canvas& c) {
 void drawIcon(const std::string& name, Canvas& c) {
   cairo_t* cr = c.cr();
   double s = c.width(), m = s / 2;
+  if (name == "worn") {  // a ring round a whole option tile, with a check badge
+    strokeShape(cr, [&](cairo_t* c2) { roundRectPath(c2, 5, 5, s - 10, s - 10, s * 0.18); }, hex(0x8e5bd6), 8);
+    flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, s - 24, 24, 17, 17); }, hex(0x8e5bd6), figure::kWhite, 3);
+    strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, s - 32, 24); cairo_line_to(c2, s - 26, 31); cairo_line_to(c2, s - 15, 17); }, figure::kWhite, 4);
+    return;
+  }
+  if (name == "none") {  // a circle crossed out: nothing worn
+    strokeShape(cr, [&](cairo_t* c2) { ellipsePath(c2, m, m, s * 0.36, s * 0.36); }, hex(0xb39ccf), 10);
+    strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, m - s * 0.25, m + s * 0.25); cairo_line_to(c2, m + s * 0.25, m - s * 0.25); }, hex(0xb39ccf), 10);
+    return;
+  }
   shadedShape(cr, [&](cairo_t* c2) { ellipsePath(c2, m, m, m - 6, m - 6); }, hex(0xffeaf3), hex(0xc07890), 4, 6, s - 6);
   auto line = [&](const Shape& sh, double w = 7) { strokeShape(cr, sh, kInk, w); };
   auto shape = [&](const Shape& sh, Rgb f) { flatShape(cr, sh, f, kInk, 4); };

@@ -1,0 +1,46 @@
+// Worn and none marks on the open options grid.
+#include "editor/option_marks.h"
+
+#include <string>
+#include <string_view>
+
+#include "catalogue/sprite_naming.h"
+#include "editor/scene_access.h"
+#include "platform/engine/button.h"
+
+namespace quilmera::editor {
+
+namespace {
+constexpr std::string_view kGridPrefix = "PANEL";
+
+// The slot's button ("btnItem" in the template, renamed after its option).
+platform::SceneObject* optionButton(const platform::SceneObject& slot) {
+  for (std::size_t i = 0; i < slot.childCount(); ++i)
+    if (slot.child(i)->get<platform::Button>()) return slot.child(i);
+  return nullptr;
+}
+}  // namespace
+
+void OptionMarks::lateUpdate() {
+  platform::SceneObject& grid = object();
+  const std::string_view name = grid.name();
+  if (!name.starts_with(kGridPrefix) || name.size() == kGridPrefix.size()) return;  // not named for a category yet
+  platform::Image* part = imageOf(findShown(*engine(), name.substr(kGridPrefix.size())));
+  const platform::Sprite* worn = part ? part->sprite().get() : nullptr;
+  if (marked_ && worn == worn_ && grid.childCount() == slots_) return;
+  marked_ = true;
+  worn_ = worn;
+  slots_ = grid.childCount();
+  const std::string wornName = worn ? worn->name() : std::string(catalogue::kEmptySprite);
+  for (std::size_t i = 0; i < grid.childCount(); ++i) {
+    platform::SceneObject* slot = grid.child(i);
+    platform::SceneObject* item = optionButton(*slot);
+    platform::Image* picture = imageOf(item);
+    const bool empty = picture && picture->sprite() && picture->sprite()->name() == catalogue::kEmptySprite;
+    if (platform::SceneObject* none = slot->findChild("None")) none->setActive(empty);
+    const bool wearing = item && (empty ? wornName == catalogue::kEmptySprite : item->name() == wornName);
+    if (platform::SceneObject* mark = slot->findChild("Worn")) mark->setActive(wearing);
+  }
+}
+
+}  // namespace quilmera::editor
