@@ -6,7 +6,9 @@
 
 #include "catalogue/sprite_naming.h"
 #include "editor/scene_access.h"
+#include "platform/engine/bitmap.h"
 #include "platform/engine/button.h"
+#include "platform/engine/image.h"
 
 namespace quilmera::editor {
 
@@ -19,7 +21,18 @@ platform::SceneObject* optionButton(const platform::SceneObject& slot) {
     if (slot.child(i)->get<platform::Button>()) return slot.child(i);
   return nullptr;
 }
+// A clear picture for slots without the ring: it keeps the ring's place in
+// the drawing.
+const platform::SpritePtr& noRing() {
+  static const platform::SpritePtr clear = platform::Sprite::fromBitmap("mascara", platform::Bitmap(1, 1));
+  return clear;
+}
 }  // namespace
+
+platform::SpritePtr OptionMarks::ringOf(const platform::Image& mark) {
+  if (!ring_ && mark.sprite() != noRing()) ring_ = mark.sprite();
+  return ring_;
+}
 
 void OptionMarks::lateUpdate() {
   platform::SceneObject& grid = object();
@@ -39,7 +52,10 @@ void OptionMarks::lateUpdate() {
     const bool empty = picture && picture->sprite() && picture->sprite()->name() == catalogue::kEmptySprite;
     if (platform::SceneObject* none = slot->findChild("None")) none->setActive(empty);
     const bool wearing = item && (empty ? wornName == catalogue::kEmptySprite : item->name() == wornName);
-    if (platform::SceneObject* mark = slot->findChild("Worn")) mark->setActive(wearing);
+    // The ring stays in the drawing and only changes picture, so moving it
+    // recomposes just the two slots.
+    if (platform::Image* ring = imageOf(slot->findChild("Worn")))
+      ring->setSprite(wearing ? ringOf(*ring) : noRing());
   }
 }
 

@@ -1,5 +1,5 @@
 // OptionMarks: on an open options grid ("PANEL" + category) it marks the slot
-// of the option the part is wearing (the slot's "Worn" child shown) and gives
+// of the option the part is wearing (the slot's "Worn" ring drawn) and gives
 // empty options their "none" sign (the "None" child shown on slots whose
 // picture is the empty sprite). It looks again only when the worn picture or
 // the number of slots changed.
@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/image.h"
 #include "platform/engine/sprite.h"
 
 namespace quilmera::editor {
@@ -17,6 +18,9 @@ class OptionMarks : public platform::BehaviourOf<OptionMarks> {
   void lateUpdate() override;
 
  private:
+  // The ring picture, taken from the template's mark the first time.
+  platform::SpritePtr ringOf(const platform::Image& mark);
+  platform::SpritePtr ring_;
   const platform::Sprite* worn_ = nullptr;
   std::size_t slots_ = 0;
   bool marked_ = false;

@@ -22,6 +22,11 @@
 namespace quilmera::platform {
 
 namespace {
+// Beyond this many separate damaged boxes a frame recomposes the box round them.
+constexpr std::size_t kMaxDamageBoxes = 4;
+}  // namespace
+
+namespace {
 
 constexpr std::size_t kCacheBudget = 512u << 20;  // bytes of cached pixels before a purge
 
@@ -474,31 +479,48 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
   d.keep.clear();
   for (SceneObject* r : roots) d.visit(*r, sceneToScreen, screen);
 
-  // Where this frame differs from the last one: the boxes of the steps that changed.
-  PixelBox damage = whole;
+  // Where this frame differs from the last one: the boxes of the steps that
+  // changed, kept apart while they are few (a dressed part and a mark in the
+  // options panel are recomposed as two small boxes, not as the box round both).
+  std::vector<PixelBox> damage{whole};
   const bool comparable = useCaches && d.valid && sameView && d.generation == d.previousGeneration &&
                           d.list.size() == d.previous.size();
   if (comparable) {
-    damage = {f->w, f->h, 0, 0};
-    auto grow = [&](const PixelBox& b) {
+    damage.clear();
+    auto grow = [&](PixelBox b) {
       if (b.empty()) return;
-      damage = {std::min(damage.x0, b.x0), std::min(damage.y0, b.y0), std::max(damage.x1, b.x1),
-                std::max(damage.y1, b.y1)};
+      // Merge with every box it touches, then keep it.
+      for (auto it = damage.begin(); it != damage.end();) {
+        if (Impl::cut(*it, b).empty()) {
+          ++it;
+          continue;
+        }
+        b = {std::min(it->x0, b.x0), std::min(it->y0, b.y0), std::max(it->x1, b.x1), std::max(it->y1, b.y1)};
+        it = damage.erase(it);
+      }
+      damage.push_back(b);
     };
     for (std::size_t i = 0; i < d.list.size(); ++i)
       if (!(d.list[i] == d.previous[i])) {
         grow(d.previous[i].box);
         grow(d.list[i].box);
       }
+    if (damage.size() > kMaxDamageBoxes) {
+      PixelBox all = damage.front();
+      for (const PixelBox& b : damage)
+        all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
+      damage = {all};
+    }
   }
-  if (!damage.empty()) {
-    const std::uint32_t bg = 0xFF000000u | (std::uint32_t(to8(clearColour.r)) << 16) |
-                             (std::uint32_t(to8(clearColour.g)) << 8) | to8(clearColour.b);
-    const SDL_Rect r{damage.x0, damage.y0, damage.x1 - damage.x0, damage.y1 - damage.y0};
+  const std::uint32_t bg = 0xFF000000u | (std::uint32_t(to8(clearColour.r)) << 16) |
+                           (std::uint32_t(to8(clearColour.g)) << 8) | to8(clearColour.b);
+  for (const PixelBox& box : damage) {
+    if (box.empty()) continue;
+    const SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
     SDL_FillRect(f, &r, bg);
-    for (const DrawCmd& c : d.list) d.run(c, damage);
-    ++stats_.framesComposed;
+    for (const DrawCmd& c : d.list) d.run(c, box);
   }
+  if (!damage.empty() && !damage.front().empty()) ++stats_.framesComposed;
   std::swap(d.list, d.previous);
   std::swap(d.keep, d.keepPrevious);
   d.previousGeneration = d.generation;

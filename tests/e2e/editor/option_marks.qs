@@ -7,13 +7,13 @@ press Btnboca
 frames 1
 expect shown boca_none/None is shown
 expect shown panelboca_0/None is hidden
-expect shown panelboca_46/Worn is shown
-expect shown panelboca_0/Worn is hidden
+expect sprite panelboca_46/Worn is worn
+expect sprite panelboca_0/Worn is mascara
 press panelboca_0/boca_0
 frames 1
-expect shown panelboca_0/Worn is shown
-expect shown panelboca_46/Worn is hidden
+expect sprite panelboca_0/Worn is worn
+expect sprite panelboca_46/Worn is mascara
 press boca_none/boca_none
 frames 1
-expect shown boca_none/Worn is shown
-expect shown panelboca_0/Worn is hidden
+expect sprite boca_none/Worn is worn
+expect sprite panelboca_0/Worn is mascara
