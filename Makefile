@@ -49,6 +49,7 @@ bench-gif: build
 # Start-up time in a real window under Xvfb beside a bare SDL window program.
 bench-startup: build
 	./bench/startup-bench $(BUILD)
+	./bench/footprint-bench $(BUILD)
 
 # The real window under Xvfb driven by xdotool clicks, with screenshots in
 # $(BUILD)/window-tour/ (installs xdotool when missing).

@@ -15,6 +15,7 @@
 
 #include "catalogue/sprite_naming.h"
 #include "editor/control_juego.h"
+#include "platform/engine/button.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
 #include "platform/engine/scroll_view.h"
@@ -74,6 +75,11 @@ struct EditorRun {
     engine->scenes().loadScene("Editor");
     frames(3);
     control = static_cast<ControlJuego*>(engine->scenes().find("ControlJuego")->behaviourByClass("ControlJuego"));
+    // The reward screen opens over the editor at start; a user closes it first.
+    if (platform::SceneObject* shop = engine->scenes().find("tienda"))
+      if (platform::SceneObject* close = shop->findByPath("Card/btnClose"))
+        if (auto* button = close->get<platform::Button>()) button->press();
+    frames(60);
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -206,7 +212,14 @@ void BM_WindowEditorFrame(benchmark::State& state) {
   state.SetLabel(mode == 0 ? "idle" : mode == 1 ? "dressing" : "scrolling");
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_WindowEditorFrame)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"mode"})->Unit(benchmark::kMillisecond);
+// CPU of the whole process: the window's renderer may work on threads of its own.
+BENCHMARK(BM_WindowEditorFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgNames({"mode"})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quilmera

@@ -124,7 +124,7 @@ void BM_WindowFrame_540x960(benchmark::State& state) {
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_WindowFrame_540x960)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_WindowFrame_540x960)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // 5,000 objects: 50 panels of 100, every other panel hidden; the looked-up
 // names sit late in the tree.

@@ -148,7 +148,7 @@ void BM_SceneFrame(benchmark::State& state) { sceneFrames(state, false); }
 BENCHMARK(BM_SceneFrame)->Arg(0)->Arg(1)->ArgNames({"drag"})->Unit(benchmark::kMillisecond);
 
 void BM_WindowSceneFrame(benchmark::State& state) { sceneFrames(state, true); }
-BENCHMARK(BM_WindowSceneFrame)->Arg(0)->Arg(1)->ArgNames({"drag"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowSceneFrame)->Arg(0)->Arg(1)->ArgNames({"drag"})->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quilmera

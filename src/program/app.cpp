@@ -127,8 +127,10 @@ void App::runWindow() {
     last = now;
     answerPictureRequests(*engine_);
     runFrame(elapsed);
+    // Sleep out the rest of the frame, woken at once by the next event (a
+    // NULL event peeks, so pollEvents still reads it).
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+    if (spent < kFrameSeconds) SDL_WaitEventTimeout(nullptr, static_cast<int>((kFrameSeconds - spent) * 1000));
   }
 }
 

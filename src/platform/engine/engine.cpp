@@ -322,6 +322,9 @@ bool Engine::pollEvents() {
           }
         break;
       case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+            ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          presentWanted_ = true;
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && sdlRenderer_) {
           int w = 0, hh = 0;
           SDL_GetRendererOutputSize(sdlRenderer_, &w, &hh);
@@ -342,12 +345,17 @@ bool Engine::pollEvents() {
 
 void Engine::present() {
   if (!sdlRenderer_ || !texture_) return;
-  // Upload only frames that were composed anew.
-  if (renderer_.stats().framesComposed != presentedFrame_) {
+  // The window keeps showing the last presented frame, so an unchanged frame
+  // is presented again only when the window system lost or resized its pixels.
+  const bool composed = renderer_.stats().framesComposed != presentedFrame_;
+  if (!composed && !presentWanted_) return;
+  if (composed) {
     SDL_Surface* f = renderer_.frame();
     SDL_UpdateTexture(texture_, nullptr, f->pixels, f->pitch);
     presentedFrame_ = renderer_.stats().framesComposed;
   }
+  presentWanted_ = false;
+  ++framesPresented_;
   SDL_RenderClear(sdlRenderer_);
   SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(sdlRenderer_);

@@ -10,9 +10,9 @@
 // touches and presses; behaviours'
 // start (first frame only) and update; deferred calls due; routines due;
 // animators; physics; interface pass (lateUpdate); drawing (always in the
-// window, headless only when something reads the screen or a routine waits
-// for the frame to be drawn); routines waiting for the drawn frame; deferred
-// destroys; scene switch.
+// window, where only a changed or exposed frame is presented; headless only
+// when something reads the screen or a routine waits for the frame to be
+// drawn); routines waiting for the drawn frame; deferred destroys; scene switch.
 #pragma once
 
 #include <functional>
@@ -79,6 +79,9 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
   // Headless: frames drawn so far (logic frames without readers draw nothing).
   unsigned long long framesDrawn() const { return framesDrawn_; }
+  // Window: frames handed to the screen (a frame that differs from the last
+  // one, or any frame after the window was exposed or resized).
+  unsigned long long framesPresented() const { return framesPresented_; }
 
   // --- objects
   // Copies a template's whole subtree (components, behaviours, bindings) under
@@ -178,6 +181,8 @@ class Engine {
   bool drawRequested_ = false;
   unsigned long long framesDrawn_ = 0;
   unsigned long long presentedFrame_ = ~0ULL;  // framesComposed at the last texture upload
+  unsigned long long framesPresented_ = 0;
+  bool presentWanted_ = false;  // exposed or resized since the last present
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
