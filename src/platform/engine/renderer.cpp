@@ -70,6 +70,14 @@ void tintPremultiply(SDL_Surface* src, SDL_Surface* dst, std::uint8_t tint[4], b
   }
 }
 
+// An opaque white pixel through tintPremultiply, without a surface.
+std::uint32_t tintedWhite(const std::uint8_t tint[4]) {
+  const std::uint32_t a = (255u * (tint[3] + 1)) >> 8;
+  if (a == 0) return 0;
+  const auto channel = [a](std::uint8_t t) { return ((255u * (t + 1u)) >> 8) * (a + 1) >> 8; };
+  return (a << 24) | (channel(tint[0]) << 16) | (channel(tint[1]) << 8) | channel(tint[2]);
+}
+
 // Premultiplied source over the frame at (dx, dy), inside clip.
 void blend(SDL_Surface* src, SDL_Surface* frame, int dx, int dy, const PixelBox& clip) {
   const int x0 = std::max(dx, clip.x0), x1 = std::min(dx + src->w, clip.x1);
@@ -265,6 +273,10 @@ struct Renderer::Impl {
       const int w = box.x1 - box.x0, h = box.y1 - box.y0;
       if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return;
       if (cut(box, clip).empty()) return;
+      if (sprite->solid()) {
+        emitFill(cut(box, clip), tintedWhite(tint));
+        return;
+      }
       SurfacePtr scratch;
       // Screen y runs up while rows run down: a positive d keeps the sprite upright.
       SDL_Surface* s = prepared(*sprite, w, h, tint, m.a < 0, m.d < 0, scratch);
@@ -391,9 +403,25 @@ struct Renderer::Impl {
     return {x, y, x + s->w, y + s->h};
   }
 
+  // A premultiplied colour over a box of the frame, as blend() lays a pixel.
   void fill(const PixelBox& b, std::uint32_t argb) {
-    for (int y = std::max(0, b.y0); y < std::min(frame->h, b.y1); ++y)
-      for (int x = std::max(0, b.x0); x < std::min(frame->w, b.x1); ++x) row(frame.get(), y)[x] = argb;
+    const std::uint32_t a = argb >> 24;
+    if (a == 0) return;
+    const int x0 = std::max(0, b.x0), x1 = std::min(frame->w, b.x1);
+    for (int y = std::max(0, b.y0); y < std::min(frame->h, b.y1); ++y) {
+      std::uint32_t* d = row(frame.get(), y);
+      if (a == 255) {
+        std::fill(d + x0, d + x1, argb);
+        continue;
+      }
+      const std::uint32_t inv = 256 - a;
+      for (int x = x0; x < x1; ++x) {
+        const std::uint32_t q = d[x];
+        const std::uint32_t rb = (((q & 0x00FF00FFu) * inv) >> 8) & 0x00FF00FFu;
+        const std::uint32_t g = (((q & 0x0000FF00u) * inv) >> 8) & 0x0000FF00u;
+        d[x] = 0xFF000000u | ((argb & 0x00FFFFFFu) + rb + g);
+      }
+    }
   }
 
   void drawInput(const TextInput& in, const Affine2& m, const RectF& rect, const PixelBox& clip) {

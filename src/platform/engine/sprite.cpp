@@ -49,6 +49,21 @@ std::shared_ptr<const Sprite> Sprite::fromBitmap(std::string name, const Bitmap&
   return fromTrimmed(std::move(name), bitmap, bitmap.width, bitmap.height, {0, 0, bitmap.width, bitmap.height});
 }
 
+std::shared_ptr<const Sprite> Sprite::solidWhite(std::string name, int w, int h) {
+  if (w < 1 || h < 1) return nullptr;
+  std::shared_ptr<Sprite> s(new Sprite());
+  s->name_ = std::move(name);
+  s->canvasW_ = w;
+  s->canvasH_ = h;
+  s->content_ = {0, 0, w, h};
+  s->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s->surface_) return nullptr;
+  SDL_FillRect(s->surface_, nullptr, 0xFFFFFFFFu);
+  s->id_ = g_nextSprite++;
+  s->solid_ = true;
+  return s;
+}
+
 std::shared_ptr<const Sprite> Sprite::fromBitmapTrimmed(std::string name, const Bitmap& bitmap) {
   if (bitmap.empty()) return nullptr;
   int x0 = bitmap.width, y0 = bitmap.height, x1 = -1, y1 = -1;

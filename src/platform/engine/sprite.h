@@ -30,6 +30,9 @@ class Sprite {
   static std::shared_ptr<const Sprite> fromEncoded(std::string name, const std::vector<std::uint8_t>& bytes);
   // Same, trimming transparent margins away while keeping the canvas size.
   static std::shared_ptr<const Sprite> fromBitmapTrimmed(std::string name, const Bitmap& bitmap);
+  // An opaque white w × h sprite, marked solid: drawn upright it is a fill of
+  // its tint, with no scaled or tinted copies.
+  static std::shared_ptr<const Sprite> solidWhite(std::string name, int w, int h);
   ~Sprite();
   Sprite(const Sprite&) = delete;
   Sprite& operator=(const Sprite&) = delete;
@@ -49,6 +52,8 @@ class Sprite {
   Bitmap toBitmap() const;
   // A unique id for caches (stable for the sprite's life).
   unsigned long long id() const { return id_; }
+  // Every pixel opaque white (solidWhite).
+  bool solid() const { return solid_; }
 
  private:
   Sprite() = default;
@@ -57,6 +62,7 @@ class Sprite {
   PixelRect content_;
   SDL_Surface* surface_ = nullptr;
   unsigned long long id_ = 0;
+  bool solid_ = false;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -3,32 +3,51 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/engine/bitmap.h"
 
 namespace quilmera::platform {
 namespace {
 
-// Coverage of a pixel by a rounded rectangle, from its signed distance.
+// Coverage of a pixel centre by a rounded rectangle, from its signed distance
+// (qx, qy: how far the centre lies beyond the straight edges). Only a corner
+// needs the square root; elsewhere the distance is the larger of the two.
+std::uint8_t coverage(float qx, float qy, float radius) {
+  const float distance = qx > 0 && qy > 0 ? std::hypot(qx, qy) - radius : std::max(qx, qy) - radius;
+  return static_cast<std::uint8_t>(std::lround(std::clamp(0.5f - distance, 0.0f, 1.0f) * 255));
+}
+
+// The shape is symmetric about both axes, and every row far enough from the
+// top and bottom edges is the same, so those rows are copied, not computed.
 Bitmap roundedRect(int w, int h, float radius) {
   Bitmap bitmap(w, h);
   radius = std::min({radius, w / 2.0f, h / 2.0f});
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const float px = x + 0.5f, py = y + 0.5f;
-      const float qx = std::fabs(px - w / 2.0f) - (w / 2.0f - radius);
-      const float qy = std::fabs(py - h / 2.0f) - (h / 2.0f - radius);
-      const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
-      const float distance = outside + std::min(std::max(qx, qy), 0.0f) - radius;
-      const float coverage = std::clamp(0.5f - distance, 0.0f, 1.0f);
-      std::uint8_t* p = bitmap.pixel(x, y);
-      p[0] = p[1] = p[2] = 255;
-      p[3] = static_cast<std::uint8_t>(std::lround(coverage * 255));
+  const auto beyond = [radius](int i, int n) { return std::fabs(i + 0.5f - n / 2.0f) - (n / 2.0f - radius); };
+  std::vector<float> qx(static_cast<std::size_t>(w));
+  float nearest = beyond(0, w);
+  for (int x = 0; x < w; ++x) nearest = std::min(nearest, qx[x] = beyond(x, w));
+  const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+  const std::uint8_t* inner = nullptr;  // a row where only the side edges matter
+  for (int y = 0; y < (h + 1) / 2; ++y) {
+    const float qy = beyond(y, h);
+    std::uint8_t* out = bitmap.pixel(0, y);
+    if (qy <= std::min(nearest, 0.0f) && inner) {
+      std::memcpy(out, inner, rowBytes);
+    } else {
+      for (int x = 0; x < w; ++x) {
+        std::uint8_t* p = out + static_cast<std::size_t>(x) * 4;
+        p[0] = p[1] = p[2] = 255;
+        p[3] = coverage(qx[x], qy, radius);
+      }
+      if (qy <= std::min(nearest, 0.0f)) inner = out;
     }
+    if (h - 1 - y != y) std::memcpy(bitmap.pixel(0, h - 1 - y), out, rowBytes);
   }
   return bitmap;
 }
@@ -52,6 +71,8 @@ SpritePtr make(std::string_view shapeText) {
   }
   std::string rest;
   if (in.fail() || (in >> rest) || w < 1 || h < 1 || w > 4096 || h > 4096 || radius < 0) return nullptr;
+  // Corners under half a pixel cut nothing away: the shape is a plain fill.
+  if (std::min({radius, w / 2.0f, h / 2.0f}) < 0.5f) return Sprite::solidWhite(std::string(shapeText), w, h);
   return Sprite::fromBitmap(std::string(shapeText), roundedRect(w, h, radius));
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
 #include "platform/engine/label.h"
@@ -164,6 +167,35 @@ TEST(BuiltinShapes, ReadSpecsAndRefuseBadOnes) {
   EXPECT_EQ(builtinShape("shape:rounded 100 40 20"), rounded);
   for (const char* bad : {"shape:", "shape:star", "shape:rounded 0 10 1", "shape:circle 10 extra", "rect"}) {
     EXPECT_EQ(builtinShape(bad), nullptr) << bad;
+  }
+}
+
+// Rows are copied and mirrored rather than computed: every pixel must still
+// carry the coverage of its own centre's signed distance to the shape.
+TEST(BuiltinShapes, EveryPixelHasItsCentresCoverage) {
+  struct Case {
+    const char* text;
+    int w, h;
+    float radius;
+  } cases[] = {{"shape:rounded 1 1 0", 1, 1, 0},      {"shape:rounded 7 5 0", 7, 5, 0},
+               {"shape:rounded 31 90 15", 31, 90, 15}, {"shape:rounded 150 80 40", 150, 80, 40},
+               {"shape:rounded 80 24 12", 80, 24, 12}, {"shape:rounded 13 61 2.5", 13, 61, 2.5f},
+               {"shape:circle 9", 9, 9, 4.5f},         {"shape:circle 44", 44, 44, 22}};
+  for (const Case& c : cases) {
+    const auto shape = builtinShape(c.text);
+    ASSERT_NE(shape, nullptr) << c.text;
+    const float r = std::min({c.radius, c.w / 2.0f, c.h / 2.0f});
+    int wrong = 0;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) {
+        const float qx = std::fabs(x + 0.5f - c.w / 2.0f) - (c.w / 2.0f - r);
+        const float qy = std::fabs(y + 0.5f - c.h / 2.0f) - (c.h / 2.0f - r);
+        const float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+        const auto want = static_cast<std::uint8_t>(std::lround(std::clamp(0.5f - d, 0.0f, 1.0f) * 255));
+        const Sprite::Rgba got = shape->pixelAt(x, y);
+        if (got.a != want || got.r != 255 || got.g != 255 || got.b != 255) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << c.text;
   }
 }
 
