@@ -45,7 +45,6 @@ void startServices(const Options& options, const platform::DataFolders& folders)
     platform::localClock().set(platform::LocalClock::machineNow());
   }
   platform::linkOpener().setLaunchBrowser(!options.headless);
-  setUpPictureChooser(options);
   platform::shareSheet().setOpenFiles(!options.headless);
   platform::deviceFiles() = platform::DeviceFiles(folders);
   platform::permissions().setAnswer(options.storagePermission.value_or(true));
@@ -77,6 +76,7 @@ App::App(const Options& options, const std::filesystem::path& sceneFolder) : opt
   store_ = std::move(*store);
   datos_ = std::make_unique<ManejadorDatos>(*store_);
   ManejadorDatos::setInstance(datos_.get());
+  pictureRequests_ = std::make_unique<PictureRequests>(options);
   warmOptionSets();
 
   platform::EngineOptions engineOptions;
@@ -125,7 +125,7 @@ void App::runWindow() {
     // A long stall (a dragged window, a debugger) counts as one slow frame.
     const double elapsed = std::min(static_cast<double>(now - last) / frequency, 0.25);
     last = now;
-    answerPictureRequests(*engine_);
+    pictureRequests_->answer(*engine_);
     runFrame(elapsed);
     // Sleep out the rest of the frame, woken at once by the next event (a
     // NULL event peeks, so pollEvents still reads it).

@@ -11,6 +11,7 @@
 #include "platform/system/data_folders.h"
 #include "program/options.h"
 #include "records/manejador_datos.h"
+#include "program/picture_requests.h"
 
 namespace quilmera {
 
@@ -46,6 +47,7 @@ class App {
   std::unique_ptr<ManejadorDatos> datos_;  // bound as ManejadorDatos::Instance()
   std::unique_ptr<platform::FileSceneSource> sceneSource_;
   std::unique_ptr<platform::Engine> engine_;
+  std::unique_ptr<PictureRequests> pictureRequests_;
 };
 
 }  // namespace quilmera

@@ -7,7 +7,7 @@
 
 namespace quilmera {
 
-void setUpPictureChooser(const Options& options) {
+PictureRequests::PictureRequests(const Options& options) {
   if (options.headless || options.script) return;
   if (std::optional<std::filesystem::path> zenity = platform::findOnPath("zenity"))
     platform::picturePicker().setChooser(platform::zenityChooser(*zenity));
@@ -15,12 +15,15 @@ void setUpPictureChooser(const Options& options) {
     platform::log("no file dialog (zenity) installed: drop a picture file onto the window to import it");
 }
 
-void answerPictureRequests(platform::Engine& engine) {
+void PictureRequests::answer(platform::Engine& engine) {
   platform::PicturePicker& picker = platform::picturePicker();
   for (const std::string& file : engine.input().takeDroppedFiles()) {
     if (!picker.answer(std::filesystem::path(file))) platform::log("dropped file ignored, no picture was asked for: " + file);
   }
   picker.poll();
+  const bool hint = picker.pending() && !picker.hasChooser();
+  if (hint != hinting_) engine.setWindowTitle(hint ? "Quilmera: drop a picture file onto this window" : "Quilmera");
+  hinting_ = hint;
 }
 
 }  // namespace quilmera

@@ -1,6 +1,7 @@
 // How gallery picture requests are answered in this run: the desktop's file
 // dialog when a person uses the window and zenity is installed, else a
-// picture file dropped onto the window; scripted runs answer with `pick`.
+// picture file dropped onto the window (the title bar says so while a request
+// waits); scripted runs answer with `pick`.
 #pragma once
 
 #include "platform/engine/engine.h"
@@ -8,9 +9,16 @@
 
 namespace quilmera {
 
-void setUpPictureChooser(const Options& options);
-// Once a frame in the window: the dialog's answer, or a dropped file for the
-// pending request.
-void answerPictureRequests(platform::Engine& engine);
+class PictureRequests {
+ public:
+  // Gives the picker its chooser for this run.
+  explicit PictureRequests(const Options& options);
+  // Once a frame in the window: the dialog's answer, or a dropped file for
+  // the pending request.
+  void answer(platform::Engine& engine);
+
+ private:
+  bool hinting_ = false;  // the title bar asks for a dropped file
+};
 
 }  // namespace quilmera

@@ -261,6 +261,10 @@ void Engine::handleInput() {
   }
 }
 
+void Engine::setWindowTitle(const std::string& title) {
+  if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
 bool Engine::pollEvents() {
   SDL_Event ev;
   bool open = true;

@@ -76,6 +76,8 @@ class Engine {
   // closed (its close button, Alt+F4, or the window destroyed from outside).
   bool pollEvents();
   void quit() { quitRequested_ = true; }
+  // Window only: the title bar's text (nothing headless).
+  void setWindowTitle(const std::string& title);
   bool quitRequested() const { return quitRequested_; }
   // Headless: frames drawn so far (logic frames without readers draw nothing).
   unsigned long long framesDrawn() const { return framesDrawn_; }
