@@ -27,7 +27,7 @@ void colorController::BorrarColor() {
   const platform::Colour c = own->colour();
   if (Status deleted = ManejadorDatos::Instance().borrarColor({c.r, c.g, c.b, c.a}); !deleted) {
     // The swatch stays while its stored entry does.
-    platform::log("colour could not be deleted: " + deleted.error());
+    engine()->failures().report("colour could not be deleted", deleted.error());
     return;
   }
   object().destroy();

@@ -63,7 +63,7 @@ void ColorPickerV::addColor() {
   const Colour c = colour::quantised(preview->colour());
   if (Status stored = ManejadorDatos::Instance().guardarColor(toStored(c)); !stored) {
     // Nothing is shown that would not come back after a restart.
-    platform::log("colour could not be stored: " + stored.error());
+    engine()->failures().report("colour could not be stored", stored.error());
     return;
   }
   handleColor(c);

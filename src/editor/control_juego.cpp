@@ -39,6 +39,12 @@ void ControlJuego::start() {
       platform::log("scene has no shown part \"" + c + "\": it keeps no initial position");
   }
 
+  // Failed actions are told on this scene's information panel while it lives.
+  scene().failures().setNotice([self = object().handle()](const std::string& why) {
+    platform::SceneObject* o = self.get();
+    if (auto* control = o ? o->get<ControlJuego>() : nullptr) control->mostrarFallo(why);
+  });
+
   readStoredScene();
   raise(&ControllerPart::afterStart);
 

@@ -141,6 +141,8 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
                        const std::string& nmboton, platform::Button::Handler action, bool inputnombre);
   void cerrar();
   void cerrarPanel();
+  // Tells the user on the information panel that an action failed and why.
+  void mostrarFallo(const std::string& why);
 
   // --- the composed scene
   void guardarFondo(const std::string& nombre);

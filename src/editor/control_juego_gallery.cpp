@@ -44,7 +44,7 @@ void ControlJuego::askToSave() {
     return;
   }
   const Result<std::optional<Personaje>> existing = manager->Cargar(*personaje.Name);
-  if (!editor::storeSucceeded("save", existing)) return;
+  if (!editor::storeSucceeded(scene().failures(), "save", existing)) return;
   if (existing->has_value()) {
     PonerTextoPanel("panelConfirmar", "ALREADY EXISTS", "You will lose the existing character if you override.",
                     "btnConfirmar", [this] { guardarPersonaje(true); }, false);
@@ -64,7 +64,7 @@ void ControlJuego::guardarPersonaje(bool overr) {
   if (input) input->setText("");
   const std::string name = *personaje.Name;
   const Result<std::optional<Personaje>> existing = manager->Cargar(name);
-  if (!editor::storeSucceeded("save", existing)) return;
+  if (!editor::storeSucceeded(scene().failures(), "save", existing)) return;
   if (!overr && existing->has_value()) {
     cambioMenu("save");
     return;
@@ -73,7 +73,7 @@ void ControlJuego::guardarPersonaje(bool overr) {
   editor::setShown(panelConfirmar, false);
   // Stored first: a character the store refused gets no icon and no
   // "CHARACTER SAVED!", and keeps its name for another try.
-  if (!editor::storeSucceeded("save", manager->guardar(personaje, name))) {
+  if (!editor::storeSucceeded(scene().failures(), "save", manager->guardar(personaje, name))) {
     PonerTextoPanel("panelConfirmacion", "NOT SAVED", "Your character could not be saved.", "btnCerrar", {}, false);
     return;
   }
@@ -86,7 +86,7 @@ void ControlJuego::cargarPersonajes() {
   closeOpenPanel();
   if (editor::inList(itemsNoP, "personaje")) editor::setShown(pposicion, false);
   const Result<std::vector<std::string>> stored = manager->ObtenerPersonajes();
-  if (!editor::storeSucceeded("load", stored)) return;
+  if (!editor::storeSucceeded(scene().failures(), "load", stored)) return;
   const std::vector<std::string>& names = *stored;
 
   SceneObject* area = editor::findShown(scene(), "PanelOpciones");
@@ -123,7 +123,7 @@ void ControlJuego::cargarPersonaje(const std::string& nombrePersonaje) {
   if (ControlBotones::instance) ControlBotones::instance->verEditorMulti("editor");
   reestablecerPersonaje();
   Result<std::optional<Personaje>> stored = manager->Cargar(nombrePersonaje);
-  if (!editor::storeSucceeded("load", stored)) return;
+  if (!editor::storeSucceeded(scene().failures(), "load", stored)) return;
   if (*stored) {
     personaje = std::move(**stored);
     colocarPersonaje(personaje);
@@ -148,7 +148,7 @@ void ControlJuego::borrarPersonajePantalla(const std::string& nombre) {
 
 void ControlJuego::borrarPersonaje(const std::string& nombre) {
   editor::setShown(panelConfirmar, false);
-  if (!editor::storeSucceeded("delete", manager->borrar(nombre))) return;
+  if (!editor::storeSucceeded(scene().failures(), "delete", manager->borrar(nombre))) return;
   platform::log("BORRAR ESTE PERSONAJE PERMANENTEMENTE");
   // The entry: "nuevoPanel" may also be a character's entry name, so the
   // new-character entry (the list's first) is passed over.

@@ -101,7 +101,7 @@ void ControlJuego::enterSceneMode() {
   cerrar();
   Result<std::optional<ListaDragables>> stored = manager->cargarDraggables();
   const std::optional<ListaDragables> props =
-      editor::storeSucceeded("scene", stored) ? std::move(*stored) : std::nullopt;
+      editor::storeSucceeded(scene().failures(), "scene", stored) ? std::move(*stored) : std::nullopt;
   if (props) ObjetosD = *props;
   if (ControlBotones::instance) editor::setShown(ControlBotones::instance->personaje, false);
   raise(&ControllerPart::sceneModeEntered, props.has_value());
@@ -139,7 +139,7 @@ void ControlJuego::capturarImagen() {
   sonidoClick();
   editor::setShown(ObjetosDrag, true);
   const Result<int> n = manager->ObtenerIndiceFotos();
-  if (!editor::storeSucceeded("picture", n) || !editor::storeSucceeded("picture", manager->aumentarIndiceFotos(*n + 1)))
+  if (!editor::storeSucceeded(scene().failures(), "picture", n) || !editor::storeSucceeded(scene().failures(), "picture", manager->aumentarIndiceFotos(*n + 1)))
     return;
   if (editor::PictureTaker* taker = pictures()) taker->capturarImagen("capture", "capture" + std::to_string(*n));
 }

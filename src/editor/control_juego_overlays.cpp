@@ -10,6 +10,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/label.h"
 #include "platform/system/log.h"
+#include "platform/system/utf8.h"
 
 namespace quilmera {
 
@@ -41,6 +42,14 @@ void ControlJuego::PonerTextoPanel(const std::string& nomrePanel, const std::str
     button->clearHandlers();
     button->addHandler(std::move(action));
   }
+}
+
+void ControlJuego::mostrarFallo(const std::string& why) {
+  // The reason may carry a long path or a stored value; the panel shows its start.
+  constexpr std::size_t kShownCharacters = 160;
+  const std::string_view shown = utf8Prefix(why, kShownCharacters);
+  PonerTextoPanel("panelConfirmacion", "SOMETHING WENT WRONG",
+                  std::string(shown) + (shown.size() < why.size() ? "..." : ""), "btnCerrar", {}, false);
 }
 
 void ControlJuego::cerrar() {

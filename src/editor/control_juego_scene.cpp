@@ -1,7 +1,7 @@
 // ControlJuego: the composed scene's stored state that the editor touches.
 #include "editor/control_juego.h"
 
-#include "platform/system/log.h"
+#include "platform/engine/engine.h"
 
 namespace quilmera {
 
@@ -11,7 +11,7 @@ void ControlJuego::guardarFondo(const std::string& nombre) {
   // choice on an empty scene stores the (empty) scene with it.
   const Status stored = sceneStored_ ? manager->guardarFondoEscena(nombre) : manager->guardarPersonajes(personajeslista);
   if (!stored) {
-    platform::log("the background could not be stored: " + stored.error());
+    scene().failures().report("the background could not be stored", stored.error());
     return;
   }
   sceneStored_ = true;

@@ -1,22 +1,22 @@
 // A user action's reads and writes of kept data. A stored value that cannot be
 // read (damaged) or written ends the action there, as the user's press did
-// nothing more, with a log line that says why; the app keeps running.
+// nothing more: the line "ACTION: why" is logged and the failure is shown on
+// the message panel (the engine's failure report); the app keeps running.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "platform/system/log.h"
+#include "platform/engine/action_failures.h"
 #include "platform/system/result.h"
 
 namespace quilmera::editor {
 
-// True when the read or write succeeded; else false, and the line
-// "ACTION: why" was logged.
+// True when the read or write succeeded; else false, and the failure was reported.
 template <class T>
-bool storeSucceeded(std::string_view action, const Result<T>& result) {
+bool storeSucceeded(platform::ActionFailures& failures, std::string_view action, const Result<T>& result) {
   if (result) return true;
-  platform::log(std::string(action) + ": " + result.error());
+  failures.report(std::string(action), result.error());
   return false;
 }
 

@@ -45,7 +45,7 @@ std::optional<Personaje> savedRecord(ControlJuego& juego, const std::string& nom
 
 // Every change is stored at once; a store that fails ends the action with a log line.
 void storeScene(ControlJuego& juego) {
-  editor::storeSucceeded("scene", juego.manager->guardarPersonajes(juego.personajeslista));
+  editor::storeSucceeded(juego.engine()->failures(), "scene", juego.manager->guardarPersonajes(juego.personajeslista));
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ void SceneCharacters::ActualizarEscenaPersonajes(const std::string& nombre, cons
   ControlJuego& juego = controller();
   if (nombre.find("ObjetoDrag") != std::string::npos || nombre.find("TextoDrag") != std::string::npos) {
     juego.part<SceneProps>().agregarObjetoDragrable();
-    editor::storeSucceeded("props", juego.manager->guardarDrags(juego.ObjetosD));
+    editor::storeSucceeded(juego.engine()->failures(), "props", juego.manager->guardarDrags(juego.ObjetosD));
     return;
   }
   OrderedNameMap& mapa = juego.personajeslista.PersonajesLista;

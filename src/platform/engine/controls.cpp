@@ -37,13 +37,16 @@ void Button::press() {
   e->setCurrentSelection(&object());
   // A snapshot: handlers may clear or replace the list while it runs.
   const std::vector<Entry> run = handlers_;
-  for (const Entry& h : run) {
-    if (auto* fn = std::get_if<Handler>(&h.what)) {
-      if (*fn) (*fn)();
-    } else {
-      std::get<ClickBinding>(h.what).call(e->registry());
+  // A failing handler ends the press: the handlers after it do not run.
+  e->failures().guard("pressing", object().name(), [&] {
+    for (const Entry& h : run) {
+      if (auto* fn = std::get_if<Handler>(&h.what)) {
+        if (*fn) (*fn)();
+      } else {
+        std::get<ClickBinding>(h.what).call(e->registry());
+      }
     }
-  }
+  });
 }
 
 void Button::setHeld(bool on) {
@@ -69,7 +72,9 @@ void Toggle::setOn(bool on, bool notify) {
   SceneObject::touchVisuals();
   if (!notify) return;
   const auto run = handlers_;
-  for (const auto& h : run) h(on);
+  engine()->failures().guard("switching", object().name(), [&] {
+    for (const auto& h : run) h(on);
+  });
 }
 
 void Toggle::setCheckMark(const ObjectHandle& mark) {
@@ -96,7 +101,9 @@ void Slider::setValue(float v, bool notify) {
   }
   if (!notify) return;
   const auto run = handlers_;
-  for (const auto& fn : run) fn(v);
+  engine()->failures().guard("sliding", object().name(), [&] {
+    for (const auto& fn : run) fn(v);
+  });
 }
 
 void Slider::setFromPoint(Vec2 p) {

@@ -26,7 +26,7 @@ bool DeferredCalls::pending(CallId id) const {
   return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) { return c.id == id; });
 }
 
-void DeferredCalls::runDue(double now) {
+void DeferredCalls::runDue(double now, ActionFailures& failures) {
   std::erase_if(calls_, [](const Call& c) { return c.owned && !c.owner.alive(); });
   // Run in due order; calls added while running wait for their own time.
   for (;;) {
@@ -36,7 +36,7 @@ void DeferredCalls::runDue(double now) {
     if (best == calls_.end()) return;
     Call c = std::move(*best);
     calls_.erase(best);
-    if (!c.owned || c.owner.alive()) c.fn();
+    if (!c.owned || c.owner.alive()) failures.guard("a delayed call", {}, c.fn);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/engine/action_failures.h"
 #include "platform/engine/object_handle.h"
 
 namespace quilmera::platform {
@@ -19,8 +20,9 @@ class DeferredCalls {
   bool cancel(CallId id);
   void cancelAll(const SceneObject* owner);
   bool pending(CallId id) const;
-  // Runs every call due at `now` in due order (ties: order added).
-  void runDue(double now);
+  // Runs every call due at `now` in due order (ties: order added); a call
+  // that fails is reported to `failures` and the others still run.
+  void runDue(double now, ActionFailures& failures);
 
  private:
   struct Call {

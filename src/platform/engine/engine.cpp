@@ -139,7 +139,7 @@ void Engine::runFrame(double deltaSeconds) {
   audio_->setNow(time_.unscaledTime);
   routines_.setClock(time_.time, time_.unscaledTime);
 
-  posted_.runPosted();
+  posted_.runPosted(failures_);
   handleInput();
 
   std::vector<Behaviour*> behaviours;
@@ -156,12 +156,12 @@ void Engine::runFrame(double deltaSeconds) {
   for (Behaviour* b : behaviours)
     if (!b->started_ && b->activeAndEnabled()) {
       b->started_ = true;
-      b->start();
+      failures_.guard("starting", b->object().name(), [b] { b->start(); });
     }
   for (Behaviour* b : behaviours)
-    if (b->started_ && b->activeAndEnabled()) b->update();
+    if (b->started_ && b->activeAndEnabled()) failures_.guard("the frame of", b->object().name(), [b] { b->update(); });
 
-  calls_.runDue(time_.time);
+  calls_.runDue(time_.time, failures_);
   routines_.resumeFrame(time_.time, time_.unscaledTime);
 
   std::vector<Animator*> animators;
@@ -175,7 +175,7 @@ void Engine::runFrame(double deltaSeconds) {
   physics_.step(bodies, time_.deltaTime);
 
   for (Behaviour* b : behaviours)
-    if (b->started_ && b->activeAndEnabled()) b->lateUpdate();
+    if (b->started_ && b->activeAndEnabled()) failures_.guard("the frame of", b->object().name(), [b] { b->lateUpdate(); });
 
   bool drawn = false;
   if (!headless_) {

@@ -64,6 +64,8 @@ class Engine {
   AdvertService& adverts() { return adverts_; }
   Routines& routines() { return routines_; }
   DeferredCalls& deferredCalls() { return calls_; }
+  // How failed user actions are logged and shown (see action_failures.h).
+  ActionFailures& failures() { return failures_; }
   PhysicsWorld& physics() { return physics_; }
   Audio& audio() { return *audio_; }
   Renderer& renderer() { return renderer_; }
@@ -160,6 +162,7 @@ class Engine {
 
   bool headless_;
   std::thread::id interfaceThread_ = std::this_thread::get_id();
+  ActionFailures failures_;
   PostedCalls posted_;
   AdvertService adverts_{*this};
   SceneManager scenes_;

@@ -18,7 +18,7 @@ std::size_t PostedCalls::pending() const {
   return calls_.size();
 }
 
-void PostedCalls::runPosted() {
+void PostedCalls::runPosted(ActionFailures& failures) {
   // Taken whole under the lock and run outside it, so a call may post again
   // (for the next frame) and a posting thread never waits for a call.
   std::vector<Call> batch;
@@ -27,7 +27,7 @@ void PostedCalls::runPosted() {
     batch.swap(calls_);
   }
   for (Call& c : batch)
-    if (!c.owned || c.owner.alive()) c.fn();
+    if (!c.owned || c.owner.alive()) failures.guard("a handed-over call", {}, c.fn);
 }
 
 }  // namespace quilmera::platform

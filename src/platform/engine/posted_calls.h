@@ -8,6 +8,8 @@
 // still post is stopped (joined) before the engine goes.
 #pragma once
 
+#include "platform/engine/action_failures.h"
+
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -26,7 +28,8 @@ class PostedCalls {
   void post(ObjectHandle owner, std::function<void()> fn);
   std::size_t pending() const;
   // Interface thread: runs the calls posted so far.
-  void runPosted();
+  // A call that fails is reported to `failures`; the others still run.
+  void runPosted(ActionFailures& failures);
 
  private:
   struct Call {

@@ -1,0 +1,96 @@
+// A store that refuses writes, as a full disk or a read-only folder would:
+// the action that stores ends with a log line and the message panel, the app
+// keeps running and the stored values stay as they were. A data folder that
+// cannot hold the store stops the start with its path and the reason.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <sstream>
+
+#include "program/app.h"
+#include "program/driver_session.h"
+#include "program/script_runner.h"
+
+namespace quilmera {
+namespace {
+
+using ::testing::HasSubstr;
+
+class FailedWrites : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data_ = std::filesystem::temp_directory_path() / ("quilmera-failed-writes-" + std::to_string(getpid()));
+    std::filesystem::remove_all(data_);
+    options_.headless = true;
+    options_.dataDir = data_;
+    options_.screen = ScreenSize{540, 960};
+    options_.script = "-";
+  }
+  void TearDown() override { std::filesystem::remove_all(data_); }
+
+  int run(App& app, const std::string& script, std::string& out, std::string& err) {
+    std::istringstream in(script);
+    std::ostringstream o, e;
+    DriverSession session{&app, o};
+    const CommandTable table = driverCommands();
+    const int code = runScript(in, table, session, e);
+    out = o.str();
+    err = e.str();
+    return code;
+  }
+
+  // From now on every write to the store fails as a full disk does.
+  void refuseWrites() {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data_ / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+    for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
+      const std::string sql = std::string("CREATE TRIGGER refuse_") + event + " BEFORE " + event +
+                              " ON preferences BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END";
+      ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    }
+    sqlite3_close(db);
+  }
+
+  std::filesystem::path data_;
+  Options options_;
+};
+
+TEST_F(FailedWrites, AnActionThatCannotStoreEndsWithAMessageAndTheAppGoesOn) {
+  App app(options_);
+  std::string out, err;
+  ASSERT_EQ(run(app, "load Editor\npress tienda/Card/btnClose\nwait 1\nprint key fondo_escena\n", out, err), 0) << err;
+  const std::string before = out;
+  refuseWrites();
+
+  const int code = run(app,
+                       "print log\n"
+                       "press Btnfondo\n"
+                       "press panelfondo_2/fondo_2\n"
+                       "expect shown panelConfirmacion is shown\n"
+                       "expect text panelConfirmacion/Card/Panel/texto1 is \"SOMETHING WENT WRONG\"\n"
+                       "print text panelConfirmacion/Card/Panel/texto2\n"
+                       "print log\n"
+                       "press panelConfirmacion/btnCerrar\n"
+                       "wait 1\n"
+                       "expect shown panelConfirmacion is hidden\n"
+                       "print key fondo_escena\n",
+                       out, err);
+  EXPECT_EQ(code, 0) << err;
+  EXPECT_THAT(out, HasSubstr("database or disk is full"));
+  EXPECT_THAT(out, HasSubstr("the background could not be stored: "));
+  EXPECT_TRUE(out.ends_with(before)) << out;
+}
+
+TEST_F(FailedWrites, AFolderInTheStoresPlaceStopsTheStartWithPathAndReason) {
+  std::filesystem::create_directories(data_ / "prefs.sqlite3");
+  try {
+    App app(options_);
+    FAIL() << "the app started";
+  } catch (const std::runtime_error& e) {
+    EXPECT_THAT(e.what(), HasSubstr((data_ / "prefs.sqlite3").string() + ": is a folder, not a store file"));
+  }
+}
+
+}  // namespace
+}  // namespace quilmera
