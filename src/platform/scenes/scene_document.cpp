@@ -6,6 +6,9 @@
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
+#include <unordered_set>
+
+#include "platform/system/text_excerpt.h"
 
 namespace quilmera::platform {
 namespace {
@@ -29,19 +32,25 @@ class LineIndex {
   std::vector<std::size_t> starts_;
 };
 
-SceneNode convert(const pugi::xml_node& node, const LineIndex& lines) {
+SceneNode convert(const pugi::xml_node& node, const LineIndex& lines, int depth) {
   SceneNode out;
   out.element = node.name();
   out.line = lines.lineOf(node.offset_debug());
+  // Reading, building and drawing all walk the tree by recursion; a bound on
+  // the nesting keeps a hostile file from running any of them out of stack.
+  if (depth > kMaxSceneNesting) {
+    throw SceneFileError({}, out.line, "elements nested deeper than " + std::to_string(kMaxSceneNesting) + " levels");
+  }
+  std::unordered_set<std::string_view> names;
   for (const auto& a : node.attributes()) {
-    if (out.attribute(a.name()) != nullptr) {
-      throw SceneFileError({}, out.line, "attribute \"" + std::string(a.name()) + "\" given twice");
+    if (!names.insert(a.name()).second) {
+      throw SceneFileError({}, out.line, "attribute " + quotedExcerpt(a.name(), 40) + " given twice");
     }
     out.attributes.emplace_back(a.name(), a.value());
   }
   for (const auto& child : node.children()) {
     if (child.type() == pugi::node_element) {
-      out.children.push_back(convert(child, lines));
+      out.children.push_back(convert(child, lines, depth + 1));
     } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
       const std::string_view text = child.value();
       const auto firstWord = text.find_first_not_of(" \t\r\n");
@@ -78,7 +87,7 @@ SceneDocument parseSceneDocument(std::string_view text, const std::filesystem::p
   const pugi::xml_node root = xml.document_element();
   if (!root) throw SceneFileError(file, 1, "no root element");
   try {
-    return SceneDocument{file, convert(root, lines)};
+    return SceneDocument{file, convert(root, lines, 1)};
   } catch (const SceneFileError& e) {
     throw SceneFileError(file, e.line(), e.reason());
   }

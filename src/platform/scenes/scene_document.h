@@ -12,6 +12,9 @@
 
 namespace quilmera::platform {
 
+// How deep elements may nest in a scene file (the packaged scenes use about ten).
+inline constexpr int kMaxSceneNesting = 64;
+
 struct SceneNode {
   std::string element;
   int line = 0;

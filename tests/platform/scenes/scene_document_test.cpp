@@ -51,6 +51,31 @@ TEST(SceneDocument, MalformedFilesNameFileLineAndReason) {
   }
 }
 
+std::string nested(int levels) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += "<object>\n";
+  for (int i = 0; i < levels; ++i) text += "</object>";
+  return text;
+}
+
+// Hostile files end with a reason, not a stack overflow or a quadratic wait.
+TEST(SceneDocument, DeepNestingAndManyAttributesFailOrReadQuickly) {
+  EXPECT_NO_THROW(parseSceneDocument(nested(kMaxSceneNesting), "deep.xml"));
+  for (const int levels : {kMaxSceneNesting + 1, 20000}) {
+    try {
+      parseSceneDocument(nested(levels), "deep.xml");
+      ADD_FAILURE() << levels << " levels accepted";
+    } catch (const SceneFileError& e) {
+      EXPECT_EQ(e.line(), kMaxSceneNesting + 1);
+      EXPECT_EQ(e.reason(), "elements nested deeper than " + std::to_string(kMaxSceneNesting) + " levels");
+    }
+  }
+  std::string wide = "<scene";
+  for (int i = 0; i < 100000; ++i) wide += " a" + std::to_string(i) + "=\"\"";
+  EXPECT_EQ(parseSceneDocument(wide + " />", "wide.xml").root.attributes.size(), 100000u);
+  EXPECT_THROW(parseSceneDocument(wide + " a7=\"\" />", "wide.xml"), SceneFileError);
+}
+
 TEST(SceneDocument, MissingFileIsAnErrorNotACrash) {
   EXPECT_THROW(readSceneDocument("/nonexistent/scene.xml"), SceneFileError);
 }
