@@ -2,6 +2,7 @@
 // automation script or the window until it is closed.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string_view>
@@ -43,6 +44,11 @@ int main(int argc, char** argv) {
   // The script is opened first: an unreadable one is a usage error.
   std::ifstream scriptFile;
   if (options.script && *options.script != "-") {
+    std::error_code ec;
+    if (std::filesystem::is_directory(*options.script, ec)) {
+      std::fprintf(stderr, "quilmera: cannot read the script %s: it is a folder\n", options.script->c_str());
+      return kUsageError;
+    }
     scriptFile.open(*options.script);
     if (!scriptFile) {
       std::fprintf(stderr, "quilmera: cannot read the script %s\n", options.script->c_str());

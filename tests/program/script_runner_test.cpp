@@ -8,6 +8,7 @@
 
 #include "program/driver_session.h"
 #include "program/print_commands.h"
+#include "program/script_reader.h"
 
 namespace quilmera {
 namespace {
@@ -58,6 +59,10 @@ TEST(ScriptRunner, FirstFailingLineEndsTheRunWithItsNumber) {
       {"print nothing\n", "line 1: unknown print form \"nothing\"\n"},
       {"print twice\n", "line 1: missing arguments (usage: print twice WORD)\n"},
       {"boom\n", "line 1: index out of range\n"},
+      // Hostile lines: quoted short and escaped, or refused for their length.
+      {std::string(100000, 'x') + "\n", "line 1: unknown command \"" + std::string(40, 'x') + "\"...\n"},
+      {std::string("ju\0mp\x1b[2J\n", 9), "line 1: unknown command \"ju\\x00mp\\x1B[2J\"\n"},
+      {"say a\n" + std::string(kMaxScriptLine + 1, 'x'), "line 2: the line is longer than 1048576 bytes\n"},
   };
   for (const Case& c : cases) {
     const ScriptRun r = runLines(c.script);
