@@ -3,10 +3,12 @@ BUILD ?= build
 FUZZ_BUILD ?= build-fuzz
 TSAN_BUILD ?= build-tsan
 FUZZ_SECONDS ?= 60
+ROUNDS ?= 1000
+POWER_ROUNDS ?= 300
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run demo install test bench bench-gif bench-startup window-tour fuzz tsan sheets clean
+.PHONY: deps configure build run demo install test bench bench-gif bench-startup window-tour fuzz tsan sheets clean crash-test
 
 deps:
 	@./tools/install-deps
@@ -75,6 +77,12 @@ fuzz:
 	  -DQUILMERA_FUZZ=ON -DQUILMERA_TESTS=OFF -DQUILMERA_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	./tools/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# kill -9 rounds on the store and the program, then the power-loss run.
+crash-test: build
+	rm -rf $(BUILD)/crash-run
+	./$(BUILD)/tests/store_crash kill-rounds $(BUILD)/crash-run $(ROUNDS) ./$(BUILD)/quilmera
+	./$(BUILD)/tests/store_crash power-loss $(BUILD)/crash-run/power-loss $(POWER_ROUNDS)
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(TSAN_BUILD)
