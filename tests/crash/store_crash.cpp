@@ -82,18 +82,36 @@ Personajes sceneFor(long gen, std::mt19937& random) {
   return scene;
 }
 
-// The writes begun, one line "KEY GEN" each, synced before the write starts.
-// A line cut short by the kill was never begun.
-std::map<std::string, std::vector<long>> readIntents(const fs::path& file) {
-  std::map<std::string, std::vector<long>> intents;
+// A write that was begun: `done` when the writer went on to a later write,
+// so this one returned; the last write of a run may have been cut short
+// anywhere, even before it started.
+struct Intent {
+  long gen;
+  bool done;
+};
+
+// The writes begun, one line "KEY GEN" each, synced before the write
+// starts; each writer run starts with a line "run". A line cut short by the
+// kill was never begun.
+std::map<std::string, std::vector<Intent>> readIntents(const fs::path& file) {
+  std::map<std::string, std::vector<Intent>> intents;
   std::ifstream in(file);
   std::string line;
+  Intent* lastOfRun = nullptr;
   while (std::getline(in, line)) {
     if (in.eof()) break;  // no line break: cut short
+    if (line == "run") {
+      lastOfRun = nullptr;  // the previous run's last write stays uncertain
+      continue;
+    }
+    if (lastOfRun) lastOfRun->done = true;  // (marked before the push below can move it)
     std::istringstream words(line);
     std::string key;
     long gen = 0;
-    if (words >> key >> gen) intents[key].push_back(gen);
+    if (words >> key >> gen) {
+      intents[key].push_back({gen, false});
+      lastOfRun = &intents[key].back();
+    }
   }
   return intents;
 }
@@ -104,11 +122,17 @@ class IntentLog {
   ~IntentLog() {
     if (out_) std::fclose(out_);
   }
-  void begin(const std::string& key, long gen) {
-    std::fprintf(out_, "%s %ld\n", key.c_str(), gen);
+  void begin(const std::string& key, long gen) { line(key + " " + std::to_string(gen)); }
+  void startRun() { line("run"); }
+
+ private:
+  void line(const std::string& text) {
+    std::fprintf(out_, "%s\n", text.c_str());
     std::fflush(out_);
     ::fsync(::fileno(out_));
   }
+
+ public:
 
  private:
   std::FILE* out_;
@@ -125,9 +149,9 @@ std::unique_ptr<platform::PreferenceStore> openStore(const fs::path& dir, platfo
 
 // Writes until killed (or, with a limit, that many writes).
 int writer(const fs::path& dir, unsigned seed, long limit) {
-  std::map<std::string, std::vector<long>> intents = readIntents(dir / "intents.log");
+  std::map<std::string, std::vector<Intent>> intents = readIntents(dir / "intents.log");
   std::map<std::string, long> next;
-  for (const auto& [key, gens] : intents) next[key] = gens.back() + 1;
+  for (const auto& [key, begun] : intents) next[key] = begun.back().gen + 1;
   platform::Log log;
   log.setEcho(false);
   std::string why;
@@ -135,6 +159,7 @@ int writer(const fs::path& dir, unsigned seed, long limit) {
   if (!store) return 3;
   ManejadorDatos datos(*store);
   IntentLog intentLog(dir / "intents.log");
+  intentLog.startRun();
   std::mt19937 random(seed);
   for (long n = 0; limit < 0 || n < limit; ++n) {
     const bool scene = random() % 4 == 0;
@@ -152,19 +177,26 @@ struct Tally {
   long rounds = 0, keysChecked = 0, lost = 0, torn = 0, failedStarts = 0;
 };
 
-// The value of `key` is the last one begun or the one before it.
-void judge(const std::string& key, long stored, const std::vector<long>& begun, Tally& tally, const char* where) {
+// The value of `key` is the last one whose write returned, or one begun
+// after it whose run was cut short: never older, never another.
+void judge(const std::string& key, long stored, const std::vector<Intent>& begun, Tally& tally, const char* where) {
   ++tally.keysChecked;
-  const long last = begun.empty() ? -1 : begun.back();
-  const long before = begun.size() < 2 ? -1 : begun[begun.size() - 2];
-  if (stored == last || stored == before) return;
+  long lastDone = -1;
+  for (const Intent& i : begun) {
+    if (i.done) lastDone = i.gen;
+  }
+  if (stored == lastDone) return;
+  for (const Intent& i : begun) {
+    if (!i.done && i.gen > lastDone && i.gen == stored) return;
+  }
   ++tally.lost;
-  std::fprintf(stderr, "%s: %s holds generation %ld, expected %ld or %ld\n", where, key.c_str(), stored, before, last);
+  std::fprintf(stderr, "%s: %s holds generation %ld, the last one written is %ld\n", where, key.c_str(), stored,
+               lastDone);
 }
 
 // Checks the store as the next start finds it.
 void check(const fs::path& dir, Tally& tally, const char* where) {
-  const std::map<std::string, std::vector<long>> intents = readIntents(dir / "intents.log");
+  const std::map<std::string, std::vector<Intent>> intents = readIntents(dir / "intents.log");
   platform::Log log;
   log.setEcho(false);
   std::string why;
@@ -189,7 +221,7 @@ void check(const fs::path& dir, Tally& tally, const char* where) {
       std::fprintf(stderr, "%s: %s holds a torn value\n", where, key.c_str());
       continue;
     }
-    judge(key, stored, begun == intents.end() ? std::vector<long>{} : begun->second, tally, where);
+    judge(key, stored, begun == intents.end() ? std::vector<Intent>{} : begun->second, tally, where);
   }
   ManejadorDatos datos(*store);
   const Result<std::optional<Personajes>> scene = datos.CargarPersonajes();
@@ -213,7 +245,7 @@ void check(const fs::path& dir, Tally& tally, const char* where) {
     }
   }
   const auto begun = intents.find(kScene);
-  judge(kScene, gen, begun == intents.end() ? std::vector<long>{} : begun->second, tally, where);
+  judge(kScene, gen, begun == intents.end() ? std::vector<Intent>{} : begun->second, tally, where);
 }
 
 std::string self;
@@ -247,7 +279,8 @@ bool appRound(const std::string& quilmera, const fs::path& data, std::mt19937& r
     std::ofstream out(script);
     out << "load Editor\npress tienda/Card/btnClose\nwait 1\n";
     for (int i = 0; i < 40; ++i) {
-      out << "press Btnfondo\npress panelfondo_" << random() % 9 << "/fondo_" << random() % 9 << "\n";
+      const unsigned background = random() % 9;
+      out << "press Btnfondo\npress panelfondo_" << background << "/fondo_" << background << "\n";
       out << "press btnSave\ntype inputNombre c" << random() % 50 << "\npress btnConfirmar\nwait 0.1\n";
     }
   }
