@@ -11,7 +11,7 @@ namespace {
 using quilmera::platform::ResourceStore;
 
 void loadSet(benchmark::State& state, const char* category, bool cold) {
-  ResourceStore store;
+  ResourceStore store(QUILMERA_ASSET_DIR);
   std::string path = quilmera::catalogue::setPath(category);
   std::size_t count = store.loadAll(path).size();
   if (count == 0) {

@@ -10,18 +10,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench_app.h"
 #include "editor/control_juego.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/hsb_picker.h"
 #include "platform/engine/scene_manager.h"
-#include "platform/resources/resource_store.h"
-#include "platform/scenes/builtin_sprites.h"
-#include "platform/scenes/file_scene_source.h"
-#include "platform/store/preference_store.h"
-#include "platform/system/data_folders.h"
-#include "platform/system/log.h"
-#include "program/behaviour_registration.h"
-#include "records/manejador_datos.h"
 
 namespace quilmera {
 namespace {
@@ -29,31 +22,10 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 struct TintRun {
-  TintRun() {
-    platform::setLogEcho(false);
-    const auto data = std::filesystem::temp_directory_path() / "quilmera-colour-bench";
-    std::filesystem::remove_all(data);
-    auto opened = platform::PreferenceStore::open(data / "prefs.sqlite3", 0, platform::processLog());
-    if (!opened) throw std::runtime_error(opened.error());
-    store = std::move(*opened);
-    datos = std::make_unique<ManejadorDatos>(*store);
-    ManejadorDatos::setInstance(datos.get());
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    platform::EngineOptions o;
-    o.headless = false;
-    o.width = 540;
-    o.height = 960;
-    engine = std::make_unique<platform::Engine>(o);
-    registerAllBehaviours(engine->registry(), platform::DataFolders::resolve(data));
-    platform::SceneAssets assets;
-    assets.sprite = [](const std::string& path) {
-      if (auto shape = platform::builtinShape(path)) return shape;
-      return platform::ResourceStore::packaged().load(path);
-    };
-    source = std::make_unique<platform::FileSceneSource>(platform::packagedSceneFolder(), assets);
-    engine->scenes().setSource(source.get());
-    engine->scenes().loadScene("Editor");
-    frames(3);
+  TintRun() : app(bench::startApp(true, "colour")) {
+    app->loadScene("Editor");
+    engine = &app->engine();
+    frames(1);
     engine->scenes().find("tienda")->setActive(false);
     auto* control = static_cast<ControlJuego*>(engine->scenes().find("ControlJuego")->behaviourByClass("ControlJuego"));
     control->ConstruirPanelCategoria("cabelloFrente");
@@ -67,10 +39,8 @@ struct TintRun {
       engine->runFrame(kFrame);
     }
   }
-  std::unique_ptr<platform::PreferenceStore> store;
-  std::unique_ptr<ManejadorDatos> datos;
-  std::unique_ptr<platform::FileSceneSource> source;
-  std::unique_ptr<platform::Engine> engine;
+  std::unique_ptr<App> app;
+  platform::Engine* engine = nullptr;
   platform::HsbPicker* picker = nullptr;
 };
 

@@ -11,21 +11,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
+#include "bench_app.h"
 #include "catalogue/sprite_naming.h"
 #include "editor/control_juego.h"
 #include "platform/engine/button.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
 #include "platform/engine/scroll_view.h"
-#include "platform/resources/resource_store.h"
-#include "platform/scenes/builtin_sprites.h"
-#include "platform/scenes/file_scene_source.h"
-#include "platform/store/preference_store.h"
-#include "platform/system/data_folders.h"
-#include "platform/system/log.h"
-#include "program/behaviour_registration.h"
 
 namespace quilmera {
 namespace {
@@ -33,47 +26,13 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kLargest = "cabelloFrente";  // 1 + 44 base + 6 second-set slots
 
-// The benchmark's own data folder.
-const std::filesystem::path& data() {
-  static const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("quilmera-editor-bench-" + std::to_string(getpid()));
-  return folder;
-}
-
 // The editor scene on a private store, past its start-up: headless at the
 // reference size, or in the default window.
 struct EditorRun {
-  explicit EditorRun(bool window) {
-    platform::setLogEcho(false);
-    static const std::unique_ptr<platform::PreferenceStore> store = [] {
-      std::filesystem::remove_all(data());
-      auto opened = platform::PreferenceStore::open(data() / "prefs.sqlite3", 0, platform::processLog());
-      if (!opened) throw std::runtime_error(opened.error());
-      return std::move(*opened);
-    }();
-    static ManejadorDatos datos(*store);
-    ManejadorDatos::setInstance(&datos);
-    if (window) {
-      if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-      platform::EngineOptions o;
-      o.headless = false;
-      o.width = 540;
-      o.height = 960;
-      engine = std::make_unique<platform::Engine>(o);
-    } else {
-      engine = platform::Engine::headless(1080, 1920);
-    }
-    // The scene binds every module's behaviours.
-    registerAllBehaviours(engine->registry(), platform::DataFolders::resolve(data()));
-    platform::SceneAssets assets;
-    assets.sprite = [](const std::string& path) {
-      if (auto shape = platform::builtinShape(path)) return shape;
-      return platform::ResourceStore::packaged().load(path);
-    };
-    source = std::make_unique<platform::FileSceneSource>(platform::packagedSceneFolder(), assets);
-    engine->scenes().setSource(source.get());
-    engine->scenes().loadScene("Editor");
-    frames(3);
+  explicit EditorRun(bool window) : app(bench::startApp(window, window ? "editor-window" : "editor")) {
+    app->loadScene("Editor");
+    engine = &app->engine();
+    frames(1);
     control = static_cast<ControlJuego*>(engine->scenes().find("ControlJuego")->behaviourByClass("ControlJuego"));
     // The reward screen opens over the editor at start; a user closes it first.
     if (platform::SceneObject* shop = engine->scenes().find("tienda"))
@@ -92,8 +51,8 @@ struct EditorRun {
     control->ConstruirPanelCategoria(category);
     frames(1);
   }
-  std::unique_ptr<platform::FileSceneSource> source;
-  std::unique_ptr<platform::Engine> engine;
+  std::unique_ptr<App> app;
+  platform::Engine* engine = nullptr;
   ControlJuego* control = nullptr;
 };
 
@@ -120,7 +79,7 @@ void BM_OpenLargestPanel(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     r.open("boca");
-    if (cold) platform::ResourceStore::packaged().clearCache();
+    if (cold) r.app->services().resources().clearCache();
     state.ResumeTiming();
     r.open(kLargest);
   }

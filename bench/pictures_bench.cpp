@@ -19,18 +19,12 @@
 #include <thread>
 #include <unistd.h>
 
+#include "bench_app.h"
 #include "editor/control_juego.h"
 #include "media/icon_file_name.h"
 #include "media/picture_areas.h"
 #include "media/screen_picture.h"
 #include "platform/engine/engine.h"
-#include "platform/resources/resource_store.h"
-#include "platform/scenes/builtin_sprites.h"
-#include "platform/scenes/file_scene_source.h"
-#include "platform/store/preference_store.h"
-#include "platform/system/device_files.h"
-#include "platform/system/log.h"
-#include "program/behaviour_registration.h"
 #include "records/manejador_datos.h"
 
 namespace quilmera {
@@ -42,28 +36,8 @@ constexpr int kCharacters = 100;
 // The editor scene on a private data folder holding 100 saved characters,
 // each with an icon taken from the default character.
 struct GalleryRun {
-  GalleryRun() {
-    platform::setLogEcho(false);
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("quilmera-pictures-bench-" + std::to_string(getpid()));
-    std::filesystem::remove_all(data);
-    auto opened = platform::PreferenceStore::open(data / "prefs.sqlite3", 0, platform::processLog());
-    if (!opened) throw std::runtime_error(opened.error());
-    store = std::move(*opened);
-    datos = std::make_unique<ManejadorDatos>(*store);
-    ManejadorDatos::setInstance(datos.get());
-    platform::DataFolders folders;
-    folders.data = data;
-    folders.pictures = data / "pictures";
-    platform::deviceFiles() = platform::DeviceFiles(folders);
-    engine = platform::Engine::headless(1080, 1920);
-    registerAllBehaviours(engine->registry(), folders);
-    platform::SceneAssets assets;
-    assets.sprite = [](const std::string& path) {
-      if (auto shape = platform::builtinShape(path)) return shape;
-      return platform::ResourceStore::packaged().load(path);
-    };
-    source = std::make_unique<platform::FileSceneSource>(platform::packagedSceneFolder(), assets);
-    engine->scenes().setSource(source.get());
+  GalleryRun() : app(bench::startApp(false, "pictures")) {
+    engine = &app->engine();
     load();
     // Close the reward screen, so the screen shows the character.
     if (auto* shop = engine->scenes().find("tienda")) shop->setActive(false);
@@ -71,22 +45,20 @@ struct GalleryRun {
     const std::vector<std::uint8_t> icon = media::screenPictureJpg(*engine, media::PictureKind::Icon);
     for (int i = 0; i < kCharacters; ++i) {
       const std::string name = "Character " + std::to_string(i);
-      (void)datos->guardar(Personaje(name), name);
-      (void)platform::deviceFiles().writePrivate(media::iconFileName(name), icon);
+      (void)ManejadorDatos::Instance().guardar(Personaje(name), name);
+      (void)app->services().files().writePrivate(media::iconFileName(name), icon);
     }
   }
   void load() {
-    engine->scenes().loadScene("Editor");
-    frames(3);
+    app->loadScene("Editor");
+    frames(1);
     control = static_cast<ControlJuego*>(engine->scenes().find("ControlJuego")->behaviourByClass("ControlJuego"));
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
   }
-  std::unique_ptr<platform::PreferenceStore> store;
-  std::unique_ptr<ManejadorDatos> datos;
-  std::unique_ptr<platform::FileSceneSource> source;
-  std::unique_ptr<platform::Engine> engine;
+  std::unique_ptr<App> app;
+  platform::Engine* engine = nullptr;
   ControlJuego* control = nullptr;
 };
 

@@ -10,16 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "bench_app.h"
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
 #include "platform/engine/engine.h"
-#include "platform/resources/resource_store.h"
-#include "platform/scenes/builtin_sprites.h"
-#include "platform/scenes/file_scene_source.h"
-#include "platform/store/preference_store.h"
-#include "platform/system/data_folders.h"
-#include "platform/system/log.h"
-#include "program/behaviour_registration.h"
 #include "records/manejador_datos.h"
 #include "scene/scene_characters.h"
 #include "scene/scene_props.h"
@@ -32,45 +26,15 @@ constexpr int kCharacters = 10;
 constexpr int kProps = 30;
 
 struct SceneRun {
-  explicit SceneRun(bool window) {
-    platform::setLogEcho(false);
-    const auto data = std::filesystem::temp_directory_path() / "quilmera-scene-bench";
-    static const std::unique_ptr<platform::PreferenceStore> store = [&] {
-      std::filesystem::remove_all(data);
-      auto opened = platform::PreferenceStore::open(data / "prefs.sqlite3", 0, platform::processLog());
-      if (!opened) throw std::runtime_error(opened.error());
-      return std::move(*opened);
-    }();
-    static ManejadorDatos datos = [] {
-      ManejadorDatos made(*store);
-      for (int i = 0; i < kCharacters; ++i) {
-        Personaje p("Char" + std::to_string(i));
-        p.Elementos.emplace();
-        if (Status saved = made.guardar(p, *p.Name); !saved) throw std::runtime_error(saved.error());
-      }
-      return made;
-    }();
-    ManejadorDatos::setInstance(&datos);
-    if (window) {
-      if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-      platform::EngineOptions o;
-      o.headless = false;
-      o.width = 540;
-      o.height = 960;
-      engine = std::make_unique<platform::Engine>(o);
-    } else {
-      engine = platform::Engine::headless(1080, 1920);
+  explicit SceneRun(bool window) : app(bench::startApp(window, window ? "scene-window" : "scene")) {
+    for (int i = 0; i < kCharacters; ++i) {
+      Personaje p("Char" + std::to_string(i));
+      p.Elementos.emplace();
+      if (Status saved = ManejadorDatos::Instance().guardar(p, *p.Name); !saved) throw std::runtime_error(saved.error());
     }
-    registerAllBehaviours(engine->registry(), platform::DataFolders::resolve(data));
-    platform::SceneAssets assets;
-    assets.sprite = [](const std::string& path) {
-      if (auto shape = platform::builtinShape(path)) return shape;
-      return platform::ResourceStore::packaged().load(path);
-    };
-    source = std::make_unique<platform::FileSceneSource>(platform::packagedSceneFolder(), assets);
-    engine->scenes().setSource(source.get());
-    engine->scenes().loadScene("Editor");
-    frames(3);
+    app->loadScene("Editor");
+    engine = &app->engine();
+    frames(1);
     auto* control = static_cast<ControlJuego*>(engine->scenes().find("ControlJuego")->behaviourByClass("ControlJuego"));
     engine->scenes().find("tienda")->setActive(false);
     ControlBotones::instance->verEditorMulti("multi");
@@ -99,8 +63,8 @@ struct SceneRun {
       if (engine->isHeadless()) engine->drawNow();
     }
   }
-  std::unique_ptr<platform::FileSceneSource> source;
-  std::unique_ptr<platform::Engine> engine;
+  std::unique_ptr<App> app;
+  platform::Engine* engine = nullptr;
   platform::SceneObject* dragged = nullptr;
 };
 

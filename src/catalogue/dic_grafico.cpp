@@ -1,7 +1,8 @@
 // DicGrafico's life cycle: Instance and the coin picture.
 #include "catalogue/dic_grafico.h"
 
-#include "platform/resources/resource_store.h"
+#include "platform/engine/engine.h"
+#include "platform/services/services.h"
 
 namespace quilmera {
 
@@ -9,7 +10,7 @@ DicGrafico* DicGrafico::Instance = nullptr;
 
 void DicGrafico::awake() {
   Instance = this;
-  moneda = platform::ResourceStore::packaged().load(monedaPath);
+  moneda = engine()->services().resources().load(monedaPath);
 }
 
 void DicGrafico::onDestroy() {

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "catalogue/button_pictures.h"
+#include "catalogue/sprites.h"
 #include "editor/category_model.h"
 #include "editor/encontrar_objeto_inactivo.h"
 #include "editor/part_turns.h"
 #include "editor/scene_access.h"
-#include "editor/sprite_loads.h"
 #include "platform/engine/engine.h"
 
 namespace quilmera {
@@ -53,8 +53,8 @@ void BotonPanelPartes::MostrarPanel(const std::string& nombrePanel) {
 
 void BotonPanelPartes::cambiarImagen(bool activo, const std::string& name) {
   std::vector<platform::SpritePtr> backgrounds =
-      editor::loadSpriteSet(std::string(catalogue::kSelectedButtonSetPath));
-  std::vector<platform::SpritePtr> pictures = editor::loadSpriteSet(std::string(catalogue::kButtonsSetPath));
+      catalogue::Sprites::of(*engine()).set(catalogue::kSelectedButtonSetPath);
+  std::vector<platform::SpritePtr> pictures = catalogue::Sprites::of(*engine()).set(catalogue::kButtonsSetPath);
   const auto& set = activo ? backgrounds : pictures;
   const std::size_t index = activo ? catalogue::kSelectedButton : catalogue::kIdleButton;
   if (auto* image = editor::imageOf(editor::findShown(*engine(), name)))

@@ -3,14 +3,6 @@
 
 namespace quilmera::editor {
 
-const std::vector<std::string>& partCategories() {
-  static const std::vector<std::string> list = {
-      "cuerpo",   "boca",   "ojos",    "cejas",  "cachetes",   "orejas",   "cabelloFrente", "cabelloAtras",
-      "camiseta", "fondo",  "alas",    "gorro",  "lentes",     "collar",   "cuernos",       "pupila",
-      "zapatos",  "calcetines", "cola", "pantalon", "sueter", "vestido"};
-  return list;
-}
-
 bool inList(std::string_view list, std::string_view name) { return list.find(name) != std::string_view::npos; }
 
 bool hasPosition(std::string_view category) { return !inList(kItemsNoP, category); }

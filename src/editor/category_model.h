@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "catalogue/sprite_naming.h"
+#include "catalogue/sprites.h"
 
 namespace quilmera::editor {
 
 // The 22 part categories, in the order of recording, resetting and random dressing.
-const std::vector<std::string>& partCategories();
+using catalogue::partCategories;
 
 // Categories without a position: the position buttons leave them alone.
 inline constexpr std::string_view kItemsNoP =

@@ -5,9 +5,9 @@
 #include "editor/category_model.h"
 #include "editor/picture_taker.h"
 #include "editor/scene_access.h"
-#include "catalogue/sprite_lookup.h"
-#include "platform/resources/resource_store.h"
+#include "catalogue/sprites.h"
 #include "platform/engine/engine.h"
+#include "platform/services/services.h"
 #include "platform/system/log.h"
 
 namespace quilmera {
@@ -71,8 +71,10 @@ void ControlJuego::readStoredScene() {
   }
 }
 
+catalogue::Sprites ControlJuego::sprites() const { return catalogue::Sprites::of(scene()); }
+
 platform::SpritePtr ControlJuego::obtenerSprite(const std::string& tema, int indice) const {
-  return catalogue::obtenerSprite(platform::ResourceStore::packaged(), tema, indice);
+  return sprites().obtenerSprite(tema, indice);
 }
 
 void ControlJuego::sonidoClick() { editor::playSound(buttonClick); }

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/sprites.h"
 #include "editor/controller_parts.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/button.h"
@@ -186,6 +187,8 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   bool showOption(platform::SceneObject* target, platform::SceneObject* pupils, const std::string& setName,
                   const std::string& nombre);
   platform::SpritePtr emptySprite() const;
+  // The packaged sprites of this controller's engine.
+  catalogue::Sprites sprites() const;
   // The editor's own figure's part of that category (also while hidden).
   platform::SceneObject* editorPart(const std::string& categoria) const;
   // The picture taker on the `uploader` object, or null.

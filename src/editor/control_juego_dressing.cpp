@@ -1,17 +1,17 @@
 // ControlJuego: putting an option's sprite on a part. Only the images change;
 // the character record's element list is rebuilt from them when saved.
+#include "catalogue/sprites.h"
 #include "editor/category_model.h"
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
 #include "editor/scene_access.h"
-#include "editor/sprite_loads.h"
 #include "platform/engine/engine.h"
 
 namespace quilmera {
 
 using platform::SceneObject;
 
-platform::SpritePtr ControlJuego::emptySprite() const { return editor::loadSprite(std::string(editor::kEmptySprite)); }
+platform::SpritePtr ControlJuego::emptySprite() const { return sprites().empty(); }
 
 SceneObject* ControlJuego::currentPart(const std::string& categoria) const {
   if (!ControlBotones::sceneModeOn()) return editor::findShown(scene(), categoria);

@@ -4,11 +4,12 @@
 #include <cstddef>
 
 #include "catalogue/button_pictures.h"
+#include "catalogue/editor_icons.h"
 #include "catalogue/sprite_naming.h"
+#include "catalogue/sprites.h"
 #include "editor/category_model.h"
 #include "editor/control_juego.h"
 #include "editor/scene_access.h"
-#include "editor/sprite_loads.h"
 #include "platform/engine/button.h"
 #include "platform/engine/click_binding.h"
 #include "platform/engine/engine.h"
@@ -80,7 +81,7 @@ void ControlJuego::closeOpenPanel() {
 
 void ControlJuego::cargarElementosTema(const std::string& categoria) {
   const std::string& c = categoria;
-  std::vector<platform::SpritePtr> base = editor::loadSpriteSet(catalogue::setPath(c));
+  std::vector<platform::SpritePtr> base = sprites().set(catalogue::setPath(c));
   SceneObject* grid = editor::findShown(scene(), "PANEL" + c);
   if (grid == nullptr || !prefabElementoPanel) return;
   fillingGrid_ = grid->handle();
@@ -91,7 +92,7 @@ void ControlJuego::cargarElementosTema(const std::string& categoria) {
     slot.setName(name);
     if (c == "fondo") {
       // The import option: its picture comes from the gallery.
-      platform::Button* button = prepareItemButton(slot, name, editor::loadSprite(editor::kImportIconPath));
+      platform::Button* button = prepareItemButton(slot, name, sprites().single(catalogue::icon::kImport));
       if (button) button->addBinding(bindingTo(object(), "ControlJuego", "PickImage", 1080));
     } else {
       platform::Button* button = prepareItemButton(slot, name, emptySprite());
@@ -100,7 +101,7 @@ void ControlJuego::cargarElementosTema(const std::string& categoria) {
   }
   for (std::size_t i = 0; i < base.size(); ++i) ponerElementoTema(c, static_cast<int>(i), false, base[i]);
   if (catalogue::hasSecondSet(c)) {
-    std::vector<platform::SpritePtr> second = editor::loadSpriteSet(catalogue::setPath(c, true));
+    std::vector<platform::SpritePtr> second = sprites().set(catalogue::setPath(c, true));
     for (std::size_t i = 0; i < second.size(); ++i) ponerElementoTema(c, static_cast<int>(i), true, second[i]);
   }
   fillingGrid_.reset();
@@ -130,7 +131,7 @@ void ControlJuego::ConstruirBtnCategoria(const std::string& categoria, int indic
   SceneObject& btn = scene().instantiate(*PrefabBtnElemento.get(), bar);
   btn.setName("Btn" + categoria);
   if (SceneObject* picture = btn.findChild("Image")) {
-    std::vector<platform::SpritePtr> icons = editor::loadSpriteSet(std::string(catalogue::kButtonsSetPath));
+    std::vector<platform::SpritePtr> icons = sprites().set(catalogue::kButtonsSetPath);
     if (auto* image = editor::imageOf(picture))
       image->setSprite(indice >= 0 && static_cast<std::size_t>(indice) < icons.size() ? icons[indice] : nullptr);
   }

@@ -7,6 +7,7 @@
 #include "editor/category_model.h"
 #include "editor/control_juego.h"
 #include "editor/scene_access.h"
+#include "platform/services/services.h"
 #include "platform/system/random_source.h"
 
 namespace quilmera {
@@ -30,7 +31,7 @@ int indexIn(const std::array<std::string_view, N>& list, std::string_view name) 
 
 void ControlJuego::generadorRandom() {
   editor::playSound(buttonClick);
-  platform::RandomSource& random = platform::randomSource();
+  platform::RandomSource& random = scene().services().random();
   std::array<int, kSometimesWorn.size()> rolls{};
   for (int& roll : rolls) roll = random.range(1, 100);
   const float r = random.range(0, 255) / 255.0f;

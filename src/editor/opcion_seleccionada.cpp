@@ -1,8 +1,8 @@
 // Scene-laid option buttons.
 #include "editor/opcion_seleccionada.h"
 
+#include "catalogue/sprites.h"
 #include "editor/scene_access.h"
-#include "editor/sprite_loads.h"
 #include "platform/engine/engine.h"
 
 namespace quilmera {
@@ -11,7 +11,7 @@ void OpcionSeleccionada::CambiarItem(const std::string& categoria) {
   platform::SceneObject* pressed = engine()->currentSelection();
   if (pressed == nullptr) return;
   if (auto* image = editor::imageOf(editor::findShown(*engine(), categoria)))
-    image->setSprite(editor::loadSprite("Sprites/" + categoria + "/" + pressed->name()));
+    image->setSprite(catalogue::Sprites::of(*engine()).option(categoria, pressed->name()));
 }
 
 }  // namespace quilmera

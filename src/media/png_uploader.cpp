@@ -4,15 +4,16 @@
 #include <cmath>
 
 #include "catalogue/editor_icons.h"
+#include "catalogue/sprites.h"
 #include "editor/control_juego.h"
 #include "editor/scene_access.h"
-#include "editor/sprite_loads.h"
 #include "media/icon_decode.h"
 #include "media/icon_file_name.h"
 #include "media/screen_picture.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/label.h"
+#include "platform/services/services.h"
 #include "platform/system/device_files.h"
 #include "platform/system/log.h"
 #include "platform/system/permission.h"
@@ -50,7 +51,7 @@ void PNGUploader::start() {
   if (names && *names)
     for (const std::string& name : **names) job.emplace_back(name, media::iconFileName(name));
   takenSinceWarming_.clear();
-  warmer_.start(*engine(), object().handle(), platform::deviceFiles(), std::move(job), iconSideInPixels(),
+  warmer_.start(*engine(), object().handle(), engine()->services().files(), std::move(job), iconSideInPixels(),
                 [this](const std::string& name, Result<platform::Bitmap> picture) {
                   // An icon that did not decode is left to the list, which says so when it shows it.
                   if (!picture || icons_.count(name) || takenSinceWarming_.count(name)) return;
@@ -102,9 +103,10 @@ platform::Routine PNGUploader::UploadPNG(std::string kind) {
 }
 
 Status PNGUploader::deliver(const std::string& kind, const std::vector<std::uint8_t>& jpg) {
-  const platform::DeviceFiles& files = platform::deviceFiles();
+  platform::Services& services = engine()->services();
+  const platform::DeviceFiles& files = services.files();
   if (kind == "capture") {
-    if (!platform::permissions().isGranted(platform::kStoragePermission)) return {};
+    if (!services.permission().isGranted(platform::kStoragePermission)) return {};
     return files.saveToAlbum(kAlbum, nombreArchivo + ".JPG", jpg);
   }
   if (kind == "icon") {
@@ -115,7 +117,7 @@ Status PNGUploader::deliver(const std::string& kind, const std::vector<std::uint
   }
   const std::filesystem::path file = nombreArchivo + ".JPG";
   if (Status written = files.writePrivate(file, jpg); !written) return written;
-  platform::shareSheet().share({"share", "Here is my anime oc i made with: Quilmera", files.privateFolder() / file,
+  services.shareSheet().share({"share", "Here is my anime oc i made with: Quilmera", files.privateFolder() / file,
                                 "Dress up your anime oc!"});
   return {};
 }
@@ -135,7 +137,7 @@ void PNGUploader::showResult(const std::string& kind, const Status& delivered) {
     }
     SceneObject* close = panel ? panel->findDescendant("btnCerrar") : nullptr;
     if (auto* button = close ? close->get<platform::Button>() : nullptr) giveSavedHandler(*button);
-  } else if (kind == "capture" && !platform::permissions().isGranted(platform::kStoragePermission)) {
+  } else if (kind == "capture" && !engine()->services().permission().isGranted(platform::kStoragePermission)) {
     show("NOT PERMISSION FOR THIS", "Go to your settings to set up storage permission");
   } else if (!delivered) {
     show("NOT SAVED", "The picture could not be written to the disk.");
@@ -180,7 +182,7 @@ int PNGUploader::iconSideInPixels() const {
 
 platform::SpritePtr PNGUploader::colocarIcono(const std::string& name) {
   if (auto cached = icons_.find(name); cached != icons_.end()) return cached->second;
-  Result<std::vector<std::uint8_t>> bytes = platform::deviceFiles().readPrivate(media::iconFileName(name));
+  Result<std::vector<std::uint8_t>> bytes = engine()->services().files().readPrivate(media::iconFileName(name));
   platform::SpritePtr icon = iconSprite(name, bytes ? media::decodeJpgForSide(*bytes, iconSideInPixels())
                                                     : Result<platform::Bitmap>(fail(bytes.error())));
   icons_.emplace(name, icon);
@@ -191,7 +193,7 @@ platform::SpritePtr PNGUploader::iconSprite(const std::string& name, Result<plat
   if (picture) return platform::Sprite::fromBitmap("icon " + name, *picture);
   // A missing or damaged icon shows the camera: the entry stays usable.
   platform::log("icon of \"" + name + "\" shows a placeholder: " + picture.error());
-  return editor::loadSprite(std::string(catalogue::icon::kCamera));
+  return catalogue::Sprites::of(*engine()).single(catalogue::icon::kCamera);
 }
 
 }  // namespace quilmera

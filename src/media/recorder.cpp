@@ -10,6 +10,7 @@
 #include "media/recorder_band.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
+#include "platform/services/services.h"
 #include "platform/system/atomic_file.h"
 #include "platform/system/local_clock.h"
 #include "platform/system/log.h"
@@ -99,7 +100,7 @@ void Recorder::Pause() {
 }
 
 std::string Recorder::GenerateFileName() const {
-  const platform::CivilTime t = platform::civilFromTicks(platform::localClock().now());
+  const platform::CivilTime t = platform::civilFromTicks(engine()->services().clock().now());
   char text[32];
   std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
   return std::string("GifCapture-") + text;

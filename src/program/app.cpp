@@ -1,83 +1,67 @@
-// Start-up order: folders and store first (behaviours may read kept data as
-// soon as they wake), then services, engine, behaviours, first scene.
+// Start-up order: assets and services first, with the store open (behaviours
+// may read kept data as soon as they wake), then engine, behaviours, first scene.
 #include "program/app.h"
 
 #include <SDL.h>
 #include <stdexcept>
 
-#include "catalogue/button_pictures.h"
-#include "catalogue/sprite_naming.h"
-#include "editor/category_model.h"
+#include "catalogue/sprites.h"
 #include "platform/engine/audio.h"
-#include "platform/resources/resource_store.h"
 #include "platform/scenes/builtin_sprites.h"
-#include "platform/store/preference_store.h"
-#include "platform/system/device_files.h"
-#include "platform/system/links.h"
-#include "platform/system/log.h"
-#include "platform/system/local_clock.h"
-#include "platform/system/permission.h"
-#include "platform/system/random_source.h"
-#include "platform/system/share_sheet.h"
+#include "platform/system/asset_folder.h"
 #include "program/behaviour_registration.h"
 #include "program/picture_requests.h"
 
 namespace quilmera {
 namespace {
 
-platform::SceneAssets packagedAssets() {
-  const std::filesystem::path assets = QUILMERA_ASSET_DIR;
+platform::SceneAssets packagedAssets(platform::Engine& engine, const std::filesystem::path& assets) {
   platform::SceneAssets out;
-  out.sprite = [](const std::string& path) {
+  out.sprite = [&engine](const std::string& path) {
     if (path.starts_with(platform::kShapePrefix)) return platform::builtinShape(path);
-    return platform::ResourceStore::packaged().load(path);
+    return catalogue::Sprites::of(engine).single(path);
   };
-  out.clip = [assets](const std::string& path) { return platform::AudioClip::load((assets / path).string()); };
+  out.clip = [&engine, assets](const std::string& path) {
+    return platform::AudioClip::load((assets / path).string(), engine.audio());
+  };
   return out;
 }
 
-void startServices(const Options& options, const platform::DataFolders& folders) {
-  platform::randomSource().reseed(options.seed.value_or(platform::seedFromTime()));
-  // Scripted runs are repeatable: their clock moves only with app time.
-  if (options.clock) {
-    platform::localClock().set(*options.clock);
-  } else if (options.script) {
-    platform::localClock().set(platform::LocalClock::machineNow());
-  }
-  platform::linkOpener().setLaunchBrowser(!options.headless);
-  platform::shareSheet().setOpenFiles(!options.headless);
-  platform::deviceFiles() = platform::DeviceFiles(folders);
-  platform::permissions().setAnswer(options.storagePermission.value_or(true));
+std::filesystem::path assetFolder() {
+  Result<std::filesystem::path> found = platform::findAssetFolder();
+  if (!found) throw std::runtime_error(found.error());
+  return *found;
 }
 
-// Option panels load whole sets; warming them on a background thread at start
-// keeps the first opening of a large category from stalling frames.
-void warmOptionSets() {
-  std::vector<std::string> sets;
-  for (const std::string& category : editor::partCategories()) {
-    sets.push_back(catalogue::setPath(category));
-    if (catalogue::hasSecondSet(category)) sets.push_back(catalogue::setPath(category, true));
+// Seeds and points the services for this run.
+void configure(platform::Services& services, const Options& options) {
+  services.random().reseed(options.seed.value_or(platform::seedFromTime()));
+  // Scripted runs are repeatable: their clock moves only with app time.
+  if (options.clock) {
+    services.clock().set(*options.clock);
+  } else if (options.script) {
+    services.clock().set(platform::LocalClock::machineNow());
   }
-  for (const char* props : {"animal", "comida", "extra"}) sets.push_back(catalogue::setPath(props));
-  sets.emplace_back(catalogue::kButtonsSetPath);
-  platform::ResourceStore::packaged().warmInBackground(std::move(sets));
+  services.links().setLaunchBrowser(!options.headless);
+  services.shareSheet().setOpenFiles(!options.headless);
+  services.permission().setAnswer(options.storagePermission.value_or(true));
 }
 
 }  // namespace
 
-App::App(const Options& options, const std::filesystem::path& sceneFolder) : options_(options), folders_(platform::DataFolders::resolve(options.dataDir)) {
+App::App(const Options& options, std::optional<std::filesystem::path> sceneFolder) : options_(options) {
+  const std::filesystem::path assets = assetFolder();
+  services_ = std::make_unique<platform::Services>(platform::DataFolders::resolve(options.dataDir), assets);
+  const platform::DataFolders& folders = services_->folders();
   std::error_code error;
-  std::filesystem::create_directories(folders_.data, error);
-  if (error) throw std::runtime_error("cannot create the data folder " + folders_.data.string() + ": " + error.message());
-  startServices(options, folders_);
-  Result<std::unique_ptr<platform::PreferenceStore>> store =
-      platform::PreferenceStore::open(folders_.preferenceFile(), platform::localClock().now(), platform::processLog());
-  if (!store) throw std::runtime_error(store.error());
-  store_ = std::move(*store);
-  datos_ = std::make_unique<ManejadorDatos>(*store_);
+  std::filesystem::create_directories(folders.data, error);
+  if (error) throw std::runtime_error("cannot create the data folder " + folders.data.string() + ": " + error.message());
+  configure(*services_, options);
+  if (Status opened = services_->openStore(); !opened) throw std::runtime_error(opened.error());
+  datos_ = std::make_unique<ManejadorDatos>(services_->store());
   ManejadorDatos::setInstance(datos_.get());
-  pictureRequests_ = std::make_unique<PictureRequests>(options);
-  warmOptionSets();
+  pictureRequests_ = std::make_unique<PictureRequests>(services_->picker(), options);
+  catalogue::Sprites(services_->resources()).warmOptionSets();
 
   platform::EngineOptions engineOptions;
   engineOptions.headless = options.headless;
@@ -85,14 +69,20 @@ App::App(const Options& options, const std::filesystem::path& sceneFolder) : opt
   engineOptions.height = options.screenSize().height;
   engineOptions.audio = !options.headless;
   engine_ = std::make_unique<platform::Engine>(engineOptions);
-  registerAllBehaviours(engine_->registry(), folders_);
+  engine_->setServices(services_.get());
+  registerAllBehaviours(engine_->registry(), folders);
 
-  sceneSource_ = std::make_unique<platform::FileSceneSource>(sceneFolder, packagedAssets());
+  sceneSource_ = std::make_unique<platform::FileSceneSource>(sceneFolder.value_or(assets / "scenes"),
+                                                             packagedAssets(*engine_, assets));
   engine_->scenes().setSource(sceneSource_.get());
   loadScene(kFirstScene);
 }
 
-App::~App() { ManejadorDatos::setInstance(nullptr); }
+App::~App() {
+  // The scenes go before the services their behaviours reach.
+  engine_.reset();
+  ManejadorDatos::setInstance(nullptr);
+}
 
 void App::loadScene(const std::string& name) {
   const auto failure = [&](const std::string& fallback) {
@@ -114,7 +104,7 @@ void App::loadScene(const std::string& name) {
 
 void App::runFrame(double seconds) {
   engine_->runFrame(seconds);
-  platform::localClock().followAppTime(seconds);
+  services_->clock().followAppTime(seconds);
 }
 
 void App::runWindow() {

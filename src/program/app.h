@@ -1,13 +1,15 @@
-// The running app: data folders, the preference store, the engine (window or
-// headless), the scene files, and the services seeded from the options. The
-// automation driver and the window loop both step it one frame at a time.
+// The running app: its services (data folders, the preference store, clock,
+// random source, ...) seeded from the options, the engine (window or
+// headless) that reaches them, and the scene files. The automation driver
+// and the window loop both step it one frame at a time.
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/engine/engine.h"
 #include "platform/scenes/file_scene_source.h"
-#include "platform/store/preference_store.h"
+#include "platform/services/services.h"
 #include "platform/system/data_folders.h"
 #include "program/options.h"
 #include "records/manejador_datos.h"
@@ -20,17 +22,17 @@ inline constexpr const char* kFirstScene = "Start";
 
 class App {
  public:
-  // Starts everything and loads the first scene from the scene folder;
-  // throws std::runtime_error (a one-line reason) when the app cannot start.
-  explicit App(const Options& options,
-               const std::filesystem::path& sceneFolder = platform::packagedSceneFolder());
+  // Starts everything and loads the first scene from the scene folder (the
+  // packaged assets' scenes unless given); throws std::runtime_error (a
+  // one-line reason) when the app cannot start.
+  explicit App(const Options& options, std::optional<std::filesystem::path> sceneFolder = std::nullopt);
   ~App();
 
   const Options& options() const { return options_; }
-  const platform::DataFolders& folders() const { return folders_; }
+  const platform::DataFolders& folders() const { return services_->folders(); }
+  platform::Services& services() { return *services_; }
   platform::Engine& engine() { return *engine_; }
   platform::FileSceneSource& sceneSource() { return *sceneSource_; }
-  platform::PreferenceStore& store() { return *store_; }
 
   // One frame of `seconds` app time; a driven local clock moves with it.
   void runFrame(double seconds = kFrameSeconds);
@@ -42,8 +44,7 @@ class App {
 
  private:
   Options options_;
-  platform::DataFolders folders_;
-  std::unique_ptr<platform::PreferenceStore> store_;
+  std::unique_ptr<platform::Services> services_;
   std::unique_ptr<ManejadorDatos> datos_;  // bound as ManejadorDatos::Instance()
   std::unique_ptr<platform::FileSceneSource> sceneSource_;
   std::unique_ptr<platform::Engine> engine_;

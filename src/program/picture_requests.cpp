@@ -2,21 +2,20 @@
 #include "program/picture_requests.h"
 
 #include "platform/system/log.h"
-#include "platform/system/picture_picker.h"
 #include "platform/system/zenity_chooser.h"
 
 namespace quilmera {
 
-PictureRequests::PictureRequests(const Options& options) {
+PictureRequests::PictureRequests(platform::PicturePicker& picker, const Options& options) : picker_(picker) {
   if (options.headless || options.script) return;
   if (std::optional<std::filesystem::path> zenity = platform::findOnPath("zenity"))
-    platform::picturePicker().setChooser(platform::zenityChooser(*zenity));
+    picker.setChooser(platform::zenityChooser(*zenity));
   else
     platform::log("no file dialog (zenity) installed: drop a picture file onto the window to import it");
 }
 
 void PictureRequests::answer(platform::Engine& engine) {
-  platform::PicturePicker& picker = platform::picturePicker();
+  platform::PicturePicker& picker = picker_;
   for (const std::string& file : engine.input().takeDroppedFiles()) {
     if (!picker.answer(std::filesystem::path(file))) platform::log("dropped file ignored, no picture was asked for: " + file);
   }

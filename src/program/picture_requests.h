@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/engine/engine.h"
+#include "platform/system/picture_picker.h"
 #include "program/options.h"
 
 namespace quilmera {
@@ -12,12 +13,13 @@ namespace quilmera {
 class PictureRequests {
  public:
   // Gives the picker its chooser for this run.
-  explicit PictureRequests(const Options& options);
+  PictureRequests(platform::PicturePicker& picker, const Options& options);
   // Once a frame in the window: the dialog's answer, or a dropped file for
   // the pending request.
   void answer(platform::Engine& engine);
 
  private:
+  platform::PicturePicker& picker_;
   bool hinting_ = false;  // the title bar asks for a dropped file
 };
 

@@ -5,13 +5,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "catalogue/sprites.h"
 #include "platform/engine/advert_service.h"
 #include "platform/engine/bitmap.h"
-#include "platform/resources/resource_store.h"
-#include "platform/system/local_clock.h"
-#include "platform/system/log.h"
-#include "platform/system/permission.h"
-#include "platform/system/picture_picker.h"
+#include "platform/services/services.h"
 #include "program/command_support.h"
 
 namespace quilmera {
@@ -34,13 +31,13 @@ void pick(DriverSession& s, Arguments a) {
   std::optional<std::filesystem::path> picture;
   // The path goes to the app as a person's choice would, whatever it names.
   if (a[0] != "cancel") picture = std::filesystem::absolute(a[0]);
-  if (!platform::picturePicker().answer(picture)) throw CommandFailure("no picture request is pending");
+  if (!driver::app(s).services().picker().answer(picture)) throw CommandFailure("no picture request is pending");
   driver::runFrames(s, 1);
 }
 
-void permission(DriverSession&, Arguments a) {
+void permission(DriverSession& s, Arguments a) {
   if (a[0] != "grant" && a[0] != "deny") throw CommandFailure("permission wants grant or deny, not \"" + a[0] + "\"");
-  platform::permissions().setAnswer(a[0] == "grant");
+  driver::app(s).services().permission().setAnswer(a[0] == "grant");
 }
 
 void shot(DriverSession& s, Arguments a) {
@@ -48,7 +45,7 @@ void shot(DriverSession& s, Arguments a) {
   if (!written) throw CommandFailure(written.error());
 }
 
-std::string logLines(DriverSession&, Arguments) { return driver::joined(platform::takeLoggedLines(), '\n'); }
+std::string logLines(DriverSession& s, Arguments) { return driver::joined(driver::app(s).services().log().takeLines(), '\n'); }
 
 // SQLite's own transient files come and go with its checkpoints.
 bool transient(const std::filesystem::path& file) {
@@ -73,8 +70,8 @@ std::string files(DriverSession& s, Arguments) {
   return driver::joined(lines, '\n');
 }
 
-std::string clock(DriverSession&, Arguments) {
-  return platform::formatIsoLocalTime(platform::civilFromTicks(platform::localClock().now()));
+std::string clock(DriverSession& s, Arguments) {
+  return platform::formatIsoLocalTime(platform::civilFromTicks(driver::app(s).services().clock().now()));
 }
 
 // A picture file's size in pixels "W H", or none when it is not a readable
@@ -88,14 +85,14 @@ std::string picture(DriverSession& s, Arguments a) {
 }
 
 // A single sprite's size "W H", or none.
-std::string resource(DriverSession&, Arguments a) {
-  const platform::SpritePtr sprite = platform::ResourceStore::packaged().load(a[0]);
+std::string resource(DriverSession& s, Arguments a) {
+  const platform::SpritePtr sprite = catalogue::Sprites::of(driver::app(s).engine()).single(a[0]);
   return sprite ? std::to_string(sprite->width()) + " " + std::to_string(sprite->height()) : "none";
 }
 
 // How many sprites a whole set holds (0: none).
-std::string spriteSet(DriverSession&, Arguments a) {
-  return std::to_string(platform::ResourceStore::packaged().loadAll(a[0]).size());
+std::string spriteSet(DriverSession& s, Arguments a) {
+  return std::to_string(catalogue::Sprites::of(driver::app(s).engine()).set(a[0]).size());
 }
 
 }  // namespace

@@ -21,12 +21,12 @@ void checked(const Status& status) {
 }
 
 std::string key(DriverSession& s, Arguments a) {
-  const auto value = checked(driver::app(s).store().rawValue(a[0]));
+  const auto value = checked(driver::app(s).services().store().rawValue(a[0]));
   return value ? value->text : "absent";
 }
 
 std::string keys(DriverSession& s, Arguments) {
-  return driver::joined(checked(driver::app(s).store().keys()), '\n');
+  return driver::joined(checked(driver::app(s).services().store().keys()), '\n');
 }
 
 std::string character(DriverSession&, Arguments a) {
@@ -35,7 +35,7 @@ std::string character(DriverSession&, Arguments a) {
 
 void store(DriverSession& s, Arguments a) {
   const std::string& action = a[0];
-  platform::PreferenceStore& prefs = driver::app(s).store();
+  platform::PreferenceStore& prefs = driver::app(s).services().store();
   if (action == "set") {
     checkArity("store set KEY TEXT", 3, 3, a);
     checked(prefs.setString(a[1], a[2]));

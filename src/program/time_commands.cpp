@@ -40,12 +40,13 @@ void checkClockRange(double ticks) {
 
 void frames(DriverSession& s, Arguments a) { runCounted(s, driver::integerArgument(a[0], "the frame count")); }
 
-void clock(DriverSession&, Arguments a) {
+void clock(DriverSession& s, Arguments a) {
+  platform::LocalClock& localClock = driver::app(s).services().clock();
   if (a[0] == "set") {
     checkArity("clock set YYYY-MM-DDTHH:MM:SS", 2, 2, a);
     const auto civil = platform::parseIsoLocalTime(a[1]);
     if (!civil) throw CommandFailure("\"" + a[1] + "\" is not a time YYYY-MM-DDTHH:MM:SS");
-    platform::localClock().set(platform::ticksFromCivil(*civil));
+    localClock.set(platform::ticksFromCivil(*civil));
     return;
   }
   checkArity("clock +SECONDS | clock set YYYY-MM-DDTHH:MM:SS", 1, 1, a);
@@ -53,8 +54,8 @@ void clock(DriverSession&, Arguments a) {
     throw CommandFailure("clock wants +SECONDS, -SECONDS or set TIME, not \"" + a[0] + "\"");
   }
   const double seconds = driver::secondsArgument(a[0], "the time");
-  checkClockRange(static_cast<double>(platform::localClock().now()) + seconds * platform::kTicksPerSecond);
-  platform::localClock().advance(seconds);
+  checkClockRange(static_cast<double>(localClock.now()) + seconds * platform::kTicksPerSecond);
+  localClock.advance(seconds);
 }
 
 // Wall-clock seconds since the program's main began (start-up benchmarks).

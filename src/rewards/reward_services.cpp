@@ -1,11 +1,12 @@
 #include "rewards/reward_services.h"
 
-#include "platform/system/random_source.h"
+#include "platform/engine/engine.h"
+#include "platform/services/services.h"
 
 namespace quilmera::rewards {
 
-platform::Ticks clockNow(platform::Engine&) { return platform::localClock().now(); }
+platform::Ticks clockNow(platform::Engine& engine) { return engine.services().clock().now(); }
 
-int drawInRange(platform::Engine&, int a, int b) { return platform::randomSource().range(a, b); }
+int drawInRange(platform::Engine& engine, int a, int b) { return engine.services().random().range(a, b); }
 
 }  // namespace quilmera::rewards

@@ -4,6 +4,7 @@
 #include "editor/scene_access.h"
 #include "platform/engine/label.h"
 #include "platform/engine/picture_file.h"
+#include "platform/services/services.h"
 #include "platform/system/device_files.h"
 #include "platform/system/log.h"
 #include "platform/system/picture_picker.h"
@@ -29,7 +30,7 @@ ControlFondo* controlFondo(ControlJuego& juego) {
 
 void BackgroundImport::PickImage(int maxSize) {
   platform::ObjectHandle owner = controller().object().handle();
-  platform::picturePicker().request(
+  controller().engine()->services().picker().request(
       {"Select a PNG image", "image/png"}, [owner, maxSize](const std::optional<std::filesystem::path>& path) {
         platform::log("Image path: " + (path ? path->string() : std::string()));
         auto* juego = owner ? owner->get<ControlJuego>() : nullptr;
@@ -62,11 +63,11 @@ Status BackgroundImport::guardarFondoPersonaje() {
   if (image == nullptr || !image->sprite()) return fail("no background picture is shown");
   const std::vector<std::uint8_t> jpg = platform::encodeJpg(duplicateTexture(*image->sprite()), 75);
   if (jpg.empty()) return fail("the picture could not be encoded");
-  return platform::deviceFiles().writePrivate(kPictureFile, jpg);
+  return controller().engine()->services().files().writePrivate(kPictureFile, jpg);
 }
 
 platform::SpritePtr BackgroundImport::cargarFondoPersonaje() {
-  Result<std::vector<std::uint8_t>> bytes = platform::deviceFiles().readPrivate(kPictureFile);
+  Result<std::vector<std::uint8_t>> bytes = controller().engine()->services().files().readPrivate(kPictureFile);
   std::optional<platform::Bitmap> decoded = bytes ? platform::decodeJpg(*bytes) : std::nullopt;
   if (!decoded) {
     platform::log(std::string("the imported background could not be read from ") + kPictureFile +

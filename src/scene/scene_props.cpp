@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "catalogue/sprites.h"
 #include "editor/category_model.h"
 #include "editor/scene_access.h"
-#include "editor/sprite_loads.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/text_input.h"
@@ -41,7 +41,8 @@ SceneObject* placeCopy(ControlJuego& juego, const platform::ObjectHandle& tmpl, 
 }
 
 void showFrame(SceneObject& textBox, const std::string& frame) {
-  if (auto* image = editor::imageOf(&textBox)) image->setSprite(editor::loadSprite(std::string(kFramesFolder) + frame));
+  if (auto* image = editor::imageOf(&textBox); image && textBox.engine())
+    image->setSprite(catalogue::Sprites::of(*textBox.engine()).single(std::string(kFramesFolder) + frame));
 }
 
 // The picture prop's category as its stored sprite name tells it.

@@ -5,6 +5,7 @@
 #include "platform/engine/image.h"
 #include "platform/engine/sound_source.h"
 #include "platform/resources/resource_store.h"
+#include "platform/services/services.h"
 
 namespace quilmera::shell {
 
@@ -24,14 +25,14 @@ void CambiarImgBtn::start() {
   auto* image = object().get<platform::Image>();
   platform::SoundSource* sound = target();
   if (image && sound && sound->mute() && showsSoundOn(image->sprite()))
-    image->setSprite(platform::ResourceStore::packaged().load(spOff));
+    image->setSprite(engine()->services().resources().load(spOff));
 }
 
 void CambiarImgBtn::CambiarImagen() {
   auto* image = object().get<platform::Image>();
   if (!image) return;
   const platform::SpritePtr next =
-      platform::ResourceStore::packaged().load(showsSoundOn(image->sprite()) ? spOff : spOn);
+      engine()->services().resources().load(showsSoundOn(image->sprite()) ? spOff : spOn);
   if (platform::SoundSource* sound = target()) sound->setMute(!showsSoundOn(next));
   image->setSprite(next);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/sound_source.h"
+#include "platform/services/services.h"
 #include "platform/system/permission.h"
 
 namespace quilmera::shell {
@@ -32,8 +33,8 @@ void introScript::start() {
     if (platform::SceneObject* logo = engine()->scenes().find("LogoPanel")) logo->setActive(false);
     return;
   }
-  if (!platform::permissions().isGranted(platform::kStoragePermission))
-    platform::permissions().request(platform::kStoragePermission);
+  platform::PermissionService& permission = engine()->services().permission();
+  if (!permission.isGranted(platform::kStoragePermission)) permission.request(platform::kStoragePermission);
   engine()->invokeAfter(platform::ObjectHandle(&object()), kLogoSeconds, [this] { endAnimation(); });
 }
 

@@ -3,7 +3,9 @@
 
 #include <cstdio>
 
+#include "platform/engine/engine.h"
 #include "platform/resources/resource_store.h"
+#include "platform/services/services.h"
 #include "platform/system/links.h"
 #include "platform/system/log.h"
 
@@ -40,11 +42,12 @@ void ManejadorURL::open(const std::string& address) const {
     return;
   }
   if (hasScheme(address)) {
-    platform::linkOpener().open(address);
+    engine()->services().links().open(address);
     return;
   }
-  const std::filesystem::path page = std::filesystem::absolute(platform::ResourceStore::packaged().root() / address);
-  platform::linkOpener().open(fileUrl(page.lexically_normal()));
+  platform::Services& services = engine()->services();
+  const std::filesystem::path page = std::filesystem::absolute(services.resources().root() / address);
+  services.links().open(fileUrl(page.lexically_normal()));
 }
 
 void ManejadorURL::openPolicy() { open(policyUrl); }

@@ -118,7 +118,7 @@ class OptionDistinctness : public testing::Test {
     return pairs.str();
   }
 
-  platform::ResourceStore store_;
+  platform::ResourceStore store_{QUILMERA_ASSET_DIR};
   platform::Bitmap body_;
 };
 

@@ -6,8 +6,8 @@
 
 #include "catalogue/button_pictures.h"
 #include "catalogue/editor_icons.h"
-#include "catalogue/sprite_lookup.h"
 #include "catalogue/sprite_naming.h"
+#include "catalogue/sprites.h"
 #include "platform/resources/resource_store.h"
 
 namespace quilmera::catalogue {
@@ -19,20 +19,21 @@ class PackagedArt : public testing::Test {
     if (!std::filesystem::exists(std::filesystem::path(QUILMERA_ASSET_DIR) / "Sprites"))
       GTEST_SKIP() << "the assets are not generated yet (build the assets target)";
   }
-  platform::ResourceStore store_;
+  platform::ResourceStore store_{QUILMERA_ASSET_DIR};
+  Sprites sprites_{store_};
 };
 
 TEST_F(PackagedArt, EveryPartCategoryHasItsSets) {
-  for (const char* c : {"cuerpo", "boca", "ojos", "cejas", "cachetes", "orejas", "cabelloFrente",
-                        "cabelloAtras", "camiseta", "fondo", "alas", "gorro", "lentes", "collar",
-                        "cuernos", "pupila", "zapatos", "calcetines", "cola", "pantalon", "sueter",
-                        "vestido"}) {
-    std::size_t need = std::string_view(c) == "cuerpo" ? 3 : std::string_view(c) == "fondo" ? 8 : 18;
+  ASSERT_EQ(partCategories().size(), 22u);
+  for (const std::string& c : partCategories()) {
+    std::size_t need = c == "cuerpo" ? 3 : c == "fondo" ? 8 : 18;
     EXPECT_GE(store_.loadAll(setPath(c)).size(), need) << c;
   }
   for (const std::string& c : secondSetCategories())
     EXPECT_GE(store_.loadAll(setPath(c, true)).size(), 6u) << c;
-  for (const char* c : {"animal", "comida", "extra"}) EXPECT_GE(store_.loadAll(setPath(c)).size(), 12u) << c;
+  for (std::string_view c : kPropCategories) EXPECT_GE(store_.loadAll(setPath(c)).size(), 12u) << c;
+  // Every set the program warms at start holds sprites.
+  for (const std::string& path : optionSetPaths()) EXPECT_FALSE(store_.loadAll(path).empty()) << path;
   EXPECT_GE(store_.loadAll("Sprites/texto/texto").size(), 6u);
   EXPECT_FALSE(store_.loadAll("Sprites/manos/manos").empty());
   EXPECT_FALSE(store_.loadAll("Sprites/sostener/sostener").empty());
@@ -45,7 +46,7 @@ TEST_F(PackagedArt, PupilsPairWithEyesAndPartsShareOneCanvas) {
     EXPECT_EQ(eyes.size(), pupils.size());
   }
   for (const char* c : {"cuerpo", "cabelloFrente", "boca", "zapatos", "gorro"}) {
-    platform::SpritePtr s = obtenerSprite(store_, c, 0);
+    platform::SpritePtr s = sprites_.obtenerSprite(c, 0);
     ASSERT_TRUE(s) << c;
     EXPECT_EQ(s->width(), kPartCanvasW) << c;
     EXPECT_EQ(s->height(), kPartCanvasH) << c;
@@ -55,8 +56,8 @@ TEST_F(PackagedArt, PupilsPairWithEyesAndPartsShareOneCanvas) {
 TEST_F(PackagedArt, NamedPicturesExist) {
   for (auto [set, index] : {std::pair{"ojos", 9}, {"pupila", 9}, {"cejas", 10}, {"boca", 46},
                             {"cabelloFrente", 40}, {"orejas", 1}, {"cuerpo", 0}, {"fondo", 3}})
-    EXPECT_TRUE(obtenerSprite(store_, set, index)) << set << "_" << index;
-  EXPECT_EQ(obtenerSprite(store_, "fondo", 3), store_.loadAll("Sprites/fondo/fondo").at(3));
+    EXPECT_TRUE(sprites_.obtenerSprite(set, index)) << set << "_" << index;
+  EXPECT_EQ(sprites_.obtenerSprite("fondo", 3), store_.loadAll("Sprites/fondo/fondo").at(3));
   EXPECT_GE(store_.loadAll(kButtonsSetPath).size(), static_cast<std::size_t>(kButtonPictureCount));
   for (std::string_view path : {kCoinPath, kRootBackgroundPath, kEmptySprite})
     EXPECT_TRUE(store_.load(path)) << path;

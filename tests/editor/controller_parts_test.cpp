@@ -25,6 +25,7 @@ class Notebook : public ControllerPart {
 class ControllerParts : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine->setServices(&store.services());
     registerBehaviours(engine->registry());
     engine->registry()
         .add<ControlJuego>("ControlJuego")
@@ -33,6 +34,7 @@ class ControllerParts : public ::testing::Test {
     auto* b = engine->registry().attach(engine->scenes().createRoot("ControlJuego"), "ControlJuego");
     control = static_cast<ControlJuego*>(b);
   }
+  TemporaryStore store;
   std::unique_ptr<platform::Engine> engine = platform::Engine::headless(540, 960);
   ControlJuego* control = nullptr;
 };
@@ -47,7 +49,6 @@ TEST_F(ControllerParts, AnExtendingModuleBindsItsOperationsUnderTheControllersNa
 }
 
 TEST_F(ControllerParts, HooksReachPartsMadeWithTheController) {
-  TemporaryStore store;
   control->start();
   control->raise(&ControllerPart::personajeBorrado, std::string("Ana"));
   EXPECT_EQ(control->part<Notebook>().notas, (std::vector<std::string>{"started with 22", "deleted Ana"}));

@@ -1,7 +1,7 @@
 // A small headless scene for the editor's behaviours: the overlays, the
 // character area, the main bar, the mode switch's references and a
 // ControlJuego wired to them, built in code so each test states what it shows,
-// over a temporary store bound as ManejadorDatos::Instance().
+// over the services of a test, with a data manager bound as ManejadorDatos::Instance().
 #pragma once
 
 #include <initializer_list>
@@ -54,6 +54,7 @@ inline SceneObject& EditorSceneFixture::root(const std::string& name, bool shown
 }
 
 inline EditorSceneFixture::EditorSceneFixture() : engine(platform::Engine::headless(540, 960)) {
+  engine->setServices(&store.services());
   for (const char* name : kOverlays) root(name, false);
   for (const char* name : {"panelConfirmar", "panelConfirmacion"}) {
     SceneObject& panel = object(name).createChild("Panel");

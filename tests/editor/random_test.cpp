@@ -16,7 +16,7 @@ TEST_F(RandomCharacter, NeverHornsBodyZeroToTwoOneOpaqueTintAndEachSometimesItem
   std::set<std::string> bodies;
   std::map<std::string, int> worn;
   const int runs = 300;
-  platform::randomSource().reseed(12);
+  s.engine->services().random().reseed(12);
   for (int run = 0; run < runs; ++run) {
     s.control->generadorRandom();
     EXPECT_EQ(spriteOn(part("cuernos")), "mascara");
@@ -42,7 +42,7 @@ TEST_F(RandomCharacter, NeverHornsBodyZeroToTwoOneOpaqueTintAndEachSometimesItem
 
 TEST_F(RandomCharacter, TheSameSeedDressesTheSameCharacter) {
   const auto dress = [this](std::uint64_t seed) {
-    platform::randomSource().reseed(seed);
+    s.engine->services().random().reseed(seed);
     s.control->generadorRandom();
     std::string look;
     for (const auto& c : partCategories()) look += spriteOn(part(c)) + " ";

@@ -14,10 +14,8 @@
 #include "media/png_uploader.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
-#include "platform/store/preference_store.h"
-#include "platform/system/device_files.h"
-#include "platform/system/log.h"
-#include "records/manejador_datos.h"
+#include "editor/temporary_store.h"
+#include "platform/services/services.h"
 
 namespace quilmera::media {
 namespace {
@@ -56,24 +54,9 @@ TEST(IconFileName, EveryNameGetsItsOwnPlainFileInsideTheFolder) {
 // each name's icon, and the icons read back.
 class HostileIcons : public ::testing::Test {
  protected:
-  HostileIcons() : engine(platform::Engine::headless(1080, 1920)) {
-    // One folder per test and process: the tests of this suite (and other
-    // builds' runs of them) may run at the same time.
-    folder = fs::path(::testing::TempDir()) /
-             ("quilmera-icons-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-              std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    platform::DataFolders folders;
-    folders.data = folder / "data";
-    folders.pictures = folder / "pictures";
-    platform::deviceFiles() = platform::DeviceFiles(folders);
+  HostileIcons() : engine(platform::Engine::headless(1080, 1920)), folder(data.folder()) {
     // The uploader reads the saved names when it starts (none here).
-    auto opened = platform::PreferenceStore::open(folder / "store" / "prefs.sqlite3", 0, log);
-    if (!opened) throw std::runtime_error(opened.error());
-    store = std::move(*opened);
-    datos = std::make_unique<ManejadorDatos>(*store);
-    ManejadorDatos::setInstance(datos.get());
+    engine->setServices(&data.services());
     platform::SceneObject& screen = engine->scenes().createRoot("Screen");
     screen.setSize({1080, 1920});
     platform::Bitmap white(1, 1);
@@ -83,11 +66,7 @@ class HostileIcons : public ::testing::Test {
     uploader = &engine->scenes().createRoot("PNGUploader").add<PNGUploader>();
     engine->runFrame(0.05);
   }
-  ~HostileIcons() override {
-    engine.reset();
-    ManejadorDatos::setInstance(nullptr);
-    fs::remove_all(folder);
-  }
+  ~HostileIcons() override { engine.reset(); }
 
   void takeIcon(const std::string& name, platform::Colour colour) {
     fill->setColour(colour);
@@ -95,9 +74,8 @@ class HostileIcons : public ::testing::Test {
     for (int i = 0; i < 45; ++i) engine->runFrame(0.05);
   }
 
-  platform::Log log;
-  std::unique_ptr<platform::PreferenceStore> store;
-  std::unique_ptr<ManejadorDatos> datos;
+  // A folder of its own: the tests of this suite may run at the same time.
+  editor::testing::TemporaryStore data;
   std::unique_ptr<platform::Engine> engine;
   fs::path folder;
   platform::Image* fill = nullptr;
@@ -120,10 +98,10 @@ TEST_F(HostileIcons, EachNameSavesAndFindsItsOwnIconAndNothingLandsOutsideThePri
     EXPECT_NEAR(p.g, want.g * 255, 8) << i;
     EXPECT_NEAR(p.b, want.b * 255, 8) << i;
   }
-  // Every file written is below DATA/files.
+  // Every file written is below DATA/files (beside the preference store's own).
   std::size_t files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file() || *fs::relative(entry.path(), folder).begin() == "store") continue;
+    if (!entry.is_regular_file() || entry.path().filename().string().starts_with("prefs.sqlite3")) continue;
     ++files;
     const fs::path relative = fs::relative(entry.path(), folder / "data" / "files");
     EXPECT_NE(*relative.begin(), "..") << entry.path();

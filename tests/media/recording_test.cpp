@@ -15,6 +15,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/label.h"
 #include "platform/system/local_clock.h"
+#include "support/test_services.h"
 
 namespace quilmera::media {
 namespace {
@@ -29,13 +30,14 @@ class RecordingTest : public ::testing::Test {
     fs::remove_all(folders.data);
     folders.pictures = folders.data / "pictures";
     fs::create_directories(folders.pictures);
-    platform::localClock().set(platform::ticksFromCivil({2026, 5, 1, 10, 0, 0}));
+    services->clock().set(platform::ticksFromCivil({2026, 5, 1, 10, 0, 0}));
   }
   void TearDown() override { fs::remove_all(folders.data); }
 
   // The camera object with its recorder and controller, and the label.
   void makeScene() {
     engine = platform::Engine::headless(108, 192);
+    engine->setServices(&*services);
     platform::SceneObject& text = engine->scenes().createRoot("textoaMostrar");
     label = &text.add<platform::Label>();
     platform::SceneObject& camera = engine->scenes().createRoot("Main Camera");
@@ -54,7 +56,7 @@ class RecordingTest : public ::testing::Test {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (label->text().rfind(prefix, 0) != 0 && std::chrono::steady_clock::now() < giveUp) {
       engine->runFrame(1.0 / 60);
-      platform::localClock().advance(1.0 / 60);
+      services->clock().advance(1.0 / 60);
     }
     return label->text();
   }
@@ -63,13 +65,14 @@ class RecordingTest : public ::testing::Test {
     record->empezaraCapturar();
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
       engine->runFrame(1.0 / 60);
-      platform::localClock().advance(1.0 / 60);
+      services->clock().advance(1.0 / 60);
     }
   }
 
   fs::path gifFolder() const { return folders.pictures / "Dovrika"; }
 
   platform::DataFolders folders;
+  quilmera::testing::TestServices services;
   std::unique_ptr<platform::Engine> engine;
   platform::Label* label = nullptr;
   Recorder* recorder = nullptr;
@@ -90,7 +93,7 @@ TEST_F(RecordingTest, GifsSavedOneAfterAnother) {
     // The saved message paused the recorder again.
     engine->runFrame(1.0 / 60);
     EXPECT_EQ(recorder->State, RecorderState::Paused);
-    platform::localClock().advance(2);  // each GIF its own file name
+    services->clock().advance(2);  // each GIF its own file name
   }
   int files = 0;
   for (const auto& entry : fs::directory_iterator(gifFolder())) {

@@ -21,7 +21,7 @@ std::string text(platform::SceneObject& o) { return o.get<platform::Label>()->te
 
 TEST(ChestCredit, OpensOnceWhileLockedWithoutTouchingTheTimer) {
   EditorSceneFixture s;
-  platform::localClock().set(platform::ticksFromCivil({2026, 5, 1, 10, 0, 0}));
+  s.engine->services().clock().set(platform::ticksFromCivil({2026, 5, 1, 10, 0, 0}));
   // Opened an hour ago: locked.
   const std::string opened = std::to_string(platform::ticksFromCivil({2026, 5, 1, 9, 0, 0}));
   ASSERT_TRUE(ManejadorDatos::Instance().actualizarCofre(opened));

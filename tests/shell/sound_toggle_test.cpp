@@ -8,7 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
 #include "platform/engine/sound_source.h"
-#include "platform/resources/resource_store.h"
+#include "support/test_services.h"
 #include "shell/cambiar_img_btn.h"
 
 namespace quilmera::shell {
@@ -23,19 +23,20 @@ constexpr const char* kOff = "Sprites/iconos/sound_off";
 class SoundToggle : public ::testing::Test {
  protected:
   SoundToggle() : engine(platform::Engine::headless(540, 960)) {
+    engine->setServices(&*services);
     clicks = &sound("ControlJuego");
     music = &sound("introController");
   }
 
   SoundSource& sound(const char* name) {
     SoundSource& s = engine->scenes().createRoot(name).add<SoundSource>();
-    s.setClip(platform::AudioClip::fromSamples(name, std::vector<short>(4410), 44100));
+    s.setClip(platform::AudioClip::fromSamples(name, std::vector<short>(4410), 44100, engine->audio()));
     return s;
   }
 
   CambiarImgBtn& button(const char* name, const char* spOn = kOn) {
     SceneObject& o = engine->scenes().createRoot(name);
-    o.add<platform::Image>().setSprite(platform::ResourceStore::packaged().load(kOn));
+    o.add<platform::Image>().setSprite(services->resources().load(kOn));
     auto& toggle = o.add<CambiarImgBtn>();
     toggle.spOn = spOn;
     toggle.spOff = kOff;
@@ -48,6 +49,7 @@ class SoundToggle : public ::testing::Test {
     return sprite ? sprite->name() : "none";
   }
 
+  quilmera::testing::TestServices services;
   std::unique_ptr<platform::Engine> engine;
   SoundSource* clicks = nullptr;
   SoundSource* music = nullptr;

@@ -7,16 +7,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/engine/engine.h"
 #include "platform/system/log.h"
 
 namespace quilmera::platform {
 
-namespace {
-Audio* g_audio = nullptr;
-}
-
 Audio::Audio(bool withDevice) {
-  g_audio = this;
   if (!withDevice) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     log(std::string("No sound device, running silent: ") + Mix_GetError());
@@ -32,16 +28,13 @@ Audio::~Audio() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  if (g_audio == this) g_audio = nullptr;
 }
-
-Audio* Audio::current() { return g_audio; }
 
 AudioClip::~AudioClip() {
   if (chunk_) Mix_FreeChunk(chunk_);
 }
 
-AudioClipPtr AudioClip::load(const std::string& path) {
+AudioClipPtr AudioClip::load(const std::string& path, const Audio& audio) {
   // Decoding needs no device: read the file as WAV to learn its length.
   SDL_AudioSpec spec;
   Uint8* buf = nullptr;
@@ -53,7 +46,7 @@ AudioClipPtr AudioClip::load(const std::string& path) {
     c->seconds_ = frameBytes > 0 && spec.freq > 0 ? static_cast<double>(len) / frameBytes / spec.freq : 0;
     SDL_FreeWAV(buf);
   }
-  if (Audio* a = Audio::current(); a && a->hasDevice()) {
+  if (audio.hasDevice()) {
     c->chunk_ = Mix_LoadWAV(path.c_str());
     if (c->chunk_ && c->seconds_ == 0) {
       int freq = 0, channels = 0;
@@ -70,11 +63,12 @@ AudioClipPtr AudioClip::load(const std::string& path) {
   return c;
 }
 
-AudioClipPtr AudioClip::fromSamples(std::string name, const std::vector<short>& samples, int rate) {
+AudioClipPtr AudioClip::fromSamples(std::string name, const std::vector<short>& samples, int rate,
+                                    const Audio& audio) {
   std::shared_ptr<AudioClip> c(new AudioClip());
   c->name_ = std::move(name);
   c->seconds_ = rate > 0 ? static_cast<double>(samples.size()) / rate : 0;
-  if (Audio* a = Audio::current(); a && a->hasDevice() && !samples.empty()) {
+  if (audio.hasDevice() && !samples.empty()) {
     // Convert to the device format once so the chunk plays as it is.
     int freq = 0, channels = 0;
     Uint16 fmt = 0;
@@ -96,10 +90,15 @@ SoundSource::SoundSource(const SoundSource& o)
 
 SoundSource::~SoundSource() { stop(); }
 
+Audio* SoundSource::audio() const {
+  Engine* e = engine();
+  return e ? &e->audio() : nullptr;
+}
+
 void SoundSource::play() {
   stop();
   if (!clip_) return;
-  Audio* a = Audio::current();
+  Audio* a = audio();
   startedAt_ = a ? a->now() : 0;
   if (a && a->hasDevice() && clip_->chunk()) {
     channel_ = Mix_PlayChannel(-1, clip_->chunk(), loop_ ? -1 : 0);
@@ -108,7 +107,7 @@ void SoundSource::play() {
 }
 
 void SoundSource::stop() {
-  if (channel_ >= 0 && Audio::current() && Audio::current()->hasDevice()) Mix_HaltChannel(channel_);
+  if (Audio* a = audio(); channel_ >= 0 && a && a->hasDevice()) Mix_HaltChannel(channel_);
   channel_ = -1;
   startedAt_ = -1;
 }
@@ -116,20 +115,20 @@ void SoundSource::stop() {
 bool SoundSource::isPlaying() const {
   if (startedAt_ < 0 || !clip_) return false;
   if (loop_) return true;
-  Audio* a = Audio::current();
+  Audio* a = audio();
   if (channel_ >= 0 && a && a->hasDevice()) return Mix_Playing(channel_) != 0;
   return (a ? a->now() : 0) - startedAt_ < clip_->seconds();
 }
 
 double SoundSource::secondsPlaying() const {
   if (!isPlaying()) return 0;
-  Audio* a = Audio::current();
+  Audio* a = audio();
   return (a ? a->now() : 0) - startedAt_;
 }
 
 void SoundSource::setMute(bool on) {
   mute_ = on;
-  if (channel_ >= 0 && Audio::current() && Audio::current()->hasDevice())
+  if (Audio* a = audio(); channel_ >= 0 && a && a->hasDevice())
     Mix_Volume(channel_, mute_ ? 0 : static_cast<int>(volume_ * MIX_MAX_VOLUME));
 }
 

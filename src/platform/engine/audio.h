@@ -14,10 +14,11 @@ namespace quilmera::platform {
 
 class AudioClip {
  public:
-  // Loads a WAV/OGG file; null when it cannot be read. Works without a device.
-  static AudioClipPtr load(const std::string& path);
+  // Loads a WAV/OGG file for `audio` (decoded for its device, if it has one);
+  // null when it cannot be read. Works without a device.
+  static AudioClipPtr load(const std::string& path, const Audio& audio);
   // A clip from raw 16-bit mono samples (for generated tones in tests).
-  static AudioClipPtr fromSamples(std::string name, const std::vector<short>& samples, int rate);
+  static AudioClipPtr fromSamples(std::string name, const std::vector<short>& samples, int rate, const Audio& audio);
   ~AudioClip();
   const std::string& name() const { return name_; }
   double seconds() const { return seconds_; }
@@ -40,8 +41,6 @@ class Audio {
   // Current app unscaled time in seconds (set by the engine each frame).
   double now() const { return now_; }
   void setNow(double t) { now_ = t; }
-  // The one audio of the running engine (null when none).
-  static Audio* current();
 
  private:
   bool device_ = false;

@@ -23,6 +23,8 @@ class Component {
   virtual void remapHandles(const HandleRemap&) {}
 
  protected:
+  // A setting that changes what is drawn: the engine recomposes the frame.
+  void touchVisuals() const;
   Component() = default;
   Component(const Component&) = default;
   Component& operator=(const Component&) = default;

@@ -52,7 +52,7 @@ void Button::press() {
 void Button::setHeld(bool on) {
   if (held_ == on) return;
   held_ = on;
-  SceneObject::touchVisuals();
+  touchVisuals();
 }
 
 void Button::pointerUp(Vec2, bool inside) {
@@ -69,7 +69,7 @@ void Toggle::setOn(bool on, bool notify) {
   if (on_ == on) return;
   on_ = on;
   if (SceneObject* m = checkMark_.get()) m->setActive(on);
-  SceneObject::touchVisuals();
+  touchVisuals();
   if (!notify) return;
   const auto run = handlers_;
   engine()->failures().guard("switching", object().name(), [&] {

@@ -104,6 +104,11 @@ Engine::Engine(const EngineOptions& options)
   windowGuard_ = std::make_unique<WindowLossGuard>(window_);
 }
 
+Services& Engine::services() const {
+  if (services_ == nullptr) throw std::logic_error("the engine's services are used before they were set");
+  return *services_;
+}
+
 Engine::~Engine() {
   // Scene objects go first, while physics, audio and the renderer still exist.
   for (auto* list : {&scenes_.roots_, &scenes_.kept_})
@@ -503,7 +508,7 @@ void Engine::layoutPass() {
 void Engine::drawNow() {
   layoutPass();
   const auto before = renderer_.stats().framesComposed;
-  renderer_.draw(drawRoots(), view());
+  renderer_.draw(drawRoots(), view(), visualRevision_);
   if (renderer_.stats().framesComposed != before) ++framesDrawn_;
   drawRequested_ = false;
 }

@@ -40,6 +40,8 @@ struct SDL_Texture;
 
 namespace quilmera::platform {
 
+class Services;
+
 struct EngineOptions {
   bool headless = true;
   int width = 1080;  // screen (headless frame or window) in pixels
@@ -69,6 +71,13 @@ class Engine {
   PhysicsWorld& physics() { return physics_; }
   Audio& audio() { return *audio_; }
   Renderer& renderer() { return renderer_; }
+  // The app's services (platform/services/services.h), set by whoever made
+  // them; reaching them when none were set is a programmer error.
+  Services& services() const;
+  void setServices(Services* services) { services_ = services; }
+  // Counts changes to anything drawn, so an unchanged frame is not recomposed.
+  unsigned long long visualRevision() const { return visualRevision_; }
+  void touchVisuals() { ++visualRevision_; }
   const FrameTime& time() const { return time_; }
   void setTimeScale(float s) { time_.timeScale = s; }
 
@@ -161,6 +170,8 @@ class Engine {
   std::vector<SceneObject*> drawRoots() const;
 
   bool headless_;
+  Services* services_ = nullptr;
+  unsigned long long visualRevision_ = 1;
   std::thread::id interfaceThread_ = std::this_thread::get_id();
   ActionFailures failures_;
   PostedCalls posted_;

@@ -10,30 +10,30 @@ namespace quilmera::platform {
 void Image::setSprite(SpritePtr s) {
   if (s == sprite_) return;
   sprite_ = std::move(s);
-  SceneObject::touchVisuals();
+  touchVisuals();
 }
 
 void Image::setColour(Colour c) {
   if (c == colour_) return;
   colour_ = c;
-  SceneObject::touchVisuals();
+  touchVisuals();
 }
 
 void Image::setPreserveAspect(bool on) {
   preserveAspect_ = on;
-  SceneObject::touchVisuals();
+  touchVisuals();
 }
 
 void Image::setFitContent(bool on) {
   fitContent_ = on;
-  SceneObject::touchVisuals();
+  touchVisuals();
 }
 
 void Image::setFillAmount(float amount) {
   amount = std::clamp(amount, 0.0f, 1.0f);
   if (amount == fillAmount_) return;
   fillAmount_ = amount;
-  SceneObject::touchVisuals();
+  touchVisuals();
 }
 
 void Image::setNativeSize() {
@@ -61,18 +61,18 @@ RectF Image::drawRect() const {
 void Label::setText(std::string t) {
   if (t == text_) return;
   text_ = std::move(t);
-  SceneObject::touchVisuals();
+  touchVisuals();
 }
 
 void Label::setStyle(const TextStyle& s) {
   style_ = s;
-  SceneObject::touchVisuals();
+  touchVisuals();
 }
 
 void Label::setColour(Colour c) {
   if (c == style_.colour) return;
   style_.colour = c;
-  SceneObject::touchVisuals();
+  touchVisuals();
 }
 
 }  // namespace quilmera::platform

@@ -491,9 +491,10 @@ void Renderer::invalidate() {
 
 SDL_Surface* Renderer::frame() const { return impl_->frame.get(); }
 
-void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& sceneToScreen) {
+void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& sceneToScreen,
+                    unsigned long long revision) {
   Impl& d = *impl_;
-  const unsigned long long rev = SceneObject::visualRevision();
+  const unsigned long long rev = revision;
   const Affine2& v = sceneToScreen;
   const bool sameView = v.a == d.drawnView.a && v.b == d.drawnView.b && v.c == d.drawnView.c &&
                         v.d == d.drawnView.d && v.tx == d.drawnView.tx && v.ty == d.drawnView.ty;

@@ -40,7 +40,9 @@ class Renderer {
   bool useCaches = true;
 
   // Composes the frame from the roots (skipped when nothing changed).
-  void draw(const std::vector<SceneObject*>& roots, const Affine2& sceneToScreen);
+  // `revision` counts the scene's visual changes: an unchanged one with the
+  // same view reuses the last frame.
+  void draw(const std::vector<SceneObject*>& roots, const Affine2& sceneToScreen, unsigned long long revision);
   // Forgets the last frame so the next draw recomposes it.
   void invalidate();
   SDL_Surface* frame() const;

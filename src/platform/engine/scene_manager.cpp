@@ -53,8 +53,8 @@ SceneManager::~SceneManager() = default;
 SceneObject& SceneManager::addRoot(std::unique_ptr<SceneObject> root) {
   SceneObject& r = *root;
   roots_.push_back(std::move(root));
-  SceneObject::touchVisuals();
   r.setEngineRecursive(&engine_);
+  engine_.touchVisuals();
   LifeCycle::sync(r);
   return r;
 }
@@ -69,7 +69,7 @@ std::unique_ptr<SceneObject> SceneManager::releaseRoot(SceneObject& root) {
     if (it != list->end()) {
       std::unique_ptr<SceneObject> out = std::move(*it);
       list->erase(it);
-      SceneObject::touchVisuals();
+      engine_.touchVisuals();
       return out;
     }
   }
@@ -179,7 +179,7 @@ void SceneManager::switchTo(const std::string& name, std::vector<std::unique_ptr
   old.clear();
   activeName_ = name;
   for (auto& r : roots) addRoot(std::move(r));
-  SceneObject::touchVisuals();
+  engine_.touchVisuals();
 }
 
 static std::vector<std::unique_ptr<SceneObject>> buildScene(SceneSource& source, const std::string& name, Engine& engine,

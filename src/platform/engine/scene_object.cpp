@@ -3,19 +3,19 @@
 #include "platform/engine/scene_object.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/life_cycle.h"
 
 namespace quilmera::platform {
 
-namespace {
-std::atomic<unsigned long long> g_visualRevision{1};
+void SceneObject::touchVisuals() const {
+  if (engine_) engine_->touchVisuals();
 }
 
-unsigned long long SceneObject::visualRevision() { return g_visualRevision.load(std::memory_order_relaxed); }
-void SceneObject::touchVisuals() { g_visualRevision.fetch_add(1, std::memory_order_relaxed); }
+void Component::touchVisuals() const {
+  if (object_) object_->touchVisuals();
+}
 
 ObjectHandle::ObjectHandle(SceneObject* object) : life_(object ? object->life_ : nullptr) {}
 
@@ -64,8 +64,8 @@ SceneObject& SceneObject::addChild(std::unique_ptr<SceneObject> child) {
   SceneObject& c = *child;
   c.parent_ = this;
   children_.push_back(std::move(child));
-  touchVisuals();
   c.setEngineRecursive(engine_);
+  touchVisuals();
   if (engine_) LifeCycle::sync(c);
   return c;
 }
@@ -100,8 +100,9 @@ void SceneObject::setParent(SceneObject& newParent, bool keepWorldPosition) {
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
     setLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
   }
-  touchVisuals();
+  touchVisuals();  // the scene it leaves
   setEngineRecursive(newParent.engine_);
+  touchVisuals();  // the scene it joins
   LifeCycle::sync(*this);
 }
 

@@ -132,9 +132,8 @@ class SceneObject {
   Behaviour* behaviourByClass(std::string_view className) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // Visual revision: bumped by every change that can alter a drawn frame.
-  static unsigned long long visualRevision();
-  static void touchVisuals();
+  // Tells the engine of the scene (if any) that a drawn frame may change.
+  void touchVisuals() const;
 
  private:
   friend class SceneManager;

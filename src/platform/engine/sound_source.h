@@ -9,6 +9,7 @@
 
 namespace quilmera::platform {
 
+class Audio;
 class AudioClip;
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
@@ -34,6 +35,9 @@ class SoundSource : public ComponentOf<SoundSource> {
   bool playOnAwake = false;
 
  private:
+  // The sound device of the engine the object is in; null outside any.
+  Audio* audio() const;
+
   AudioClipPtr clip_;
   bool mute_ = false;
   bool loop_ = false;

@@ -35,7 +35,7 @@ void TextInput::setText(std::string t) {
 void TextInput::setFocused(bool on) {
   if (focused_ == on) return;
   focused_ = on;
-  SceneObject::touchVisuals();
+  touchVisuals();
 }
 
 void TextInput::typeText(const std::string& utf8) {
@@ -62,7 +62,7 @@ void TextInput::backspace() {
 
 void TextInput::moveCaret(int delta) {
   caret_ = std::clamp(caret_ + delta, 0, codePoints(text_));
-  SceneObject::touchVisuals();
+  touchVisuals();
 }
 
 void TextInput::pointerUp(Vec2, bool inside) {
@@ -70,7 +70,7 @@ void TextInput::pointerUp(Vec2, bool inside) {
 }
 
 void TextInput::changed() {
-  SceneObject::touchVisuals();
+  touchVisuals();
   if (onChanged_) onChanged_(text_);
 }
 

@@ -12,11 +12,6 @@ namespace quilmera::platform {
 ResourceStore::ResourceStore(std::filesystem::path root, std::size_t cacheBytes)
     : root_(std::move(root)), cache_(cacheBytes) {}
 
-ResourceStore& ResourceStore::packaged() {
-  static ResourceStore store;
-  return store;
-}
-
 ResourceStore::~ResourceStore() {
   warmer_.request_stop();
   waitForWarming();

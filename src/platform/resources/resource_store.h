@@ -31,10 +31,7 @@ class ResourceStore {
  public:
   static constexpr std::size_t kDefaultCacheBytes = 256u << 20;
 
-  explicit ResourceStore(std::filesystem::path root = QUILMERA_ASSET_DIR,
-                         std::size_t cacheBytes = kDefaultCacheBytes);
-  // The program's one store over the packaged assets, made on first use.
-  static ResourceStore& packaged();
+  explicit ResourceStore(std::filesystem::path root, std::size_t cacheBytes = kDefaultCacheBytes);
   ~ResourceStore();
   ResourceStore(const ResourceStore&) = delete;
   ResourceStore& operator=(const ResourceStore&) = delete;

@@ -39,6 +39,4 @@ std::vector<std::unique_ptr<SceneObject>> FileSceneSource::build(const std::stri
   }
 }
 
-std::filesystem::path packagedSceneFolder() { return std::filesystem::path(QUILMERA_ASSET_DIR) / "scenes"; }
-
 }  // namespace quilmera::platform

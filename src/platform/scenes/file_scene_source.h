@@ -1,5 +1,5 @@
 // The engine's scene source over scene files: the scene named N is the file
-// N.xml in the scene folder (packaged assets/scenes by default). A file that
+// N.xml in the scene folder (the packaged assets' "scenes"). A file that
 // cannot be used fails the build with "FILE:LINE: reason", kept as lastError.
 #pragma once
 
@@ -30,8 +30,5 @@ class FileSceneSource : public SceneSource {
   SceneAssets assets_;
   std::string lastError_;
 };
-
-// The packaged scene folder.
-std::filesystem::path packagedSceneFolder();
 
 }  // namespace quilmera::platform

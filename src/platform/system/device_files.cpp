@@ -52,9 +52,4 @@ Status DeviceFiles::saveToAlbum(std::string_view album, std::string_view fileNam
   return writeBelow(folders_.pictures, std::filesystem::path(album) / name, bytes);
 }
 
-DeviceFiles& deviceFiles() {
-  static DeviceFiles files;
-  return files;
-}
-
 }  // namespace quilmera::platform

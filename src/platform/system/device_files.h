@@ -32,7 +32,4 @@ class DeviceFiles {
   DataFolders folders_;
 };
 
-// The app's file places (set up by the program at start).
-DeviceFiles& deviceFiles();
-
 }  // namespace quilmera::platform

@@ -33,9 +33,4 @@ bool LinkOpener::open(std::string_view url) const {
   return true;
 }
 
-LinkOpener& linkOpener() {
-  static LinkOpener opener;
-  return opener;
-}
-
 }  // namespace quilmera::platform

@@ -22,6 +22,4 @@ class LinkOpener {
   bool launchBrowser_;
 };
 
-LinkOpener& linkOpener();
-
 }  // namespace quilmera::platform

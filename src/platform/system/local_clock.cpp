@@ -133,9 +133,4 @@ void LocalClock::followAppTime(double seconds) {
   if (driven_) advance(seconds);
 }
 
-LocalClock& localClock() {
-  static LocalClock clock;
-  return clock;
-}
-
 }  // namespace quilmera::platform

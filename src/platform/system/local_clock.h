@@ -59,7 +59,4 @@ class LocalClock {
   std::optional<Ticks> driven_;
 };
 
-// The app's single clock.
-LocalClock& localClock();
-
 }  // namespace quilmera::platform

@@ -14,9 +14,4 @@ void PermissionService::request(std::string_view permission) {
   log("permission requested: " + std::string(permission));
 }
 
-PermissionService& permissions() {
-  static PermissionService service;
-  return service;
-}
-
 }  // namespace quilmera::platform

@@ -26,6 +26,4 @@ class PermissionService {
   int requests_ = 0;
 };
 
-PermissionService& permissions();
-
 }  // namespace quilmera::platform

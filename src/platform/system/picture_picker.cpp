@@ -32,9 +32,4 @@ void PicturePicker::poll() {
   if (std::optional<PickedPicture> picked = chooser_->poll()) answer(picked->picture);
 }
 
-PicturePicker& picturePicker() {
-  static PicturePicker picker;
-  return picker;
-}
-
 }  // namespace quilmera::platform

@@ -58,6 +58,4 @@ class PicturePicker {
   std::unique_ptr<PictureChooser> chooser_;
 };
 
-PicturePicker& picturePicker();
-
 }  // namespace quilmera::platform

@@ -58,11 +58,6 @@ float RandomSource::range(float a, float b) {
   return value < b ? value : a;
 }
 
-RandomSource& randomSource() {
-  static RandomSource source;
-  return source;
-}
-
 std::uint64_t seedFromTime() {
   return static_cast<std::uint64_t>(
       std::chrono::high_resolution_clock::now().time_since_epoch().count());

@@ -29,9 +29,6 @@ class RandomSource {
   std::uint64_t state_[4] = {};
 };
 
-// The app's single random source.
-RandomSource& randomSource();
-
 // A seed taken from the time, for runs without --seed.
 std::uint64_t seedFromTime();
 

@@ -13,9 +13,4 @@ void ShareSheet::share(const ShareRequest& request) const {
   if (openFiles_ && !openOnDesktop(file.string())) log("share failed: cannot start xdg-open");
 }
 
-ShareSheet& shareSheet() {
-  static ShareSheet sheet;
-  return sheet;
-}
-
 }  // namespace quilmera::platform

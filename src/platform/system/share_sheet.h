@@ -26,6 +26,4 @@ class ShareSheet {
   bool openFiles_;
 };
 
-ShareSheet& shareSheet();
-
 }  // namespace quilmera::platform

@@ -117,7 +117,7 @@ TEST(Sound, HeadlessSourcePlaysForTheClipLength) {
   SoundSource& s = o.add<SoundSource>();
   s.play();
   EXPECT_FALSE(s.isPlaying()) << "no clip, nothing plays";
-  s.setClip(AudioClip::fromSamples("beep", std::vector<short>(22050, 0), 44100));
+  s.setClip(AudioClip::fromSamples("beep", std::vector<short>(22050, 0), 44100, engine.audio()));
   s.play();
   EXPECT_TRUE(s.isPlaying());
   for (int i = 0; i < 20; ++i) engine.runFrame(1.0 / 60);
@@ -131,7 +131,7 @@ TEST(Sound, HeadlessSourcePlaysForTheClipLength) {
   EXPECT_TRUE(s.isPlaying());
   s.stop();
   EXPECT_FALSE(s.isPlaying());
-  EXPECT_EQ(AudioClip::load("/nonexistent.wav"), nullptr);
+  EXPECT_EQ(AudioClip::load("/nonexistent.wav", engine.audio()), nullptr);
 }
 
 TEST(Camera, ScreenPointsMapThroughTheLetterboxedFit) {

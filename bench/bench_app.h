@@ -1,0 +1,34 @@
+// The program as a benchmark runs it: its App on a fresh data folder of its
+// own with the build's assets, headless at the reference 1080 × 1920 or in
+// the default 540 × 960 window (SDL's offscreen video driver stands in when
+// there is no display).
+#pragma once
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/system/log.h"
+#include "program/app.h"
+
+namespace quilmera::bench {
+
+inline std::unique_ptr<App> startApp(bool window, const std::string& name) {
+  platform::setLogEcho(false);
+  setenv("QUILMERA_ASSETS", QUILMERA_ASSET_DIR, 0);
+  if (window && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  // Of this process alone: another build's benchmarks may run at the same time.
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("quilmera-bench-" + name + "-" + std::to_string(getpid()));
+  std::filesystem::remove_all(data);
+  Options options;
+  options.headless = !window;
+  options.dataDir = data;
+  options.seed = 1;
+  return std::make_unique<App>(options);
+}
+
+}  // namespace quilmera::bench

@@ -1,0 +1,46 @@
+// The packaged sprites by path, set and option name, and the sets warmed at start.
+#include "catalogue/sprites.h"
+
+#include "catalogue/button_pictures.h"
+#include "catalogue/sprite_naming.h"
+#include "platform/engine/engine.h"
+#include "platform/services/services.h"
+
+namespace quilmera::catalogue {
+
+const std::vector<std::string>& partCategories() {
+  static const std::vector<std::string> list = {
+      "cuerpo",   "boca",   "ojos",    "cejas",  "cachetes",   "orejas",   "cabelloFrente", "cabelloAtras",
+      "camiseta", "fondo",  "alas",    "gorro",  "lentes",     "collar",   "cuernos",       "pupila",
+      "zapatos",  "calcetines", "cola", "pantalon", "sueter", "vestido"};
+  return list;
+}
+
+std::vector<std::string> optionSetPaths() {
+  std::vector<std::string> sets;
+  for (const std::string& category : partCategories()) {
+    sets.push_back(setPath(category));
+    if (hasSecondSet(category)) sets.push_back(setPath(category, true));
+  }
+  for (std::string_view props : kPropCategories) sets.push_back(setPath(props));
+  sets.emplace_back(kButtonsSetPath);
+  return sets;
+}
+
+Sprites Sprites::of(platform::Engine& engine) { return Sprites(engine.services().resources()); }
+
+platform::SpritePtr Sprites::obtenerSprite(std::string_view tema, int indice) const {
+  return store_.load(spritePath(tema, indice));
+}
+
+platform::SpritePtr Sprites::option(std::string_view categoria, std::string_view nombre) const {
+  std::string path(kSpritesRoot);
+  path.append(categoria).append("/").append(nombre);
+  return store_.load(path);
+}
+
+platform::SpritePtr Sprites::empty() const { return store_.load(kEmptySprite); }
+
+void Sprites::warmOptionSets() const { store_.warmInBackground(optionSetPaths()); }
+
+}  // namespace quilmera::catalogue

@@ -1,0 +1,57 @@
+// Sprites: the one way to the packaged sprites. Every picture that dresses a
+// character, fills an option slot, marks a button or shows a prop comes
+// through here, by resource path (single sprites and whole sets), by set and
+// index (obtenerSprite), or by an option's name in its category's folder.
+// It also holds what the program warms at start: the option sets of every
+// part category, the prop sets and the button pictures.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/sprite.h"
+#include "platform/resources/resource_store.h"
+
+namespace quilmera::platform {
+class Engine;
+}
+
+namespace quilmera::catalogue {
+
+// The 22 part categories in their fixed order; each names the scene object of
+// that part and its sprite folder.
+const std::vector<std::string>& partCategories();
+// The categories whose options are props on the scene, each with its own set.
+inline constexpr std::array<std::string_view, 3> kPropCategories = {"animal", "comida", "extra"};
+
+// The whole-set paths the option panels and the category bar show.
+std::vector<std::string> optionSetPaths();
+
+class Sprites {
+ public:
+  explicit Sprites(platform::ResourceStore& store) : store_(store) {}
+  // The packaged sprites of the engine's services.
+  static Sprites of(platform::Engine& engine);
+
+  // The single sprite at a resource path, or null.
+  platform::SpritePtr single(std::string_view path) const { return store_.load(path); }
+  // The whole set at a resource path, in set order; empty when there is none.
+  std::vector<platform::SpritePtr> set(std::string_view path) const { return store_.loadAll(path); }
+  // Sprite `indice` of set `tema`, by its single path.
+  platform::SpritePtr obtenerSprite(std::string_view tema, int indice) const;
+  // The sprite named `nombre` (a sprite name) in the folder of `categoria`.
+  platform::SpritePtr option(std::string_view categoria, std::string_view nombre) const;
+  // The transparent sprite that shows nothing.
+  platform::SpritePtr empty() const;
+
+  // Loads every option set on a background thread, so the first panel that
+  // shows one does not wait for the disk.
+  void warmOptionSets() const;
+
+ private:
+  platform::ResourceStore& store_;
+};
+
+}  // namespace quilmera::catalogue

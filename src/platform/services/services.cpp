@@ -1,0 +1,25 @@
+// The app's services, made together.
+#include "platform/services/services.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace quilmera::platform {
+
+Services::Services(DataFolders folders, const std::filesystem::path& assets)
+    : folders_(std::move(folders)), resources_(assets), files_(folders_) {}
+
+Status Services::openStore() {
+  Result<std::unique_ptr<PreferenceStore>> opened =
+      PreferenceStore::open(folders_.preferenceFile(), clock_.now(), log());
+  if (!opened) return fail(opened.error());
+  store_ = std::move(*opened);
+  return {};
+}
+
+PreferenceStore& Services::store() {
+  if (!store_) throw std::logic_error("the preference store is used before it was opened");
+  return *store_;
+}
+
+}  // namespace quilmera::platform

@@ -1,0 +1,70 @@
+// Services: everything of the phone and the machine that the app reaches,
+// made once by the program and handed to its engine, so that behaviours find
+// them through engine().services() and nothing else in the app is
+// process-wide: the packaged sprites, the preference store, the local clock,
+// the random source, the storage permission, the gallery picture picker,
+// external links, the share sheet, the device's files and the log. (The
+// sound device and the advert service belong to the engine: engine().audio(),
+// engine().adverts().)
+//
+// The program configures the parts for its run (a seed, a driven clock,
+// whether links and shares reach the desktop) right after making them.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/resources/resource_store.h"
+#include "platform/store/preference_store.h"
+#include "platform/system/data_folders.h"
+#include "platform/system/device_files.h"
+#include "platform/system/links.h"
+#include "platform/system/local_clock.h"
+#include "platform/system/log.h"
+#include "platform/system/permission.h"
+#include "platform/system/picture_picker.h"
+#include "platform/system/random_source.h"
+#include "platform/system/result.h"
+#include "platform/system/share_sheet.h"
+
+namespace quilmera::platform {
+
+class Services {
+ public:
+  // The services of a run that keeps its data in `folders` and finds its
+  // packaged assets in `assets`. The store opens with openStore().
+  Services(DataFolders folders, const std::filesystem::path& assets);
+  Services(const Services&) = delete;
+  Services& operator=(const Services&) = delete;
+
+  // Opens the preference store in the data folder (moving a damaged file
+  // aside, dated by the clock); an error when it can neither open nor be replaced.
+  Status openStore();
+
+  const DataFolders& folders() const { return folders_; }
+  ResourceStore& resources() { return resources_; }
+  // The preference store; using it before openStore() succeeded is a programmer error.
+  PreferenceStore& store();
+  LocalClock& clock() { return clock_; }
+  RandomSource& random() { return random_; }
+  PermissionService& permission() { return permission_; }
+  PicturePicker& picker() { return picker_; }
+  LinkOpener& links() { return links_; }
+  ShareSheet& shareSheet() { return shareSheet_; }
+  DeviceFiles& files() { return files_; }
+  Log& log() { return processLog(); }
+
+ private:
+  DataFolders folders_;
+  ResourceStore resources_;
+  std::unique_ptr<PreferenceStore> store_;
+  LocalClock clock_;
+  RandomSource random_;
+  PermissionService permission_;
+  PicturePicker picker_;
+  LinkOpener links_;
+  ShareSheet shareSheet_;
+  DeviceFiles files_;
+};
+
+}  // namespace quilmera::platform
