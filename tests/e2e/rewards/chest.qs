@@ -12,6 +12,8 @@ press btnComprar
 wait 1.1
 expect shown panelCofre is shown
 expect text panelCofre/Card/texto1 is Congratulations!
+# The prize picture is the catalogue's coin.
+expect sprite ImageChest is moneda
 expect text panelCofre/Card/texto2 is "You won 10 Coins!"
 expect text coinsAnimacion/Text is +10
 expect text textoMonedas is 110
