@@ -17,7 +17,7 @@ void IconWarmer::start(platform::Engine& engine, platform::ObjectHandle owner, p
       Result<platform::Bitmap> bitmap =
           bytes ? decodeJpgForSide(*bytes, minSide) : Result<platform::Bitmap>(fail(bytes.error()));
       auto result = std::make_shared<Result<platform::Bitmap>>(std::move(bitmap));
-      engine.post(owner, [done, name, result] { done(name, std::move(*result)); });
+      engine.post(owner, [done, name = name, result] { done(name, std::move(*result)); });  // a copy: clang cannot capture a structured binding
     }
   });
 }
