@@ -10,7 +10,6 @@
 #include "editor/store_action.h"
 #include "platform/engine/click_binding.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/label.h"
 #include "platform/engine/text_input.h"
 #include "platform/system/log.h"
 
@@ -23,10 +22,6 @@ namespace {
 bool missing(const std::optional<std::string>& name) { return !name || name->empty(); }
 
 platform::TextInput* textInput(SceneObject* o) { return o ? o->get<platform::TextInput>() : nullptr; }
-
-void setLabel(SceneObject* o, const std::string& text) {
-  if (auto* label = o ? o->get<platform::Label>() : nullptr) label->setText(text);
-}
 
 // Binds a button of an entry to a ControlJuego method, as data, so the
 // method may belong to a module built on the editor ("CargarPersonajeMulti").
@@ -58,7 +53,7 @@ void ControlJuego::guardarPersonaje(bool overr) {
   if (missing(personaje.Name) && input && !input->text().empty()) personaje.Name = input->text();
   if (missing(personaje.Name)) {
     if (SceneObject* text = panelConfirmar ? panelConfirmar->findDescendant("texto2") : nullptr)
-      setLabel(text, "Empty names are not allowed");
+      editor::setLabelText(text, "Empty names are not allowed");
     return;
   }
   if (input) input->setText("");
@@ -109,7 +104,7 @@ void ControlJuego::cargarPersonajes() {
   for (const std::string& name : names) {
     SceneObject& entry = scene().instantiate(*prefabPersonajePanel.get(), content);
     entry.setName(name + "Panel");
-    setLabel(entry.findDescendant("txtNombre"), name);
+    editor::setLabelText(entry.findDescendant("txtNombre"), name);
     SceneObject* icon = entry.findDescendant("icon");
     if (auto* image = editor::imageOf(icon); image && taker) image->setSprite(taker->colocarIcono(name));
     bindToController(entry.findDescendant("btnCargar"), object(), "cargarPersonaje", name);

@@ -1,6 +1,7 @@
 // Handle-safe scene helpers of the editor.
 #include "editor/scene_access.h"
 
+#include "platform/engine/label.h"
 #include "platform/engine/sound_source.h"
 
 namespace quilmera::editor {
@@ -21,6 +22,10 @@ void playSound(const ObjectHandle& h) {
 }
 
 platform::Image* imageOf(SceneObject* o) { return o ? o->get<platform::Image>() : nullptr; }
+
+void setLabelText(SceneObject* o, const std::string& text) {
+  if (auto* label = o ? o->get<platform::Label>() : nullptr) label->setText(text);
+}
 
 SceneObject* findShown(platform::Engine& engine, std::string_view name) { return engine.scenes().find(name); }
 

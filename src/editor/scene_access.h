@@ -3,6 +3,7 @@
 // sounds, and the plain (shown-only) searches of the running scene.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/engine/engine.h"
@@ -21,6 +22,8 @@ void setShown(const platform::ObjectHandle& h, bool shown);
 void playSound(const platform::ObjectHandle& h);
 // The image on the object, or null.
 platform::Image* imageOf(platform::SceneObject* o);
+// Sets the text of the label on the object; nothing when there is none.
+void setLabelText(platform::SceneObject* o, const std::string& text);
 
 // First shown object with that name / tag in the engine's loaded scenes.
 platform::SceneObject* findShown(platform::Engine& engine, std::string_view name);

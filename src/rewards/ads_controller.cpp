@@ -5,7 +5,6 @@
 #include "editor/control_juego.h"
 #include "editor/scene_access.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/label.h"
 #include "platform/engine/scene_object.h"
 #include "platform/system/log.h"
 #include "records/manejador_datos.h"
@@ -21,8 +20,7 @@ namespace {
 
 void setLabel(const platform::ObjectHandle& panel, const char* name, const std::string& text) {
   platform::SceneObject* p = panel.get();
-  platform::SceneObject* o = p != nullptr ? p->findDescendant(name) : nullptr;
-  if (auto* label = o != nullptr ? o->get<platform::Label>() : nullptr) label->setText(text);
+  editor::setLabelText(p != nullptr ? p->findDescendant(name) : nullptr, text);
 }
 
 void logFailure(const char* what, const Status& s) {
@@ -48,8 +46,7 @@ platform::Ticks AdsController::ultimoAnuncioVisto() {
 }
 
 bool AdsController::isRewardedAdReady() {
-  const platform::Ticks now = rewards::clockNow(*engine());
-  return rewards::waitOver(now, ultimoAnuncioVisto(), msToWait);
+  return rewards::waitOver(rewards::clockNow(*engine()), ultimoAnuncioVisto(), msToWait);
 }
 
 void AdsController::ShowRewardedAd(bool chest) {

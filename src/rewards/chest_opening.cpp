@@ -6,7 +6,6 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/image.h"
-#include "platform/engine/label.h"
 #include "platform/system/log.h"
 #include "rewards/chest_script.h"
 #include "rewards/currency_controller.h"
@@ -18,8 +17,7 @@ namespace quilmera {
 namespace {
 
 void setShownText(platform::Engine& engine, const char* name, const std::string& text) {
-  platform::SceneObject* o = editor::findShown(engine, name);
-  if (auto* label = o != nullptr ? o->get<platform::Label>() : nullptr) label->setText(text);
+  editor::setLabelText(editor::findShown(engine, name), text);
 }
 
 }  // namespace

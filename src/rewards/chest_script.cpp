@@ -1,7 +1,6 @@
 #include "rewards/chest_script.h"
 
 #include "editor/scene_access.h"
-#include "platform/engine/label.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/single_instance.h"
 #include "platform/system/log.h"
@@ -11,15 +10,6 @@
 namespace quilmera {
 
 ChestScript* ChestScript::Instance = nullptr;
-
-namespace {
-
-void setText(const platform::ObjectHandle& h, const std::string& text) {
-  platform::SceneObject* o = h.get();
-  if (auto* label = o != nullptr ? o->get<platform::Label>() : nullptr) label->setText(text);
-}
-
-}  // namespace
 
 ChestScript::ChestScript(const ChestScript& other)
     : BehaviourOf(other), price(other.price), adButton(other.adButton), chestTimer(other.chestTimer),
@@ -39,24 +29,26 @@ void ChestScript::start() {
 
 platform::Ticks ChestScript::lastChestOpen() { return lastOpen_ ? lastOpen_->current(rewards::clockNow(*engine())) : 0; }
 
-bool ChestScript::isChestReady() {
+float ChestScript::secondsLeft() {
   const platform::Ticks now = rewards::clockNow(*engine());
-  return lastOpen_ != nullptr && rewards::waitOver(now, lastOpen_->current(now), msToWait);
+  return rewards::secondsLeft(now, lastOpen_ ? lastOpen_->current(now) : now, msToWait);
 }
 
+bool ChestScript::isChestReady() { return lastOpen_ != nullptr && secondsLeft() < 0.0f; }
+
 void ChestScript::update() {
-  if (freechest) return;
-  if (isChestReady()) {
-    setText(price, "00");
+  if (freechest || lastOpen_ == nullptr) return;
+  const float left = secondsLeft();
+  if (left < 0.0f) {
+    editor::setLabelText(price.get(), "00");
     precioReal = 0;
     freechest = true;
-    setText(chestTimer, "GET FOR FREE!");
+    editor::setLabelText(chestTimer.get(), "GET FOR FREE!");
     return;
   }
-  setText(price, "30");
+  editor::setLabelText(price.get(), "30");
   precioReal = 30;
-  const platform::Ticks now = rewards::clockNow(*engine());
-  setText(chestTimer, rewards::countdownText(rewards::secondsLeft(now, lastOpen_->current(now), msToWait)));
+  editor::setLabelText(chestTimer.get(), rewards::countdownText(left));
 }
 
 void ChestScript::clickButton() {

@@ -42,6 +42,8 @@ class ChestScript : public platform::BehaviourOf<ChestScript> {
   void onDestroy() override;
 
  private:
+  // Of the 24 hours since the last free opening; negative once over.
+  float secondsLeft();
   bool freechest = false;
   std::unique_ptr<rewards::StoredWaitStart> lastOpen_;
 };
