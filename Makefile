@@ -63,12 +63,14 @@ sheets: build
 	cmake --build $(BUILD) --target sheets
 
 # The threaded parts under ThreadSanitizer: the GIF encoder's worker pool,
-# the posted-call hand-over, and 100 GIFs recorded and saved in a row.
+# the posted-call hand-over, background scene loads, and 100 GIFs recorded
+# and saved in a row.
 tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILMERA_SANITIZE=thread -DQUILMERA_BENCH=OFF
-	cmake --build $(TSAN_BUILD) -j $(JOBS) --target gif_tests media_tests platform_engine_tests
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target gif_tests media_tests platform_engine_tests platform_scenes_tests
 	TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tests/gif_tests
-	TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tests/platform_engine_tests --gtest_filter='Post.*'
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tests/platform_engine_tests --gtest_filter='Post.*:Scenes.*'
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tests/platform_scenes_tests --gtest_filter='BackgroundLoad*'
 	TSAN_OPTIONS=halt_on_error=1 QUILMERA_RECORDING_ROUNDS=100 $(TSAN_BUILD)/tests/media_tests --gtest_filter='Recording*'
 
 fuzz:

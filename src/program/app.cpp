@@ -70,6 +70,8 @@ App::App(const Options& options, std::optional<std::filesystem::path> sceneFolde
   engineOptions.audio = !options.headless;
   engine_ = std::make_unique<platform::Engine>(engineOptions);
   engine_->setServices(services_.get());
+  // A script sees a background load take the same frames on every run.
+  engine_->scenes().setRepeatableLoads(options.script.has_value());
   registerAllBehaviours(engine_->registry(), folders);
 
   sceneSource_ = std::make_unique<platform::FileSceneSource>(sceneFolder.value_or(assets / "scenes"),

@@ -2,6 +2,7 @@
 #include "platform/engine/scene_manager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "platform/engine/engine.h"
@@ -167,7 +168,7 @@ std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(const std::string& name)
   }
   auto load = std::make_shared<SceneLoad>();
   load->name_ = name;
-  loads_.push_back(load);
+  loads_.push_back({load, std::make_unique<BackgroundLoad>(source_->buildJob(name, engine_))});
   return load;
 }
 
@@ -182,7 +183,9 @@ void SceneManager::switchTo(const std::string& name, std::vector<std::unique_ptr
   engine_.touchVisuals();
 }
 
-static std::vector<std::unique_ptr<SceneObject>> buildScene(SceneSource& source, const std::string& name, Engine& engine,
+namespace {
+
+std::vector<std::unique_ptr<SceneObject>> buildScene(SceneSource& source, const std::string& name, Engine& engine,
                                                      std::string& error) {
   try {
     auto roots = source.build(name, engine);
@@ -194,32 +197,69 @@ static std::vector<std::unique_ptr<SceneObject>> buildScene(SceneSource& source,
   }
 }
 
-void SceneManager::endOfFrame() {
-  // Background loads build over a few frames, then hold at 0.9 until allowed.
+// A source without a build in halves: the whole scene in the first slice.
+class WholeSceneJob : public SceneBuildJob {
+ public:
+  WholeSceneJob(SceneSource& source, std::string name, Engine& engine)
+      : source_(source), name_(std::move(name)), engine_(engine) {}
+  Status prepare(std::stop_token) override { return {}; }
+  Result<bool> buildSome(const BuildSlice&) override {
+    std::string error;
+    roots_ = buildScene(source_, name_, engine_, error);
+    if (!error.empty()) return fail(error);
+    done_ = true;
+    return true;
+  }
+  float fractionDone() const override { return done_ ? 1.0f : 0.0f; }
+  std::vector<std::unique_ptr<SceneObject>> takeRoots() override { return std::move(roots_); }
+
+ private:
+  SceneSource& source_;
+  std::string name_;
+  Engine& engine_;
+  std::vector<std::unique_ptr<SceneObject>> roots_;
+  std::atomic<bool> done_{false};
+};
+
+}  // namespace
+
+std::unique_ptr<SceneBuildJob> SceneSource::buildJob(const std::string& name, Engine& engine) {
+  return std::make_unique<WholeSceneJob>(*this, name, engine);
+}
+
+void SceneManager::advanceLoads() {
+  // Built after the frame was drawn; held at 0.9 until activation is allowed.
+  BuildSlice slice;
+  if (repeatableLoads_) {
+    slice.maxObjects = kRepeatableSliceObjects;
+  } else {
+    slice.deadline = std::chrono::steady_clock::now() + kSliceTime;
+  }
   for (std::size_t i = 0; i < loads_.size();) {
-    SceneLoad& l = *loads_[i];
-    ++l.framesRun_;
-    if (l.framesRun_ == 1) {
-      l.progress_ = 0.3f;
-    } else if (l.framesRun_ == 2) {
-      l.built_ = buildScene(*source_, l.name_, engine_, l.error_);
-      l.progress_ = 0.9f;
-      if (!l.error_.empty()) {
-        log("Scene '" + l.name_ + "' couldn't be loaded: " + l.error_);
-        l.done_ = true;
-        loads_.erase(loads_.begin() + static_cast<long>(i));
-        continue;
-      }
-    } else if (l.allowSceneActivation && !pending_) {
-      auto load = loads_[i];
+    SceneLoad& status = *loads_[i].status;
+    BackgroundLoad& work = *loads_[i].work;
+    if (Status advanced = work.advance(slice, repeatableLoads_); !advanced) {
+      status.error_ = advanced.error();
+      log("Scene '" + status.name_ + "' couldn't be loaded: " + status.error_);
+      status.done_ = true;
       loads_.erase(loads_.begin() + static_cast<long>(i));
-      switchTo(load->name_, std::move(load->built_));
-      load->progress_ = 1;
-      load->done_ = true;
+      continue;
+    }
+    status.progress_ = work.complete() ? 0.9f : std::min(0.9f, 0.9f * work.fraction());
+    if (work.complete() && status.allowSceneActivation && !pending_) {
+      Loading finished = std::move(loads_[i]);
+      loads_.erase(loads_.begin() + static_cast<long>(i));
+      switchTo(status.name_, finished.work->takeRoots());
+      status.progress_ = 1;
+      status.done_ = true;
       continue;
     }
     ++i;
   }
+}
+
+void SceneManager::endOfFrame() {
+  advanceLoads();
   if (pending_) {
     pending_ = false;
     std::string error;

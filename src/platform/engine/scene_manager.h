@@ -3,6 +3,10 @@
 // (at once, switched at the end of the frame, or in the background with
 // progress 0..0.9 and held-back activation). Scene content comes from a
 // SceneSource that the scene-file loader implements.
+//
+// A background load reads and parses the scene on a worker thread, then
+// builds its objects at the end of each frame within a time budget, while the
+// current scene keeps running; its progress grows with the work done.
 #pragma once
 
 #include <functional>
@@ -11,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/background_load.h"
+#include "platform/engine/scene_build_job.h"
 #include "platform/engine/scene_object.h"
 
 namespace quilmera::platform {
@@ -25,10 +31,15 @@ class SceneSource {
   // yet in the scene: their behaviours wake when the switch puts them there.
   virtual std::vector<std::unique_ptr<SceneObject>> build(const std::string& name, Engine& engine) = 0;
   virtual bool exists(const std::string& name) const = 0;
+  // The scene in halves for a background load (scene_build_job.h). By
+  // default the whole scene is built at once in the job's first slice.
+  virtual std::unique_ptr<SceneBuildJob> buildJob(const std::string& name, Engine& engine);
 };
 
-// A background load. Progress climbs to 0.9 and holds there until
-// allowSceneActivation is set; then the switch happens at the end of a frame.
+
+// A background load as its caller sees it (interface thread). Progress climbs
+// with the work done to 0.9 and holds there until allowSceneActivation is
+// set; then the switch happens at the end of a frame.
 class SceneLoad {
  public:
   float progress() const { return progress_; }
@@ -44,8 +55,6 @@ class SceneLoad {
   float progress_ = 0;
   bool done_ = false;
   std::string error_;
-  std::vector<std::unique_ptr<SceneObject>> built_;
-  int framesRun_ = 0;
 };
 
 class SceneManager {
@@ -90,6 +99,14 @@ class SceneManager {
   bool loadScene(const std::string& name);
   // Loads in the background; null when there is no such scene.
   std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
+  // Repeatable runs (scripts): each frame waits for a background load's
+  // worker and builds a fixed number of objects instead of a time slice, so
+  // a load takes the same frames on every run.
+  void setRepeatableLoads(bool on) { repeatableLoads_ = on; }
+  // Objects a background load builds per frame in repeatable runs, and the
+  // time a frame gives it otherwise.
+  static constexpr std::size_t kRepeatableSliceObjects = 64;
+  static constexpr std::chrono::microseconds kSliceTime{4000};
   // The engine calls this at the end of each frame.
   void endOfFrame();
 
@@ -103,7 +120,13 @@ class SceneManager {
   std::vector<std::unique_ptr<SceneObject>> templates_;
   std::string pendingName_;
   bool pending_ = false;
-  std::vector<std::shared_ptr<SceneLoad>> loads_;
+  struct Loading {
+    std::shared_ptr<SceneLoad> status;
+    std::unique_ptr<BackgroundLoad> work;
+  };
+  void advanceLoads();
+  std::vector<Loading> loads_;
+  bool repeatableLoads_ = false;
   std::unique_ptr<SceneObject> releaseRoot(SceneObject& root);
   friend class Engine;
   friend class SceneObject;

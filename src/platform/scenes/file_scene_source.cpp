@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/engine/engine.h"
+#include "platform/scenes/file_scene_build.h"
 
 namespace quilmera::platform {
 
@@ -37,6 +38,10 @@ std::vector<std::unique_ptr<SceneObject>> FileSceneSource::build(const std::stri
     lastError_ = e.what();
     throw;
   }
+}
+
+std::unique_ptr<SceneBuildJob> FileSceneSource::buildJob(const std::string& name, Engine& engine) {
+  return std::make_unique<FileSceneBuild>(fileOf(name), engine.registry(), assets_);
 }
 
 }  // namespace quilmera::platform

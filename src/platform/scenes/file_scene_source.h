@@ -18,6 +18,9 @@ class FileSceneSource : public SceneSource {
   // Throws SceneFileError (a std::runtime_error) for a missing or faulty file.
   std::vector<std::unique_ptr<SceneObject>> build(const std::string& name, Engine& engine) override;
   bool exists(const std::string& name) const override;
+  // Read, parsed and its sprites loaded on the load's worker thread, built in
+  // slices (file_scene_build.h). Its failure reaches the load, not lastError.
+  std::unique_ptr<SceneBuildJob> buildJob(const std::string& name, Engine& engine) override;
 
   // The reason of the last failed build, or empty.
   const std::string& lastError() const { return lastError_; }

@@ -1,6 +1,7 @@
 // Deferred calls, routines and scene loading against the frame loop.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -152,8 +153,10 @@ TEST(Scenes, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
   auto load = engine.scenes().loadSceneAsync("Editor");
   ASSERT_NE(load, nullptr);
   load->allowSceneActivation = false;
+  // The first half runs on a worker thread: frames go on until it is done.
   float last = load->progress();
-  for (int i = 0; i < 30; ++i) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (int i = 0; i < 30 || (load->progress() < 0.9f && std::chrono::steady_clock::now() < giveUp); ++i) {
     engine.runFrame(kFrame);
     EXPECT_GE(load->progress(), last);
     last = load->progress();
