@@ -231,7 +231,7 @@ void SceneManager::advanceLoads() {
   // Built after the frame was drawn; held at 0.9 until activation is allowed.
   BuildSlice slice;
   if (repeatableLoads_) {
-    slice.maxObjects = kRepeatableSliceObjects;
+    slice.maxObjects = repeatableObjects_;
   } else {
     slice.deadline = std::chrono::steady_clock::now() + kSliceTime;
   }

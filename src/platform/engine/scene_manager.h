@@ -99,13 +99,15 @@ class SceneManager {
   bool loadScene(const std::string& name);
   // Loads in the background; null when there is no such scene.
   std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
-  // Repeatable runs (scripts): each frame waits for a background load's
-  // worker and builds a fixed number of objects instead of a time slice, so
-  // a load takes the same frames on every run.
-  void setRepeatableLoads(bool on) { repeatableLoads_ = on; }
-  // Objects a background load builds per frame in repeatable runs, and the
-  // time a frame gives it otherwise.
-  static constexpr std::size_t kRepeatableSliceObjects = 64;
+  // Repeatable runs (scripts): a frame waits for a background load's worker
+  // and then builds objectsPerFrame objects (by default the whole scene)
+  // instead of a time slice, so a load takes the same frames on every run.
+  static constexpr std::size_t kWholeScene = static_cast<std::size_t>(-1);
+  void setRepeatableLoads(bool on, std::size_t objectsPerFrame = kWholeScene) {
+    repeatableLoads_ = on;
+    repeatableObjects_ = objectsPerFrame;
+  }
+  // The time a frame gives a background load's building otherwise.
   static constexpr std::chrono::microseconds kSliceTime{4000};
   // The engine calls this at the end of each frame.
   void endOfFrame();
@@ -127,6 +129,7 @@ class SceneManager {
   void advanceLoads();
   std::vector<Loading> loads_;
   bool repeatableLoads_ = false;
+  std::size_t repeatableObjects_ = kWholeScene;
   std::unique_ptr<SceneObject> releaseRoot(SceneObject& root);
   friend class Engine;
   friend class SceneObject;

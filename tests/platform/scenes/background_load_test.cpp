@@ -94,7 +94,7 @@ class BackgroundLoadTest : public ::testing::Test {
 };
 
 TEST_F(BackgroundLoadTest, BuildsOverSeveralFramesWithGrowingProgressWhileTheCurrentSceneRuns) {
-  engine->scenes().setRepeatableLoads(true);
+  engine->scenes().setRepeatableLoads(true, 64);
   auto load = engine->scenes().loadSceneAsync("Big");
   ASSERT_NE(load, nullptr);
   load->allowSceneActivation = false;
