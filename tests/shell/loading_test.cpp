@@ -33,6 +33,8 @@ class LoaderTest : public ::testing::Test {
  protected:
   LoaderTest() : engine(platform::Engine::headless(540, 960)) {
     engine->scenes().setSource(&source);
+    // Frames wait for the load's worker thread, so the frames of a load can be counted.
+    engine->scenes().setRepeatableLoads(true);
     // The label and the bar live in a kept root, so they can be read after the switch.
     SceneObject& display = engine->scenes().createRoot("Display");
     label = &display.createChild("percentText").add<platform::Label>();
