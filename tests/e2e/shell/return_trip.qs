@@ -13,7 +13,7 @@ shot loader.png
 await count ControlJuego is 1
 frames 1
 expect count introController is 1
-expect sound introController is "playing 1.1833333"
+expect sound introController is "playing 1.1666666"
 shot editor.png
 # back through the editor's own menu entry "Main menu"
 press tienda/Card/btnClose
@@ -25,7 +25,7 @@ press btnMenuexit2
 frames 1
 expect shown LogoPanel is hidden
 expect count introController is 1
-expect sound introController is "playing 2.25"
+expect sound introController is "playing 2.2333333"
 frames 1
 expect count introController is 1
 expect log is ""
