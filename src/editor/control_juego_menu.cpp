@@ -50,7 +50,8 @@ void backToMainMenu(platform::Engine& engine) {
           behaviour && behaviour->className() == "introScript" &&
           engine.registry().invoke(*behaviour, "closeApp", platform::Value{}))
         return;
-  engine.scenes().loadScene("Start");
+  // A start scene that does not load is logged; the editor stays.
+  (void)engine.scenes().loadScene("Start");
 }
 
 }  // namespace

@@ -87,21 +87,14 @@ App::~App() {
 }
 
 void App::loadScene(const std::string& name) {
-  const auto failure = [&](const std::string& fallback) {
-    const std::string& why = sceneSource_->lastError();
-    return std::runtime_error(why.empty() ? fallback : why);
-  };
   if (!sceneSource_->exists(name)) throw std::runtime_error("no scene named \"" + name + "\"");
-  if (!engine_->scenes().loadScene(name)) throw failure("the scene \"" + name + "\" did not load");
-  try {
-    // The switch happens at the end of this frame; the next one is the new
-    // scene's first, where its behaviours start.
-    runFrame();
-    runFrame();
-  } catch (const std::runtime_error& e) {
-    throw failure(e.what());
-  }
-  if (engine_->scenes().activeSceneName() != name) throw failure("the scene \"" + name + "\" did not load");
+  if (Status loaded = engine_->scenes().loadScene(name); !loaded) throw std::runtime_error(loaded.error());
+  // The switch happens at the end of this frame; the next one is the new
+  // scene's first, where its behaviours start.
+  runFrame();
+  runFrame();
+  if (engine_->scenes().activeSceneName() != name)
+    throw std::runtime_error("the scene \"" + name + "\" did not load");
 }
 
 void App::runFrame(double seconds) {

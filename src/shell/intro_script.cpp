@@ -49,6 +49,7 @@ void introScript::endAnimation() {
   fjoin = false;
 }
 
-void introScript::closeApp() { engine()->scenes().loadScene("Start"); }
+// A start scene that does not load is logged; the current scene stays.
+void introScript::closeApp() { (void)engine()->scenes().loadScene("Start"); }
 
 }  // namespace quilmera::shell

@@ -20,8 +20,8 @@ using platform::SceneObject;
 // "Next" builds one root; "Broken" exists but fails to build; nothing else exists.
 class StubScenes : public platform::SceneSource {
  public:
-  std::vector<std::unique_ptr<SceneObject>> build(const std::string& name, platform::Engine&) override {
-    if (name == "Broken") throw std::runtime_error("Broken.xml:3: unknown element");
+  Result<std::vector<std::unique_ptr<SceneObject>>> build(const std::string& name, platform::Engine&) override {
+    if (name == "Broken") return fail("Broken.xml:3: unknown element");
     std::vector<std::unique_ptr<SceneObject>> roots;
     roots.push_back(std::make_unique<SceneObject>("NextRoot"));
     return roots;

@@ -47,6 +47,14 @@ SceneObject* findBelowPreferShown(const SceneObject& parent, std::string_view na
   return parent.findDescendant(name);
 }
 
+Result<std::vector<std::unique_ptr<SceneObject>>> buildScene(SceneSource* source, const std::string& name,
+                                                             Engine& engine) {
+  if (!source || !source->exists(name)) return fail("no such scene");
+  auto roots = source->build(name, engine);
+  if (roots && roots->empty()) return fail("the scene is empty");
+  return roots;
+}
+
 }  // namespace
 
 SceneManager::~SceneManager() = default;
@@ -151,14 +159,17 @@ int SceneManager::countByName(std::string_view name) const {
   return n;
 }
 
-bool SceneManager::loadScene(const std::string& name) {
-  if (!source_ || !source_->exists(name)) {
-    log("Scene '" + name + "' couldn't be loaded: no such scene");
-    return false;
+Status SceneManager::loadScene(const std::string& name) {
+  Result<std::vector<std::unique_ptr<SceneObject>>> built = buildScene(source_, name, engine_);
+  if (!built) {
+    log("Scene '" + name + "' couldn't be loaded: " + built.error());
+    return fail(built.error());
   }
+  // A later load in the same frame replaces this one.
   pending_ = true;
   pendingName_ = name;
-  return true;
+  pendingRoots_ = std::move(built).value();
+  return {};
 }
 
 std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(const std::string& name) {
@@ -185,18 +196,6 @@ void SceneManager::switchTo(const std::string& name, std::vector<std::unique_ptr
 
 namespace {
 
-std::vector<std::unique_ptr<SceneObject>> buildScene(SceneSource& source, const std::string& name, Engine& engine,
-                                                     std::string& error) {
-  try {
-    auto roots = source.build(name, engine);
-    if (roots.empty()) error = "scene '" + name + "' is empty or missing";
-    return roots;
-  } catch (const std::exception& e) {
-    error = e.what();
-    return {};
-  }
-}
-
 // A source without a build in halves: the whole scene in the first slice.
 class WholeSceneJob : public SceneBuildJob {
  public:
@@ -204,9 +203,9 @@ class WholeSceneJob : public SceneBuildJob {
       : source_(source), name_(std::move(name)), engine_(engine) {}
   Status prepare(std::stop_token) override { return {}; }
   Result<bool> buildSome(const BuildSlice&) override {
-    std::string error;
-    roots_ = buildScene(source_, name_, engine_, error);
-    if (!error.empty()) return fail(error);
+    auto built = buildScene(&source_, name_, engine_);
+    if (!built) return fail(built.error());
+    roots_ = std::move(built).value();
     done_ = true;
     return true;
   }
@@ -262,13 +261,8 @@ void SceneManager::endOfFrame() {
   advanceLoads();
   if (pending_) {
     pending_ = false;
-    std::string error;
-    auto roots = buildScene(*source_, pendingName_, engine_, error);
-    if (!error.empty()) {
-      log("Scene '" + pendingName_ + "' couldn't be loaded: " + error);
-      return;
-    }
-    switchTo(pendingName_, std::move(roots));
+    switchTo(pendingName_, std::move(pendingRoots_));
+    pendingRoots_.clear();
   }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/engine/background_load.h"
 #include "platform/engine/scene_build_job.h"
 #include "platform/engine/scene_object.h"
+#include "platform/system/result.h"
 
 namespace quilmera::platform {
 
@@ -26,10 +27,10 @@ class Engine;
 class SceneSource {
  public:
   virtual ~SceneSource() = default;
-  // The root objects of the scene of that name, in order; an empty name list
-  // or a thrown std::runtime_error means no such scene. Objects come back not
-  // yet in the scene: their behaviours wake when the switch puts them there.
-  virtual std::vector<std::unique_ptr<SceneObject>> build(const std::string& name, Engine& engine) = 0;
+  // The root objects of the scene of that name, in order, or why it cannot
+  // be built (a missing or faulty file). Objects come back not yet in the
+  // scene: their behaviours wake when the switch puts them there.
+  virtual Result<std::vector<std::unique_ptr<SceneObject>>> build(const std::string& name, Engine& engine) = 0;
   virtual bool exists(const std::string& name) const = 0;
   // The scene in halves for a background load (scene_build_job.h). By
   // default the whole scene is built at once in the job's first slice.
@@ -94,9 +95,10 @@ class SceneManager {
   int countByName(std::string_view name) const;
 
   // --- loading
-  // Loads at once: the switch happens at the end of the current frame. False
-  // (and a log line) when the source has no such scene.
-  bool loadScene(const std::string& name);
+  // Loads at once: the scene is built now and switched to at the end of the
+  // current frame. On failure (no such scene, a faulty file) the current
+  // scene stays, a log line says why, and so does the result.
+  Status loadScene(const std::string& name);
   // Loads in the background; null when there is no such scene.
   std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
   // Repeatable runs (scripts): a frame waits for a background load's worker
@@ -121,6 +123,7 @@ class SceneManager {
   std::vector<std::unique_ptr<SceneObject>> kept_;
   std::vector<std::unique_ptr<SceneObject>> templates_;
   std::string pendingName_;
+  std::vector<std::unique_ptr<SceneObject>> pendingRoots_;
   bool pending_ = false;
   struct Loading {
     std::shared_ptr<SceneLoad> status;

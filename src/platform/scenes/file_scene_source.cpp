@@ -26,17 +26,13 @@ bool FileSceneSource::exists(const std::string& name) const {
   return !file.empty() && std::filesystem::is_regular_file(file, error);
 }
 
-std::vector<std::unique_ptr<SceneObject>> FileSceneSource::build(const std::string& name, Engine& engine) {
+Result<std::vector<std::unique_ptr<SceneObject>>> FileSceneSource::build(const std::string& name, Engine& engine) {
+  const auto file = fileOf(name);
+  if (file.empty()) return fail(name + ": not a scene name");
   try {
-    const auto file = fileOf(name);
-    if (file.empty()) throw SceneFileError(name, 0, "not a scene name");
-    auto roots = buildScene(readSceneDocument(file), engine.registry(), assets_);
-    lastError_.clear();
-    return roots;
+    return buildScene(readSceneDocument(file), engine.registry(), assets_);
   } catch (const SceneFileError& e) {
-    // The scene manager logs the failure; the driver's `load` reports it.
-    lastError_ = e.what();
-    throw;
+    return fail(e.what());
   }
 }
 

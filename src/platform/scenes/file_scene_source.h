@@ -1,6 +1,6 @@
 // The engine's scene source over scene files: the scene named N is the file
 // N.xml in the scene folder (the packaged assets' "scenes"). A file that
-// cannot be used fails the build with "FILE:LINE: reason", kept as lastError.
+// cannot be used fails the build with "FILE:LINE: reason".
 #pragma once
 
 #include <filesystem>
@@ -15,15 +15,13 @@ class FileSceneSource : public SceneSource {
  public:
   FileSceneSource(std::filesystem::path folder, SceneAssets assets);
 
-  // Throws SceneFileError (a std::runtime_error) for a missing or faulty file.
-  std::vector<std::unique_ptr<SceneObject>> build(const std::string& name, Engine& engine) override;
+  // Fails with "FILE:LINE: reason" for a missing or faulty file.
+  Result<std::vector<std::unique_ptr<SceneObject>>> build(const std::string& name, Engine& engine) override;
   bool exists(const std::string& name) const override;
   // Read, parsed and its sprites loaded on the load's worker thread, built in
-  // slices (file_scene_build.h). Its failure reaches the load, not lastError.
+  // slices (file_scene_build.h). Its failure ends the load (SceneLoad::error).
   std::unique_ptr<SceneBuildJob> buildJob(const std::string& name, Engine& engine) override;
 
-  // The reason of the last failed build, or empty.
-  const std::string& lastError() const { return lastError_; }
   // The file that holds a scene name; empty for names that are not plain
   // (only letters, digits, '_', '-' and blanks may name a scene).
   std::filesystem::path fileOf(const std::string& name) const;
@@ -31,7 +29,6 @@ class FileSceneSource : public SceneSource {
  private:
   std::filesystem::path folder_;
   SceneAssets assets_;
-  std::string lastError_;
 };
 
 }  // namespace quilmera::platform

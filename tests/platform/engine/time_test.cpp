@@ -113,7 +113,7 @@ TEST(Routines, ConditionWaitsAndOwnerDestroyStops) {
 // A scene source of named scenes, each one root with the scene's name.
 class FakeSource : public SceneSource {
  public:
-  std::vector<std::unique_ptr<SceneObject>> build(const std::string& name, Engine&) override {
+  Result<std::vector<std::unique_ptr<SceneObject>>> build(const std::string& name, Engine&) override {
     std::vector<std::unique_ptr<SceneObject>> roots;
     roots.push_back(std::make_unique<SceneObject>(name + "Root"));
     return roots;

@@ -118,8 +118,10 @@ TEST_F(BackgroundLoadTest, BuildsOverSeveralFramesWithGrowingProgressWhileTheCur
   EXPECT_EQ(engine->scenes().activeSceneName(), "Big");
   std::string loaded;
   for (const auto& r : engine->scenes().roots()) loaded += treeOf(*r);
+  auto built = source->build("Big", *engine);
+  ASSERT_TRUE(built) << built.error();
   std::string atOnce;
-  for (const auto& r : source->build("Big", *engine)) atOnce += treeOf(*r);
+  for (const auto& r : *built) atOnce += treeOf(*r);
   EXPECT_EQ(loaded, atOnce) << "built in slices, the tree is the one built at once";
   EXPECT_EQ(engine->scenes().find("Item5")->parent()->name(), "Group0");
 }
@@ -139,10 +141,18 @@ TEST_F(BackgroundLoadTest, FramesGoOnWhileTheWorkerIsStillReading) {
   EXPECT_EQ(engine->scenes().find("Current"), nullptr) << "the old scene is gone";
 }
 
-TEST_F(BackgroundLoadTest, AFaultyFileEndsTheLoadWithItsLineAndTheCurrentSceneStays) {
+TEST_F(BackgroundLoadTest, AFaultyFileFailsTheLoadAtOnceOrInTheBackgroundWithItsLineAndTheCurrentSceneStays) {
   write("Faulty", "<scene name=\"Faulty\">\n<object name=\"A\">\n<wobble/>\n</object>\n</scene>\n");
   write("Torn", "<scene name=\"Torn\">\n<object name=\"A\">\n");
   for (const char* name : {"Faulty", "Torn"}) {
+    // Loaded at once, the failure comes back to the caller with its line.
+    const Status atOnce = engine->scenes().loadScene(name);
+    ASSERT_FALSE(atOnce) << name;
+    EXPECT_NE(atOnce.error().find(std::string(name) + ".xml:"), std::string::npos) << atOnce.error();
+    engine->runFrame(kFrame);
+    EXPECT_NE(engine->scenes().find("Current"), nullptr) << name;
+    takeLoggedLines();
+
     auto load = engine->scenes().loadSceneAsync(name);
     runUntilHeld(*load);
     EXPECT_TRUE(load->isDone()) << name;
