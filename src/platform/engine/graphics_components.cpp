@@ -53,9 +53,15 @@ RectF Image::drawRect() const {
     rect = {rect.x + (rect.w - pw * s) / 2, rect.y + (rect.h - ph * s) / 2, pw * s, ph * s};
   }
   if (fitContent_) return rect;
+  return storedPixelsRect(*sprite_, rect);
+}
+
+RectF storedPixelsRect(const Sprite& sprite, const RectF& rect) {
+  if (sprite.width() <= 0 || sprite.height() <= 0) return rect;
   // Stored pixels cover only the content rect of the canvas (y from the top).
-  const float sx = rect.w / sprite_->width(), sy = rect.h / sprite_->height();
-  return {rect.x + c.x * sx, rect.y + (sprite_->height() - c.y - c.h) * sy, c.w * sx, c.h * sy};
+  const PixelRect c = sprite.content();
+  const float sx = rect.w / sprite.width(), sy = rect.h / sprite.height();
+  return {rect.x + c.x * sx, rect.y + (sprite.height() - c.y - c.h) * sy, c.w * sx, c.h * sy};
 }
 
 void Label::setText(std::string t) {

@@ -41,4 +41,7 @@ class Image : public ComponentOf<Image> {
   float fillAmount_ = 1;
 };
 
+// Where a sprite's stored (trimmed) pixels land when its whole canvas fills `canvasRect`.
+RectF storedPixelsRect(const Sprite& sprite, const RectF& canvasRect);
+
 }  // namespace quilmera::platform

@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
+#include "platform/engine/image_mask.h"
 #include "platform/engine/label.h"
+#include "platform/engine/masked_pixels.h"
 #include "platform/engine/pressed_look.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scroll_view.h"
@@ -144,6 +147,22 @@ struct ImageKeyHash {
   }
 };
 
+// A masked copy is made once per picture, mask and their offset on the frame.
+struct MaskedKey {
+  const SDL_Surface* picture;
+  const SDL_Surface* mask;
+  int dx, dy;
+  bool inverted;
+  bool operator==(const MaskedKey&) const = default;
+};
+struct MaskedKeyHash {
+  std::size_t operator()(const MaskedKey& k) const {
+    std::size_t h = std::hash<const void*>()(k.picture) * 31 + std::hash<const void*>()(k.mask);
+    return h ^ (std::hash<long long>()((static_cast<long long>(k.dx) << 32) ^ static_cast<unsigned>(k.dy)) << 1) ^
+           (k.inverted ? 0x9e3779b9u : 0);
+  }
+};
+
 // One step of a composed frame. Frames are kept as lists of these so the next
 // frame redraws only where its list differs from the last one.
 struct DrawCmd {
@@ -156,8 +175,9 @@ struct DrawCmd {
   RectF rect{};
   Affine2 m{};
   std::uint32_t colour = 0;  // Rotated tint (RGBA) or Fill colour (ARGB)
+  MaskPlacement mask{};      // Rotated: where it may show (no coverage: everywhere)
   bool operator==(const DrawCmd& o) const {
-    return kind == o.kind && surface == o.surface && x == o.x && y == o.y && clip.x0 == o.clip.x0 &&
+    return kind == o.kind && mask == o.mask && surface == o.surface && x == o.x && y == o.y && clip.x0 == o.clip.x0 &&
            clip.y0 == o.clip.y0 && clip.x1 == o.clip.x1 && clip.y1 == o.clip.y1 && sprite == o.sprite &&
            rect == o.rect && m.a == o.m.a && m.b == o.m.b && m.c == o.m.c && m.d == o.m.d && m.tx == o.m.tx &&
            m.ty == o.m.ty && colour == o.colour && box.x0 == o.box.x0 && box.y0 == o.box.y0 &&
@@ -177,6 +197,8 @@ struct Renderer::Impl {
   bool valid = false;
   std::unordered_map<ImageKey, SurfacePtr, ImageKeyHash> images;
   std::unordered_map<std::string, SurfacePtr> texts;
+  std::unordered_map<MaskedKey, SurfacePtr, MaskedKeyHash> masked;
+  Affine2 view{};  // scene to screen of the frame being composed
   std::size_t cachedBytes = 0;
   std::unique_ptr<TextRaster> raster;
   Renderer* owner = nullptr;
@@ -192,8 +214,10 @@ struct Renderer::Impl {
       // Surfaces of the frame being built stay alive in `keep` until it is drawn.
       for (auto& [k, v] : images) keep.push_back(std::move(v));
       for (auto& [k, v] : texts) keep.push_back(std::move(v));
+      for (auto& [k, v] : masked) keep.push_back(std::move(v));
       images.clear();
       texts.clear();
+      masked.clear();
       cachedBytes = 0;
       ++generation;
     }
@@ -254,7 +278,54 @@ struct Renderer::Impl {
     return raw;
   }
 
-  void drawImage(const Image& img, const Affine2& m, const PixelBox& outerClip, float shade) {
+  // Where an image's mask lies on the frame; nothing when the image draws
+  // whole (no mask picture, or a frame turned other than by a mirror, which
+  // masks do not follow). A mask that covers no pixel has no coverage.
+  std::optional<MaskPlacement> placeMask(const SceneObject& o, const Affine2& m, const Affine2& parent) {
+    const ImageMask* mask = o.get<ImageMask>();
+    if (!mask || !mask->sprite() || !mask->sprite()->surface()) return std::nullopt;
+    const SceneObject* f = mask->frame();
+    const Affine2 fm = f == &o                  ? m
+                       : f->parent() == o.parent() ? parent * f->localToParent()
+                                                   : view * f->worldTransform();
+    if (!fm.axisAligned()) return std::nullopt;
+    MaskPlacement place{nullptr, 0, 0, mask->inverted()};
+    const PixelBox box = toBox(fm.bounds(mask->drawRect()));
+    const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return place;
+    std::uint8_t white[4] = {255, 255, 255, 255};
+    SurfacePtr scratch;
+    place.coverage = prepared(*mask->sprite(), w, h, white, fm.a < 0, fm.d < 0, scratch);
+    place.x = box.x0, place.y = box.y0;
+    if (scratch) keep.push_back(std::move(scratch));
+    return place;
+  }
+
+  // The picture at (x, y) through the mask: cached, or made now.
+  SDL_Surface* maskedPicture(SDL_Surface* s, int x, int y, const MaskPlacement& mask, SurfacePtr& scratch) {
+    const MaskedKey key{s, mask.coverage, mask.x - x, mask.y - y, mask.inverted};
+    if (owner->useCaches) {
+      auto it = masked.find(key);
+      if (it != masked.end()) {
+        ++owner->stats_.cacheHits;
+        return it->second.get();
+      }
+    }
+    ++owner->stats_.cacheMisses;
+    SurfacePtr out(maskedCopy(s, x, y, mask));
+    if (!out) return nullptr;
+    if (!owner->useCaches) {
+      scratch = std::move(out);
+      return scratch.get();
+    }
+    SDL_Surface* raw = out.get();
+    masked.emplace(key, std::move(out));
+    account(raw);
+    return raw;
+  }
+
+  void drawImage(const Image& img, const Affine2& m, const PixelBox& outerClip, float shade,
+                 const std::optional<MaskPlacement>& mask) {
     const SpritePtr& sprite = img.sprite();
     Colour c = img.colour();
     c.r *= shade, c.g *= shade, c.b *= shade;
@@ -273,16 +344,33 @@ struct Renderer::Impl {
       const int w = box.x1 - box.x0, h = box.y1 - box.y0;
       if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return;
       if (cut(box, clip).empty()) return;
-      if (sprite->solid()) {
+      // A mask that misses the picture leaves it whole, or hides it all.
+      std::optional<MaskPlacement> through = mask;
+      if (through && (!through->coverage ||
+                      cut(box, {through->x, through->y, through->x + through->coverage->w,
+                                through->y + through->coverage->h}).empty())) {
+        if (!through->inverted) return;
+        through.reset();
+      }
+      if (sprite->solid() && !through) {
         emitFill(cut(box, clip), tintedWhite(tint));
         return;
       }
       SurfacePtr scratch;
       // Screen y runs up while rows run down: a positive d keeps the sprite upright.
       SDL_Surface* s = prepared(*sprite, w, h, tint, m.a < 0, m.d < 0, scratch);
+      if (s && through) {
+        SurfacePtr maskedScratch;
+        s = maskedPicture(s, box.x0, box.y0, *through, maskedScratch);
+        if (maskedScratch) {
+          if (scratch) keep.push_back(std::move(scratch));
+          scratch = std::move(maskedScratch);
+        }
+      }
       if (s) emitBlit(s, box.x0, box.y0, clip, std::move(scratch));
       return;
     }
+    if (mask && !mask->coverage && !mask->inverted) return;
     DrawCmd cmd{DrawCmd::Rotated};
     cmd.sprite = sprite;
     cmd.rect = dr;
@@ -290,6 +378,7 @@ struct Renderer::Impl {
     cmd.clip = clip;
     cmd.box = cut(toBox(m.bounds(dr)), clip);
     cmd.colour = (std::uint32_t(tint[0]) << 24) | (std::uint32_t(tint[1]) << 16) | (std::uint32_t(tint[2]) << 8) | tint[3];
+    if (mask) cmd.mask = *mask;
     if (!cmd.box.empty()) list.push_back(std::move(cmd));
   }
 
@@ -321,7 +410,7 @@ struct Renderer::Impl {
       case DrawCmd::Rotated: {
         std::uint8_t tint[4] = {std::uint8_t(c.colour >> 24), std::uint8_t(c.colour >> 16),
                                 std::uint8_t(c.colour >> 8), std::uint8_t(c.colour)};
-        drawRotated(*c.sprite, c.rect, c.m, tint, cut(c.box, clip));
+        drawRotated(*c.sprite, c.rect, c.m, tint, cut(c.box, clip), c.mask);
         break;
       }
     }
@@ -329,7 +418,7 @@ struct Renderer::Impl {
 
   // Inverse-mapped drawing for rotated images (rare: no cache).
   void drawRotated(const Sprite& sprite, const RectF& dr, const Affine2& m, std::uint8_t tint[4],
-                   const PixelBox& box) {
+                   const PixelBox& box, const MaskPlacement& mask) {
     if (box.empty()) return;
     const Affine2 inv = m.inverse();
     SDL_Surface* src = sprite.surface();
@@ -345,6 +434,14 @@ struct Renderer::Impl {
         const int sx = std::min(sw - 1, static_cast<int>(u * sw)), sy = std::min(sh - 1, static_cast<int>(v * sh));
         row(one.get(), 0)[0] = row(src, sy)[sx];
         tintPremultiply(one.get(), px.get(), tint, false, false);
+        if (mask.coverage || mask.inverted) {
+          const std::uint32_t k = maskCoverage(mask, x, y);
+          if (k == 0) continue;
+          if (k < 255) {
+            SurfacePtr weighed(maskedCopy(px.get(), x, y, mask));
+            if (weighed) px = std::move(weighed);
+          }
+        }
         blend(px.get(), frame.get(), x, y, {x, y, x + 1, y + 1});
       }
   }
@@ -459,7 +556,7 @@ struct Renderer::Impl {
       shade *= kPressedShade;
     }
     for (const auto& comp : o.components()) {
-      if (auto* img = dynamic_cast<const Image*>(comp.get())) drawImage(*img, m, clip, shade);
+      if (auto* img = dynamic_cast<const Image*>(comp.get())) drawImage(*img, m, clip, shade, placeMask(o, m, parent));
       else if (auto* lab = dynamic_cast<const Label*>(comp.get()))
         drawText(lab->text(), lab->style(), lab->style().colour, m, o.localRect(), clip);
       else if (auto* in = dynamic_cast<const TextInput*>(comp.get())) drawInput(*in, m, o.localRect(), clip);
@@ -506,6 +603,7 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
   const PixelBox screen = whole;
   d.list.clear();
   d.keep.clear();
+  d.view = sceneToScreen;
   for (SceneObject* r : roots) d.visit(*r, sceneToScreen, screen);
 
   // Where this frame differs from the last one: the boxes of the steps that
@@ -581,6 +679,7 @@ Bitmap Renderer::readAll() const { return read(0, 0, fit_.width, fit_.height); }
 void Renderer::clearCaches() {
   impl_->images.clear();
   impl_->texts.clear();
+  impl_->masked.clear();
   impl_->cachedBytes = 0;
   impl_->previous.clear();
   impl_->keepPrevious.clear();

@@ -6,6 +6,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/grid_layout.h"
 #include "platform/engine/image.h"
+#include "platform/engine/image_mask.h"
 #include "platform/engine/label.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/scroll_view.h"
@@ -71,6 +72,18 @@ void image(Context& context, const SceneNode& node, SceneObject& object) {
   if (auto v = a.get("raycast", scene_values::truth)) image.setRaycastTarget(*v);
   if (auto v = a.get("fill-amount", scene_values::number)) image.setFillAmount(*v);
   if (auto v = a.get("native-size", scene_values::truth); v && *v) image.setNativeSize();
+  a.finish();
+  noChildren(context, node);
+}
+
+void mask(Context& context, const SceneNode& node, SceneObject& object) {
+  Attributes a(context, node);
+  auto& mask = object.add<ImageMask>();
+  if (auto path = a.take("sprite"); path && context.assets.sprite) mask.setSprite(context.assets.sprite(std::string(*path)));
+  if (auto v = a.get("invert", scene_values::truth)) mask.setInverted(*v);
+  if (auto frame = a.take("frame")) {
+    context.reference(node, std::string(*frame), [&mask](SceneObject& o) { mask.setFrame(o.handle()); });
+  }
   a.finish();
   noChildren(context, node);
 }
@@ -253,7 +266,7 @@ void animator(Context& context, const SceneNode& node, SceneObject& object) {
 
 const std::map<std::string, Reader, std::less<>>& readers() {
   static const std::map<std::string, Reader, std::less<>> table = {
-      {"camera", camera},   {"image", image},   {"label", label},         {"button", button},
+      {"camera", camera},   {"image", image},   {"mask", mask},   {"label", label},         {"button", button},
       {"text-input", textInput}, {"toggle", toggle}, {"slider", slider}, {"scroll-view", scrollView},
       {"grid", grid},       {"sound", sound},   {"box-body", boxBody},    {"animator", animator},
       {"behaviour", readBehaviour},
