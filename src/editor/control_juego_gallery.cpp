@@ -3,6 +3,7 @@
 // the list shows a new-character entry and one entry per saved character;
 // an entry loads, deletes or (its icon) puts the character on the scene.
 #include "editor/category_model.h"
+#include "editor/code_wired_buttons.h"
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
 #include "editor/picture_taker.h"
@@ -19,6 +20,14 @@ using platform::SceneObject;
 
 namespace {
 
+// Bound below in each copy of the list's entries.
+constexpr platform::BehaviourRegistry::CodeWiredButton kGalleryButtons[] = {
+    {"panelPersonajeNuevo", "btnItem"},
+    {"prefabPersonajePanel", "btnCargar"},
+    {"prefabPersonajePanel", "btnBorrar"},
+    {"prefabPersonajePanel", "icon"},
+};
+
 bool missing(const std::optional<std::string>& name) { return !name || name->empty(); }
 
 platform::TextInput* textInput(SceneObject* o) { return o ? o->get<platform::TextInput>() : nullptr; }
@@ -31,6 +40,8 @@ void bindToController(SceneObject* button, SceneObject& controller, const char* 
 }
 
 }  // namespace
+
+const editor::CodeWiredButtons editor::kGalleryButtonsWiredByCode = kGalleryButtons;
 
 void ControlJuego::askToSave() {
   if (missing(personaje.Name)) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "editor/code_wired_buttons.h"
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
 #include "editor/scene_access.h"
@@ -20,6 +21,11 @@ namespace {
 
 constexpr double kCloseAnimationSeconds = 0.7;
 
+// The question's confirm button: PonerTextoPanel gives it the one answer.
+constexpr platform::BehaviourRegistry::CodeWiredButton kAnswerButtons[] = {
+    {"panelConfirmar", "btnConfirmar"},
+};
+
 void setPanelText(SceneObject* panel, const char* labelName, const std::string& text) {
   SceneObject* holder = panel ? panel->findDescendant("Panel") : nullptr;
   SceneObject* labelObject = holder ? holder->findDescendant(labelName) : nullptr;
@@ -27,6 +33,8 @@ void setPanelText(SceneObject* panel, const char* labelName, const std::string& 
 }
 
 }  // namespace
+
+const editor::CodeWiredButtons editor::kAnswerButtonsWiredByCode = kAnswerButtons;
 
 void ControlJuego::PonerTextoPanel(const std::string& nomrePanel, const std::string& texto1,
                                    const std::string& texto2, const std::string& nmboton,

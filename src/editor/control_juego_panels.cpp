@@ -8,6 +8,7 @@
 #include "catalogue/sprite_naming.h"
 #include "catalogue/sprites.h"
 #include "editor/category_model.h"
+#include "editor/code_wired_buttons.h"
 #include "editor/control_juego.h"
 #include "editor/scene_access.h"
 #include "platform/engine/button.h"
@@ -20,6 +21,13 @@ namespace quilmera {
 using platform::SceneObject;
 
 namespace {
+
+// Bound below: each option's button in its copy of the slot, and each copy
+// of the category button.
+constexpr platform::BehaviourRegistry::CodeWiredButton kPanelButtons[] = {
+    {"prefabElementoPanel", "btnItem"},
+    {"PrefabBtnElemento", ""},
+};
 
 // A press handler given as data, so copies of the slot keep it and a method
 // another module registers later is found at click time.
@@ -38,6 +46,8 @@ platform::Button* prepareItemButton(SceneObject& slot, const std::string& name, 
 }
 
 }  // namespace
+
+const editor::CodeWiredButtons editor::kPanelButtonsWiredByCode = kPanelButtons;
 
 void ControlJuego::ConstruirPanelCategoria(const std::string& categoria) {
   platform::Engine& eng = scene();

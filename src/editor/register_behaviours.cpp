@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "editor/boton_panel_partes.h"
+#include "editor/code_wired_buttons.h"
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
 #include "editor/opcion_seleccionada.h"
@@ -51,6 +52,7 @@ void registerControlJuego(platform::BehaviourRegistry& registry) {
       {"surpriseSound", &ControlJuego::surpriseSound},
   };
   for (const auto& [name, member] : references) c.field(name, member);
+  c.wiresButtons(kPanelButtonsWiredByCode).wiresButtons(kGalleryButtonsWiredByCode).wiresButtons(kAnswerButtonsWiredByCode);
   c.method("ConstruirPanelCategoria", &ControlJuego::ConstruirPanelCategoria)
       .method("cargarElementosTema", &ControlJuego::cargarElementosTema)
       .method("CambiarItem", &ControlJuego::CambiarItem)

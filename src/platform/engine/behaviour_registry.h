@@ -13,12 +13,16 @@
 // calls the method on the part that the first member function returns, and
 // .whenCreated(fn) runs fn on every behaviour of the class that the registry
 // makes (a module that must be there from the start makes its part there).
+// .wiresButtons(list) declares the buttons whose handlers the class's code
+// sets at run time, which scene files therefore leave without a binding (a
+// check of the scene files tells them from dead buttons).
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <stdexcept>
@@ -47,12 +51,19 @@ class BehaviourRegistry {
     FieldGetter getValue;
     const char* type;
   };
+  // A button that code gives its handlers: the object that a field of the
+  // class points at, or its descendant of that name.
+  struct CodeWiredButton {
+    const char* field;
+    const char* descendant;  // empty: the field's object itself
+  };
   struct ClassInfo {
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Behaviour>()> make;
     std::map<std::string, Method, std::less<>> methods;
     std::map<std::string, Field, std::less<>> fields;
     std::vector<std::function<void(Behaviour&)>> whenCreated;
+    std::vector<CodeWiredButton> codeWiredButtons;
   };
 
   template <class T>
@@ -77,6 +88,12 @@ class BehaviourRegistry {
     // Runs on each behaviour of the class that the registry makes, after its constructor.
     ClassBuilder& whenCreated(std::function<void(T&)> fn) {
       info_.whenCreated.push_back([fn = std::move(fn)](Behaviour& b) { fn(static_cast<T&>(b)); });
+      return *this;
+    }
+
+    // Buttons this class's code wires at run time (see CodeWiredButton).
+    ClassBuilder& wiresButtons(std::span<const CodeWiredButton> buttons) {
+      info_.codeWiredButtons.insert(info_.codeWiredButtons.end(), buttons.begin(), buttons.end());
       return *this;
     }
 
