@@ -56,18 +56,19 @@ inline SceneObject& EditorSceneFixture::root(const std::string& name, bool shown
 inline EditorSceneFixture::EditorSceneFixture() : engine(platform::Engine::headless(540, 960)) {
   engine->setServices(&store.services());
   for (const char* name : kOverlays) root(name, false);
+  // Nested as in the editor scene: the texts in "Panel" inside the "Card".
   for (const char* name : {"panelConfirmar", "panelConfirmacion"}) {
-    SceneObject& panel = object(name).createChild("Panel");
+    SceneObject& panel = object(name).createChild("Card").createChild("Panel");
     panel.createChild("texto1").add<platform::Label>();
     panel.createChild("texto2").add<platform::Label>();
   }
-  SceneObject& input = object("panelConfirmar").createChild("inputNombre");
+  SceneObject& input = object("panelConfirmar").findChild("Card")->createChild("inputNombre");
   input.add<platform::TextInput>();
   objects_["inputNombre"] = &input;
-  SceneObject& confirm = object("panelConfirmar").createChild("btnConfirmar");
+  SceneObject& confirm = object("panelConfirmar").findChild("Card")->createChild("btnConfirmar");
   confirm.add<platform::Button>();
   objects_["btnConfirmar"] = &confirm;
-  SceneObject& close = object("panelConfirmacion").createChild("btnCerrar");
+  SceneObject& close = object("panelConfirmacion").findChild("Card")->createChild("btnCerrar");
   close.add<platform::Button>();
   objects_["btnCerrar"] = &close;
 

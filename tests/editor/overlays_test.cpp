@@ -80,7 +80,7 @@ TEST(PonerTextoPanel, FillsThePanelAndKeepsOnlyTheLatestAnswer) {
   s.control->PonerTextoPanel("panelConfirmar", "ALREADY EXISTS", "two", "btnConfirmar", [&] { ++second; }, false);
   EXPECT_TRUE(s.shown("panelConfirmar"));
   EXPECT_FALSE(s.shown("inputNombre"));
-  auto* title = s.object("panelConfirmar").findByPath("Panel/texto1")->get<platform::Label>();
+  auto* title = s.object("panelConfirmar").findByPath("Card/Panel/texto1")->get<platform::Label>();
   EXPECT_EQ(title->text(), "ALREADY EXISTS");
   s.object("btnConfirmar").get<platform::Button>()->press();
   EXPECT_EQ(first, 0);
