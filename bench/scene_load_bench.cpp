@@ -2,7 +2,7 @@
 // loader does: every interface frame is timed (runFrame; in the window it also
 // draws and presents) from the start of the background load to the switch,
 // beside the idle frame of the same start scene just before. The peer is the
-// same scene loaded at once: the one frame that builds it all. Sprites come
+// same scene loaded at once: the one frame that asks for it and builds it all. Sprites come
 // from disk ("cold": the cache emptied first) or from the cache ("warm", as
 // on a return to the editor). The budget of a 60 Hz frame is 16.7 ms.
 #include <benchmark/benchmark.h>
@@ -96,7 +96,8 @@ BENCHMARK(BM_EditorLoadInBackground)
     ->UseRealTime()
     ->Iterations(5);
 
-// The peer: loaded at once, the scene is built in the one frame that switches.
+// The peer: loaded at once, the scene is built where the load is asked for (a
+// press, in the app) and switched at the end of that frame: one frame holds it all.
 void BM_EditorLoadAtOnce(benchmark::State& state) {
   const bool window = state.range(0) == 1, cold = state.range(1) == 1;
   App& a = app(window);
@@ -109,11 +110,12 @@ void BM_EditorLoadAtOnce(benchmark::State& state) {
     state.PauseTiming();
     idle += startScene(a, cold);
     state.ResumeTiming();
+    const auto start = Clock::now();
     if (!a.engine().scenes().loadScene("Editor")) {
-      state.SkipWithError("no scene named Editor");
+      state.SkipWithError("the editor did not load");
       return;
     }
-    longest += timedFrame(a);
+    longest += msSince(start) + timedFrame(a);
   }
   report(state, idle, longest, state.iterations(), cold);
 }
