@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "platform/engine/affine_blit.h"
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
 #include "platform/engine/image_mask.h"
@@ -34,16 +36,6 @@ namespace {
 constexpr std::size_t kCacheBudget = 512u << 20;  // bytes of cached pixels before a purge
 
 std::uint8_t to8(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-
-struct PixelBox {
-  int x0, y0, x1, y1;  // frame rows top-down, half-open
-  bool empty() const { return x1 <= x0 || y1 <= y0; }
-};
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 SDL_Surface* newArgb(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
 
@@ -131,18 +123,25 @@ SDL_Surface* halve(SDL_Surface* src) {
   return out;
 }
 
+// A cached copy of a sprite: scaled to w × h (upright, maybe flipped), or
+// for drawing through an affine map its picture halved `w` times in a
+// transparent border (Bordered), or that picture already turned through the
+// map `turn` (Turned: its linear part and the fractions of its translation).
 struct ImageKey {
+  enum Kind : std::uint8_t { Scaled, Bordered, Turned } kind = Scaled;
   unsigned long long sprite;
   int w, h;
   std::uint32_t tint;
-  bool flipX, flipY;
+  bool flipX = false, flipY = false;
+  float turn[6] = {};
   bool operator==(const ImageKey&) const = default;
 };
 struct ImageKeyHash {
   std::size_t operator()(const ImageKey& k) const {
     std::size_t h = std::hash<unsigned long long>()(k.sprite);
     h ^= std::hash<long long>()((static_cast<long long>(k.w) << 32) ^ k.h) + 0x9e3779b97f4a7c15ULL + (h << 6);
-    h ^= std::hash<std::uint32_t>()(k.tint) + (h << 6) + (k.flipX ? 1 : 0) + (k.flipY ? 2 : 0);
+    h ^= std::hash<std::uint32_t>()(k.tint) + (h << 6) + (k.flipX ? 1 : 0) + (k.flipY ? 2 : 0) + (k.kind << 2);
+    for (float f : k.turn) h ^= std::hash<float>()(f) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     return h;
   }
 };
@@ -162,26 +161,26 @@ struct MaskedKeyHash {
            (k.inverted ? 0x9e3779b9u : 0);
   }
 };
+// Turned copies bigger than this are not kept: blitting them costs no more
+// than copying them, and they would crowd the cache.
+constexpr long long kMaxTurnedPixels = 2048 * 2048;
 
 // One step of a composed frame. Frames are kept as lists of these so the next
 // frame redraws only where its list differs from the last one.
 struct DrawCmd {
   enum Kind { Blit, Rotated, Fill } kind;
-  SDL_Surface* surface = nullptr;  // Blit: premultiplied pixels placed at (x, y)
+  // Blit: premultiplied pixels placed at (x, y); Rotated: a bordered picture
+  // (affine_blit.h) drawn through m, from its pixels to the frame's.
+  SDL_Surface* surface = nullptr;
   int x = 0, y = 0;
   PixelBox clip{};
   PixelBox box{};  // pixels the step may touch (inside clip)
-  SpritePtr sprite;  // Rotated
-  RectF rect{};
   Affine2 m{};
-  std::uint32_t colour = 0;  // Rotated tint (RGBA) or Fill colour (ARGB)
-  MaskPlacement mask{};      // Rotated: where it may show (no coverage: everywhere)
+  std::uint32_t colour = 0;  // Fill colour (ARGB)
   bool operator==(const DrawCmd& o) const {
-    return kind == o.kind && mask == o.mask && surface == o.surface && x == o.x && y == o.y && clip.x0 == o.clip.x0 &&
-           clip.y0 == o.clip.y0 && clip.x1 == o.clip.x1 && clip.y1 == o.clip.y1 && sprite == o.sprite &&
-           rect == o.rect && m.a == o.m.a && m.b == o.m.b && m.c == o.m.c && m.d == o.m.d && m.tx == o.m.tx &&
-           m.ty == o.m.ty && colour == o.colour && box.x0 == o.box.x0 && box.y0 == o.box.y0 &&
-           box.x1 == o.box.x1 && box.y1 == o.box.y1;
+    return kind == o.kind && surface == o.surface && x == o.x && y == o.y && clip == o.clip && m.a == o.m.a &&
+           m.b == o.m.b && m.c == o.m.c && m.d == o.m.d && m.tx == o.m.tx && m.ty == o.m.ty && colour == o.colour &&
+           box == o.box;
   }
 };
 
@@ -196,6 +195,9 @@ struct Renderer::Impl {
   Affine2 drawnView{};
   bool valid = false;
   std::unordered_map<ImageKey, SurfacePtr, ImageKeyHash> images;
+  // Turned draws of the frame being built and of the last one: a turn drawn
+  // in two frames running holds still, and only then is its copy kept.
+  std::unordered_set<ImageKey, ImageKeyHash> turnsNow, turnsBefore;
   std::unordered_map<std::string, SurfacePtr> texts;
   std::unordered_map<MaskedKey, SurfacePtr, MaskedKeyHash> masked;
   Affine2 view{};  // scene to screen of the frame being composed
@@ -229,24 +231,31 @@ struct Renderer::Impl {
             static_cast<int>(std::lround(r.x + r.w)), H - static_cast<int>(std::lround(r.y))};
   }
 
-  static PixelBox cut(const PixelBox& a, const PixelBox& b) {
-    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+  SDL_Surface* cached(const ImageKey& key) {
+    if (!owner->useCaches) return nullptr;
+    auto it = images.find(key);
+    if (it == images.end()) return nullptr;
+    ++owner->stats_.cacheHits;
+    return it->second.get();
+  }
+
+  // Keeps a made copy in the cache (or, without caches, until the frame is drawn).
+  SDL_Surface* keepCopy(const ImageKey& key, SurfacePtr copy, SurfacePtr& scratch) {
+    if (!owner->useCaches) {
+      scratch = std::move(copy);
+      return scratch.get();
+    }
+    SDL_Surface* raw = copy.get();
+    images.emplace(key, std::move(copy));
+    account(raw);
+    return raw;
   }
 
   // The sprite scaled to w × h, tinted, flipped, premultiplied: cached or made now.
   SDL_Surface* prepared(const Sprite& sprite, int w, int h, std::uint8_t tint[4], bool flipX, bool flipY,
                         SurfacePtr& scratch) {
-    const ImageKey key{sprite.id(), w, h,
-                       (std::uint32_t(tint[0]) << 24) | (std::uint32_t(tint[1]) << 16) | (std::uint32_t(tint[2]) << 8) |
-                           tint[3],
-                       flipX, flipY};
-    if (owner->useCaches) {
-      auto it = images.find(key);
-      if (it != images.end()) {
-        ++owner->stats_.cacheHits;
-        return it->second.get();
-      }
-    }
+    ImageKey key{ImageKey::Scaled, sprite.id(), w, h, packTint(tint), flipX, flipY};
+    if (SDL_Surface* hit = cached(key)) return hit;
     ++owner->stats_.cacheMisses;
     SurfacePtr scaled(newArgb(w, h));
     SDL_Surface* src = sprite.surface();
@@ -268,14 +277,112 @@ struct Renderer::Impl {
     SurfacePtr out(newArgb(w, h));
     if (!out) return nullptr;
     tintPremultiply(scaled.get(), out.get(), tint, flipX, flipY);
-    if (!owner->useCaches) {
-      scratch = std::move(out);
-      return scratch.get();
+    return keepCopy(key, std::move(out), scratch);
+  }
+
+  // The sprite halved `level` times, tinted and premultiplied inside a
+  // transparent border, for the affine blit.
+  SDL_Surface* bordered(const Sprite& sprite, int level, std::uint8_t tint[4], SurfacePtr& scratch) {
+    const ImageKey key{ImageKey::Bordered, sprite.id(), level, 0, packTint(tint)};
+    if (SDL_Surface* hit = cached(key)) return hit;
+    ++owner->stats_.cacheMisses;
+    SurfacePtr reduced;
+    SDL_Surface* from = sprite.surface();
+    for (int i = 0; i < level; ++i) {
+      reduced.reset(halve(from));
+      if (!reduced) return nullptr;
+      from = reduced.get();
     }
-    SDL_Surface* raw = out.get();
-    images.emplace(key, std::move(out));
-    account(raw);
-    return raw;
+    BorderedPicture picture = BorderedPicture::make(from->w, from->h);
+    if (!picture.bordered) return nullptr;
+    tintPremultiply(from, picture.interior.get(), tint, false, false);
+    return keepCopy(key, std::move(picture.bordered), scratch);
+  }
+
+  // An image under a map that turns, shears or scales its axes unevenly:
+  // bilinear through the affine blit, from a picture halved while it would
+  // still be shown at half its size or less. A turn that holds still from
+  // one frame to the next is kept as a turned copy and drawn as a plain blit;
+  // a masked one is turned into a copy of its box, then weighed by the mask.
+  void drawTurned(const Sprite& sprite, const RectF& dr, const Affine2& m, std::uint8_t tint[4], const PixelBox& clip,
+                  const MaskPlacement* mask) {
+    const int sw = sprite.content().w, sh = sprite.content().h;
+    // Frame pixels per sprite pixel along the sprite's two axes.
+    const float alongX = std::hypot(m.a, m.b) * dr.w / sw, alongY = std::hypot(m.c, m.d) * dr.h / sh;
+    int level = 0, lw = sw, lh = sh;
+    while (lw > 1 && lh > 1 && alongX * (sw / float(lw)) <= 0.5f && alongY * (sh / float(lh)) <= 0.5f) {
+      lw = std::max(1, lw / 2), lh = std::max(1, lh / 2);
+      ++level;
+    }
+    if (lw > 32000 || lh > 32000) return;
+    // Picture pixels → local (y up, the picture's rows down) → frame (rows down).
+    const float H = static_cast<float>(frame->h);
+    const Affine2 local{dr.w / lw, 0, 0, -dr.h / lh, dr.x, dr.y + dr.h};
+    const Affine2 flip{1, 0, 0, -1, 0, H};
+    const Affine2 toFrame = flip * m * local;
+    // Everything a sample can reach: the picture and half a pixel round it.
+    const RectF reachable{-0.5f, -0.5f, lw + 1.0f, lh + 1.0f};
+    const PixelBox reach = outerBox(toFrame.bounds(reachable));
+    const PixelBox box = cut(reach, clip);
+    if (box.empty()) return;
+    SurfacePtr scratch;
+    SDL_Surface* picture = bordered(sprite, level, tint, scratch);
+    if (!picture) return;
+    if (scratch) keep.push_back(std::move(scratch));
+    const float fx = toFrame.tx - std::floor(toFrame.tx), fy = toFrame.ty - std::floor(toFrame.ty);
+    const ImageKey turn{ImageKey::Turned, sprite.id(), level, 0, packTint(tint), false, false,
+                        {toFrame.a, toFrame.b, toFrame.c, toFrame.d, fx, fy}};
+    turnsNow.insert(turn);
+    const long long area = static_cast<long long>(reach.x1 - reach.x0) * (reach.y1 - reach.y0);
+    // The picture turned into a transparent surface covering `on`, through `map`.
+    const auto turned = [&](const Affine2& map, const PixelBox& on) {
+      SurfacePtr made(newArgb(on.x1 - on.x0, on.y1 - on.y0));
+      if (!made) return made;
+      SDL_FillRect(made.get(), nullptr, 0);
+      affineBlit(*picture, *made, Affine2::translate({float(-on.x0), float(-on.y0)}) * map, {0, 0, made->w, made->h});
+      return made;
+    };
+    SDL_Surface* copy = nullptr;
+    int x = box.x0, y = box.y0;
+    if (owner->useCaches && area <= kMaxTurnedPixels && turnsBefore.count(turn)) {
+      // Made through the map without its whole-pixel translation and laid at
+      // that translation, so a move by whole pixels reuses it.
+      const Affine2 fraction{toFrame.a, toFrame.b, toFrame.c, toFrame.d, fx, fy};
+      const PixelBox own = outerBox(fraction.bounds(reachable));
+      copy = cached(turn);
+      if (!copy) {
+        ++owner->stats_.cacheMisses;
+        SurfacePtr made = turned(fraction, own);
+        if (!made) return;
+        copy = keepCopy(turn, std::move(made), scratch);
+      }
+      x = static_cast<int>(std::floor(toFrame.tx)) + own.x0, y = static_cast<int>(std::floor(toFrame.ty)) + own.y0;
+      if (mask) copy = maskedPicture(copy, x, y, *mask, scratch);
+    } else if (mask) {
+      SurfacePtr made = turned(toFrame, box);
+      if (!made) return;
+      scratch.reset(maskedCopy(made.get(), x, y, *mask));
+      copy = scratch.get();
+    } else {
+      DrawCmd cmd{DrawCmd::Rotated};
+      cmd.surface = picture;
+      cmd.m = toFrame;
+      cmd.clip = clip;
+      cmd.box = box;
+      list.push_back(std::move(cmd));
+      return;
+    }
+    if (copy) emitBlit(copy, x, y, clip, std::move(scratch));
+  }
+
+  // The whole pixels a rect touches, rows top-down (the rect's y already runs down).
+  static PixelBox outerBox(const RectF& r) {
+    return {static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), static_cast<int>(std::ceil(r.x + r.w)),
+            static_cast<int>(std::ceil(r.y + r.h))};
+  }
+
+  static std::uint32_t packTint(const std::uint8_t tint[4]) {
+    return (std::uint32_t(tint[0]) << 24) | (std::uint32_t(tint[1]) << 16) | (std::uint32_t(tint[2]) << 8) | tint[3];
   }
 
   // Where an image's mask lies on the frame; nothing when the image draws
@@ -371,15 +478,7 @@ struct Renderer::Impl {
       return;
     }
     if (mask && !mask->coverage && !mask->inverted) return;
-    DrawCmd cmd{DrawCmd::Rotated};
-    cmd.sprite = sprite;
-    cmd.rect = dr;
-    cmd.m = m;
-    cmd.clip = clip;
-    cmd.box = cut(toBox(m.bounds(dr)), clip);
-    cmd.colour = (std::uint32_t(tint[0]) << 24) | (std::uint32_t(tint[1]) << 16) | (std::uint32_t(tint[2]) << 8) | tint[3];
-    if (mask) cmd.mask = *mask;
-    if (!cmd.box.empty()) list.push_back(std::move(cmd));
+    drawTurned(*sprite, dr, m, tint, clip, mask && mask->coverage ? &*mask : nullptr);
   }
 
   void emitBlit(SDL_Surface* s, int x, int y, const PixelBox& clip, SurfacePtr scratch) {
@@ -407,43 +506,8 @@ struct Renderer::Impl {
     switch (c.kind) {
       case DrawCmd::Blit: blend(c.surface, frame.get(), c.x, c.y, clip); break;
       case DrawCmd::Fill: fill(cut(c.box, clip), c.colour); break;
-      case DrawCmd::Rotated: {
-        std::uint8_t tint[4] = {std::uint8_t(c.colour >> 24), std::uint8_t(c.colour >> 16),
-                                std::uint8_t(c.colour >> 8), std::uint8_t(c.colour)};
-        drawRotated(*c.sprite, c.rect, c.m, tint, cut(c.box, clip), c.mask);
-        break;
-      }
+      case DrawCmd::Rotated: affineBlit(*c.surface, *frame, c.m, cut(c.box, clip)); break;
     }
-  }
-
-  // Inverse-mapped drawing for rotated images (rare: no cache).
-  void drawRotated(const Sprite& sprite, const RectF& dr, const Affine2& m, std::uint8_t tint[4],
-                   const PixelBox& box, const MaskPlacement& mask) {
-    if (box.empty()) return;
-    const Affine2 inv = m.inverse();
-    SDL_Surface* src = sprite.surface();
-    const int sw = sprite.content().w, sh = sprite.content().h;
-    const int H = frame->h;
-    SurfacePtr one(newArgb(1, 1));
-    SurfacePtr px(newArgb(1, 1));
-    for (int y = box.y0; y < box.y1; ++y)
-      for (int x = box.x0; x < box.x1; ++x) {
-        const Vec2 l = inv.apply({x + 0.5f, H - y - 0.5f});
-        const float u = (l.x - dr.x) / dr.w, v = 1 - (l.y - dr.y) / dr.h;
-        if (u < 0 || v < 0 || u >= 1 || v >= 1) continue;
-        const int sx = std::min(sw - 1, static_cast<int>(u * sw)), sy = std::min(sh - 1, static_cast<int>(v * sh));
-        row(one.get(), 0)[0] = row(src, sy)[sx];
-        tintPremultiply(one.get(), px.get(), tint, false, false);
-        if (mask.coverage || mask.inverted) {
-          const std::uint32_t k = maskCoverage(mask, x, y);
-          if (k == 0) continue;
-          if (k < 255) {
-            SurfacePtr weighed(maskedCopy(px.get(), x, y, mask));
-            if (weighed) px = std::move(weighed);
-          }
-        }
-        blend(px.get(), frame.get(), x, y, {x, y, x + 1, y + 1});
-      }
   }
 
   // Text tinted and premultiplied, cached per text, style and size.
@@ -604,7 +668,9 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
   d.list.clear();
   d.keep.clear();
   d.view = sceneToScreen;
+  d.turnsNow.clear();
   for (SceneObject* r : roots) d.visit(*r, sceneToScreen, screen);
+  std::swap(d.turnsNow, d.turnsBefore);
 
   // Where this frame differs from the last one: the boxes of the steps that
   // changed, kept apart while they are few (a dressed part and a mark in the
@@ -618,7 +684,7 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
       if (b.empty()) return;
       // Merge with every box it touches, then keep it.
       for (auto it = damage.begin(); it != damage.end();) {
-        if (Impl::cut(*it, b).empty()) {
+        if (cut(*it, b).empty()) {
           ++it;
           continue;
         }
