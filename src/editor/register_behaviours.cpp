@@ -52,7 +52,9 @@ void registerControlJuego(platform::BehaviourRegistry& registry) {
       {"surpriseSound", &ControlJuego::surpriseSound},
   };
   for (const auto& [name, member] : references) c.field(name, member);
-  c.wiresButtons(kPanelButtonsWiredByCode).wiresButtons(kGalleryButtonsWiredByCode).wiresButtons(kAnswerButtonsWiredByCode);
+  c.wiresButtons(kPanelButtonsWiredByCode)
+      .wiresButtons(kGalleryButtonsWiredByCode)
+      .wiresButtons(kAnswerButtonsWiredByCode);
   c.method("ConstruirPanelCategoria", &ControlJuego::ConstruirPanelCategoria)
       .method("cargarElementosTema", &ControlJuego::cargarElementosTema)
       .method("CambiarItem", &ControlJuego::CambiarItem)

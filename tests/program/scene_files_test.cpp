@@ -164,7 +164,9 @@ TEST_F(SceneFiles, PlantedFaultsAreReported) {
           </object>)",
        "has no StartScript behaviour"},
       {"an unknown field",
-       R"(<object name="Loader"><behaviour class="Loading"><field name="sceneToLoud" value="Editor"/></behaviour></object>)",
+       R"(<object name="Loader">
+            <behaviour class="Loading"><field name="sceneToLoud" value="Editor"/></behaviour>
+          </object>)",
        "unknown field Loading.sceneToLoud"},
       {"a button that code wires, where the code looks for it",
        R"(<object name="Control"><behaviour class="ControlJuego">
