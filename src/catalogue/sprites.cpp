@@ -2,6 +2,7 @@
 #include "catalogue/sprites.h"
 
 #include "catalogue/button_pictures.h"
+#include "catalogue/option_thumbnails.h"
 #include "catalogue/sprite_naming.h"
 #include "platform/engine/engine.h"
 #include "platform/services/services.h"
@@ -37,6 +38,10 @@ platform::SpritePtr Sprites::option(std::string_view categoria, std::string_view
   std::string path(kSpritesRoot);
   path.append(categoria).append("/").append(nombre);
   return store_.load(path);
+}
+
+platform::SpritePtr Sprites::thumbnail(std::string_view categoria, std::string_view nombre) const {
+  return store_.load(thumbnailPath(categoria, nombre));
 }
 
 platform::SpritePtr Sprites::empty() const { return store_.load(kEmptySprite); }

@@ -1,7 +1,8 @@
 // Sprites: the one way to the packaged sprites. Every picture that dresses a
 // character, fills an option slot, marks a button or shows a prop comes
 // through here, by resource path (single sprites and whole sets), by set and
-// index (obtenerSprite), or by an option's name in its category's folder.
+// index (obtenerSprite), by an option's name in its category's folder, and an
+// option's tile thumbnail beside it.
 // It also holds what the program warms at start: the option sets of every
 // part category, the prop sets and the button pictures.
 #pragma once
@@ -43,6 +44,9 @@ class Sprites {
   platform::SpritePtr obtenerSprite(std::string_view tema, int indice) const;
   // The sprite named `nombre` (a sprite name) in the folder of `categoria`.
   platform::SpritePtr option(std::string_view categoria, std::string_view nombre) const;
+  // The tile picture of the option `nombre` of `categoria` (drawn at the
+  // tile's size, framed for its category), or null when it has none.
+  platform::SpritePtr thumbnail(std::string_view categoria, std::string_view nombre) const;
   // The transparent sprite that shows nothing.
   platform::SpritePtr empty() const;
 

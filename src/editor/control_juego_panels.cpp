@@ -37,11 +37,17 @@ platform::ClickBinding bindingTo(SceneObject& target, const char* className, con
 }
 
 // The slot's button "btnItem": renamed like the option, showing its picture.
-platform::Button* prepareItemButton(SceneObject& slot, const std::string& name, const platform::SpritePtr& sp) {
+// A thumbnail is drawn for the tile as a whole, framing included, so it fills
+// the button's rect as it is; any other picture is fitted by its content.
+platform::Button* prepareItemButton(SceneObject& slot, const std::string& name, const platform::SpritePtr& sp,
+                                    bool thumbnail = false) {
   SceneObject* item = slot.findDescendant("btnItem");
   if (item == nullptr) return nullptr;
   item->setName(name);
-  if (auto* image = editor::imageOf(item)) image->setSprite(sp);
+  if (auto* image = editor::imageOf(item)) {
+    image->setSprite(sp);
+    image->setFitContent(!thumbnail);
+  }
   return item->get<platform::Button>();
 }
 
@@ -126,7 +132,11 @@ void ControlJuego::ponerElementoTema(const std::string& categoria, int i, bool c
   if (grid == nullptr || !prefabElementoPanel) return;
   SceneObject& slot = scene().instantiate(*prefabElementoPanel.get(), grid);
   slot.setName(editor::slotName(categoria, compra, i));
-  platform::Button* button = prepareItemButton(slot, editor::optionName(categoria, compra, i), sp);
+  const std::string name = editor::optionName(categoria, compra, i);
+  // The tile shows the option's thumbnail where the art has one; the figure
+  // wears `sp` itself once the option is chosen.
+  platform::SpritePtr thumbnail = sprites().thumbnail(categoria, name);
+  platform::Button* button = prepareItemButton(slot, name, thumbnail ? thumbnail : sp, thumbnail != nullptr);
   if (button == nullptr) return;
   if (editor::isPropCategory(categoria))
     button->addBinding(bindingTo(object(), "ControlJuego", "CrearDragables", categoria));

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/option_thumbnails.h"
 #include "catalogue/sprite_naming.h"
 #include "platform/engine/bitmap.h"
 #include "platform/resources/resource_store.h"
@@ -23,6 +24,10 @@ namespace {
 constexpr int kCell = 4;
 // Two options are near-identical below this share of differing cells.
 constexpr double kMinDifference = 0.06;
+// The same for tile thumbnails: a large part's tile is drawn at a quarter of
+// its size, so fine details (buttons, small dots) cover fewer cells, while a
+// repeat (a recoloured copy, a lost pattern, sizes made equal) stays near 0.
+constexpr double kMinTileDifference = 0.03;
 // Sobel strength (on luminance 0..1, cell averages) that counts as an edge.
 constexpr float kEdge = 0.3f;
 
@@ -108,12 +113,27 @@ class OptionDistinctness : public testing::Test {
     return out;
   }
 
+  // The tile thumbnails of a category's options, as the panel shows them.
+  std::vector<Option> thumbnails(const std::string& category) {
+    std::vector<Option> out;
+    for (bool compra : {false, true}) {
+      if (compra && !hasSecondSet(category)) continue;
+      auto set = store_.loadAll(setPath(category, compra));
+      for (const platform::SpritePtr& part : set) {
+        platform::SpritePtr thumb = store_.load(thumbnailPath(category, part->name()));
+        EXPECT_TRUE(thumb) << part->name() << " has no thumbnail";
+        if (thumb) out.push_back({part->name(), structureOf(nullptr, {thumb->toBitmap()})});
+      }
+    }
+    return out;
+  }
+
   // Every pair of options closer than the threshold, listed.
-  std::string nearIdentical(const std::vector<Option>& opts) {
+  std::string nearIdentical(const std::vector<Option>& opts, double threshold = kMinDifference) {
     std::ostringstream pairs;
     for (std::size_t i = 0; i < opts.size(); ++i)
       for (std::size_t j = i + 1; j < opts.size(); ++j)
-        if (double d = difference(opts[i].structure, opts[j].structure); d < kMinDifference)
+        if (double d = difference(opts[i].structure, opts[j].structure); d < threshold)
           pairs << " " << opts[i].name << "~" << opts[j].name << " (" << d << ")";
     return pairs.str();
   }
@@ -133,6 +153,31 @@ TEST_F(OptionDistinctness, EveryOptionOfAPartIsItsOwnPicture) {
     ASSERT_FALSE(opts.empty()) << c;
     EXPECT_EQ(nearIdentical(opts), "") << c << " has near-identical options";
   }
+}
+
+// Framed for their tiles (zoomed, centred, one side of paired parts), the
+// options must still tell apart: same shapes in other sizes stay apart, and
+// patterns survive the zoom.
+TEST_F(OptionDistinctness, EveryTileShowsAPictureOfItsOwn) {
+  for (const char* c : {"boca", "ojos", "cejas", "cachetes", "orejas", "cabelloFrente", "cabelloAtras",
+                        "camiseta", "alas", "gorro", "lentes", "collar", "cuernos", "zapatos", "calcetines",
+                        "cola", "pantalon", "sueter", "vestido", "manos", "sostener"}) {
+    std::vector<Option> opts = thumbnails(c);
+    ASSERT_FALSE(opts.empty()) << c;
+    EXPECT_EQ(nearIdentical(opts, kMinTileDifference), "") << c << " has near-identical tiles";
+  }
+}
+
+// The measure finds a repeat among the smallest parts: a mouth planted again,
+// recoloured, next to the real ones.
+TEST_F(OptionDistinctness, APlantedRepeatAmongTheMouthsIsFound) {
+  std::vector<Option> opts = options("boca", true);
+  ASSERT_GT(opts.size(), 20u);
+  platform::Bitmap copy = store_.load(spritePath("boca", 20))->toBitmap();
+  for (int y = 0; y < copy.height; ++y)
+    for (int x = 0; x < copy.width; ++x) copy.pixel(x, y)[0] = static_cast<std::uint8_t>(255 - copy.pixel(x, y)[0]);
+  opts.push_back({"planted", structureOf(&body_, {copy})});
+  EXPECT_NE(nearIdentical(opts).find("boca_20~planted"), std::string::npos) << nearIdentical(opts);
 }
 
 TEST_F(OptionDistinctness, EveryPropAndBackgroundIsItsOwnPicture) {

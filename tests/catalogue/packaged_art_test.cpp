@@ -2,10 +2,14 @@
 // and the pictures the other parts of the app name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "catalogue/button_pictures.h"
 #include "catalogue/editor_icons.h"
+#include "catalogue/option_thumbnails.h"
 #include "catalogue/sprite_naming.h"
 #include "catalogue/sprites.h"
 #include "platform/resources/resource_store.h"
@@ -65,6 +69,49 @@ TEST_F(PackagedArt, NamedPicturesExist) {
   EXPECT_EQ(empty->pixelAt(0, 0).a, 0);
   for (std::string_view name : kIconNames)
     EXPECT_TRUE(store_.load("Sprites/iconos/" + std::string(name))) << name;
+}
+
+// Every option of a figure part has a tile thumbnail of the tile's size whose
+// drawing keeps clear of the tile's edges.
+TEST_F(PackagedArt, EveryPartOptionHasAThumbnailInsideItsTile) {
+  for (std::string_view c : kPartStackOrder) {
+    if (c == "pupila") continue;  // no panel of their own: they come with the eyes
+    for (bool compra : {false, true}) {
+      if (compra && !hasSecondSet(c)) continue;
+      for (const platform::SpritePtr& part : store_.loadAll(setPath(c, compra))) {
+        platform::SpritePtr thumb = sprites_.thumbnail(c, part->name());
+        ASSERT_TRUE(thumb) << part->name();
+        EXPECT_EQ(thumb->name(), part->name());
+        EXPECT_EQ(thumb->width(), kThumbnailSize) << part->name();
+        EXPECT_EQ(thumb->height(), kThumbnailSize) << part->name();
+        platform::PixelRect r = thumb->content();
+        const int lo = kThumbnailMargin - 1, hi = kThumbnailSize - kThumbnailMargin + 1;
+        EXPECT_TRUE(r.x >= lo && r.y >= lo && r.x + r.w <= hi && r.y + r.h <= hi)
+            << part->name() << " draws at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+      }
+    }
+  }
+  EXPECT_FALSE(sprites_.thumbnail("boca", "boca_999"));
+  EXPECT_FALSE(sprites_.thumbnail("fondo", "fondo_0"));  // backgrounds are shown whole
+}
+
+// Tiles of one category compare sizes: a part that draws larger never gets a
+// smaller picture than one that draws smaller (within the edge's blur).
+TEST_F(PackagedArt, ThumbnailsKeepTheOrderOfTheirPartsSizes) {
+  for (const char* c : {"boca", "gorro", "lentes", "orejas", "cuernos", "collar"}) {
+    std::vector<std::pair<int, int>> sizes;  // part, thumbnail: the longer side drawn
+    for (bool compra : {false, true})
+      for (const platform::SpritePtr& part : store_.loadAll(setPath(c, compra))) {
+        platform::SpritePtr thumb = sprites_.thumbnail(c, part->name());
+        ASSERT_TRUE(thumb) << part->name();
+        sizes.emplace_back(std::max(part->content().w, part->content().h),
+                           std::max(thumb->content().w, thumb->content().h));
+      }
+    for (const auto& [partA, thumbA] : sizes)
+      for (const auto& [partB, thumbB] : sizes)
+        if (partA > partB + 2) EXPECT_GE(thumbA + 3, thumbB) << c << ": a part of " << partA << " px got "
+                                                           << thumbA << ", one of " << partB << " got " << thumbB;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "parts.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace quilmera::art {
@@ -400,25 +401,366 @@ void mouthShape(cairo_t* cr, int kind, double s) {
   }
 }
 
+// The mouths beyond the classic twelve, each a shape of its own, drawn at
+// the figure's size about the mouth point.
+void shapedMouth(cairo_t* cr, int option) {
+  const double x = kMidX, y = kMouthY;
+  auto line = [&](const Shape& sh, double w = 3.8) { strokeShape(cr, sh, kInk, w); };
+  // An open mouth: its inside, what `inside` draws clipped to it, its outline.
+  auto open = [&](const Shape& sh, const std::function<void()>& inside) {
+    fillShape(cr, sh, kMouthInside);
+    clipped(cr, sh, inside);
+    line(sh, 3.4);
+  };
+  auto tongue = [&](double cx, double cy, double rx, double ry) {
+    fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, cx, cy, rx, ry); }, kTongue);
+  };
+  auto band = [&](double y0, double y1) {  // a row of teeth across the opening
+    fillShape(cr, [&](cairo_t* c2) { cairo_rectangle(c2, x - 40, y0, 80, y1 - y0); }, kWhite);
+  };
+  auto fang = [&](double fx, double fy, double len, double half) {
+    flatShape(cr, [&](cairo_t* c2) {
+      cairo_move_to(c2, fx - half, fy);
+      cairo_line_to(c2, fx + half, fy);
+      cairo_line_to(c2, fx, fy + len);
+      cairo_close_path(c2);
+    }, kWhite, kInk, 2);
+  };
+  auto smileLine = [&](double half, double depth, double lift = 0) {
+    line([&](cairo_t* c2) {
+      cairo_move_to(c2, x - half, y - lift);
+      cairo_curve_to(c2, x - half * 0.45, y + depth, x + half * 0.45, y + depth, x + half, y - lift);
+    });
+  };
+  auto sparkle = [&](double sx, double sy, double r, Rgb fill) {
+    flatShape(cr, [&](cairo_t* c2) { starPath(c2, sx, sy, r, r * 0.35, 4); }, fill, darker(fill, 0.35), 1.6);
+  };
+  switch (option) {
+    case 10: {  // grin with closed teeth
+      Shape grin = [&](cairo_t* c2) {
+        cairo_move_to(c2, x - 22, y - 6);
+        cairo_curve_to(c2, x - 8, y - 2, x + 8, y - 2, x + 22, y - 6);
+        cairo_curve_to(c2, x + 18, y + 14, x - 18, y + 14, x - 22, y - 6);
+        cairo_close_path(c2);
+      };
+      fillShape(cr, grin, kWhite);
+      clipped(cr, grin, [&] {
+        line([&](cairo_t* c2) {
+          cairo_move_to(c2, x - 24, y + 1);
+          cairo_curve_to(c2, x - 8, y + 5, x + 8, y + 5, x + 24, y + 1);
+          for (double tx : {-10.0, 0.0, 10.0}) {
+            cairo_move_to(c2, x + tx, y - 8);
+            cairo_line_to(c2, x + tx, y + 14);
+          }
+        }, 2);
+      });
+      line(grin, 3.4);
+      break;
+    }
+    case 12:  // "D" laugh: straight top, deep round bottom
+      open([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 22, y - 8);
+        cairo_line_to(c2, x + 22, y - 8);
+        cairo_curve_to(c2, x + 22, y + 30, x - 22, y + 30, x - 22, y - 8);
+        cairo_close_path(c2);
+      }, [&] { tongue(x, y + 22, 16, 10); });
+      break;
+    case 13:  // smirk, one corner up
+      line([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 16, y + 2);
+        cairo_curve_to(c2, x - 4, y + 8, x + 10, y + 4, x + 18, y - 8);
+        cairo_move_to(c2, x + 15, y - 10);
+        cairo_line_to(c2, x + 21, y - 5);
+      });
+      break;
+    case 14:  // shout: a wide triangle, tongue below
+      open([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 20, y - 8);
+        cairo_line_to(c2, x + 20, y - 8);
+        cairo_line_to(c2, x, y + 22);
+        cairo_close_path(c2);
+      }, [&] { tongue(x, y + 18, 10, 8); });
+      break;
+    case 15:  // tiny triangle, surprised
+      open([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 7, y - 2);
+        cairo_line_to(c2, x + 7, y - 2);
+        cairo_line_to(c2, x, y + 8);
+        cairo_close_path(c2);
+      }, [] {});
+      break;
+    case 16:  // a dot
+      fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x, y + 2, 4.5, 3.5); }, kInk);
+      break;
+    case 17:  // gasp: a tall oval with its upper teeth
+      open([&](cairo_t* c2) { ellipsePath(c2, x, y + 6, 12, 17); }, [&] { band(y - 12, y - 4); });
+      break;
+    case 18:  // omega: the cat mouth opening below
+      open([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 8, y + 3);
+        cairo_curve_to(c2, x - 8, y + 20, x + 8, y + 20, x + 8, y + 3);
+        cairo_close_path(c2);
+      }, [&] { tongue(x, y + 15, 7, 5); });
+      mouthShape(cr, 1, 1.0);
+      break;
+    case 19:  // biting the lower lip
+      smileLine(16, 6);
+      fillShape(cr, [&](cairo_t* c2) { roundRectPath(c2, x - 5, y + 1, 10, 8, 2); }, kWhite);
+      strokeShape(cr, [&](cairo_t* c2) { roundRectPath(c2, x - 5, y + 1, 10, 8, 2); }, kInk, 2);
+      break;
+    case 20:  // smile with two fangs
+      smileLine(18, 8);
+      fang(x - 8, y + 4, 8, 3.5);
+      fang(x + 8, y + 4, 8, 3.5);
+      break;
+    case 21:  // shark grin: a crescent of pointed teeth
+      open([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 26, y - 8);
+        cairo_curve_to(c2, x - 10, y + 2, x + 10, y + 2, x + 26, y - 8);
+        cairo_curve_to(c2, x + 18, y + 22, x - 18, y + 22, x - 26, y - 8);
+        cairo_close_path(c2);
+      }, [&] {
+        fillShape(cr, [&](cairo_t* c2) {
+          cairo_move_to(c2, x - 28, y - 10);
+          for (int k = 0; k <= 8; ++k) cairo_line_to(c2, x - 24 + k * 6, k % 2 ? y - 8 : y + 4);
+          cairo_line_to(c2, x + 28, y - 10);
+          cairo_close_path(c2);
+          cairo_move_to(c2, x - 24, y + 24);
+          for (int k = 0; k <= 6; ++k) cairo_line_to(c2, x - 18 + k * 6, k % 2 ? y + 8 : y + 20);
+          cairo_line_to(c2, x + 24, y + 24);
+          cairo_close_path(c2);
+        }, kWhite);
+      });
+      break;
+    case 22:  // smile with a drop of drool
+      smileLine(16, 7);
+      flatShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, x + 12, y + 2);
+        cairo_curve_to(c2, x + 18, y + 10, x + 19, y + 16, x + 14, y + 18);
+        cairo_curve_to(c2, x + 9, y + 18, x + 9, y + 10, x + 12, y + 2);
+        cairo_close_path(c2);
+      }, hex(0xcfeeff), hex(0x6aa8d8), 2);
+      break;
+    case 23: {  // puckered kiss
+      Rgb edge = hex(0xb0405a);
+      flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x, y + 2, 9, 8); }, hex(0xff7f9a), edge, 2.5);
+      strokeShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, x - 5, y + 1);
+        cairo_curve_to(c2, x - 2, y + 3, x + 2, y + 3, x + 5, y + 1);
+      }, edge, 2);
+      fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x - 3, y - 2, 2.5, 1.5); }, kWhite, 0.85);
+      break;
+    }
+    case 24: {  // full closed lips
+      Rgb lip = hex(0xf06a88), edge = hex(0xa83a58);
+      flatShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, x - 20, y);
+        cairo_curve_to(c2, x - 12, y - 10, x - 5, y - 10, x, y - 5);
+        cairo_curve_to(c2, x + 5, y - 10, x + 12, y - 10, x + 20, y);
+        cairo_curve_to(c2, x + 12, y + 14, x - 12, y + 14, x - 20, y);
+        cairo_close_path(c2);
+      }, lip, edge, 2.5);
+      strokeShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, x - 18, y);
+        cairo_curve_to(c2, x - 6, y + 3, x + 6, y + 3, x + 18, y);
+      }, edge, 2);
+      fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x - 6, y + 6, 4, 1.8); }, kWhite, 0.8);
+      break;
+    }
+    case 25:  // open smile in pink lips
+      flatShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, x - 22, y - 6);
+        cairo_curve_to(c2, x - 8, y - 10, x + 8, y - 10, x + 22, y - 6);
+        cairo_curve_to(c2, x + 18, y + 22, x - 18, y + 22, x - 22, y - 6);
+        cairo_close_path(c2);
+      }, hex(0xf06a88), hex(0xa83a58), 2.5);
+      open([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 15, y - 3);
+        cairo_curve_to(c2, x - 5, y - 1, x + 5, y - 1, x + 15, y - 3);
+        cairo_curve_to(c2, x + 12, y + 13, x - 12, y + 13, x - 15, y - 3);
+        cairo_close_path(c2);
+      }, [&] { band(y - 6, y + 1); });
+      break;
+    case 26:  // a tilde, playful
+      line([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 18, y + 6);
+        cairo_curve_to(c2, x - 10, y - 8, x - 2, y - 6, x, y + 2);
+        cairo_curve_to(c2, x + 2, y + 10, x + 10, y + 12, x + 18, y - 2);
+      });
+      break;
+    case 27:  // grimace: a row of clenched teeth
+      flatShape(cr, [&](cairo_t* c2) { roundRectPath(c2, x - 22, y - 8, 44, 18, 7); }, kWhite, kInk, 3.4);
+      line([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 21, y + 1);
+        cairo_line_to(c2, x + 21, y + 1);
+        for (double tx = -14; tx <= 14; tx += 7) {
+          cairo_move_to(c2, x + tx, y - 7);
+          cairo_line_to(c2, x + tx, y + 9);
+        }
+      }, 1.8);
+      break;
+    case 28:  // sad open mouth: round top, flat bottom
+      open([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 16, y + 10);
+        cairo_curve_to(c2, x - 16, y - 10, x + 16, y - 10, x + 16, y + 10);
+        cairo_close_path(c2);
+      }, [&] { tongue(x, y + 12, 9, 5); });
+      break;
+    case 29:  // wail: wide, its top wobbling
+      open([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 24, y - 4);
+        for (int k = 1; k <= 8; ++k) cairo_line_to(c2, x - 24 + k * 6, y - 4 - (k % 2 ? 5 : 0));
+        cairo_curve_to(c2, x + 22, y + 26, x - 22, y + 26, x - 24, y - 4);
+        cairo_close_path(c2);
+      }, [&] { tongue(x, y + 20, 14, 8); });
+      break;
+    case 30:  // zigzag, flustered
+      line([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 20, y + 2);
+        for (int k = 1; k <= 6; ++k) cairo_line_to(c2, x - 20 + k * 40.0 / 6, k % 2 ? y - 6 : y + 4);
+      }, 3.4);
+      break;
+    case 31:  // heart-shaped open mouth
+      open([&](cairo_t* c2) { heartPath(c2, x, y + 6, 15); }, [&] { tongue(x, y + 16, 9, 6); });
+      break;
+    case 32:  // kiss blown with a heart
+      line([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 4, y - 8);
+        cairo_curve_to(c2, x + 6, y - 8, x + 6, y - 1, x, y);
+        cairo_curve_to(c2, x + 6, y + 1, x + 6, y + 8, x - 4, y + 8);
+      }, 3.2);
+      flatShape(cr, [&](cairo_t* c2) { heartPath(c2, x + 20, y - 8, 8); }, hex(0xff7f9a), hex(0xc8405a), 2);
+      break;
+    case 33: {  // whistling, a note beside it
+      open([&](cairo_t* c2) { ellipsePath(c2, x - 6, y + 2, 5, 5); }, [] {});
+      strokeShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, x + 16, y + 4);
+        cairo_line_to(c2, x + 16, y - 14);
+        cairo_line_to(c2, x + 22, y - 10);
+      }, kInk, 2.4);
+      fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x + 13, y + 5, 4, 3); }, kInk);
+      break;
+    }
+    case 34:  // a tongue peeking out of one corner
+      line([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 16, y);
+        cairo_curve_to(c2, x - 6, y + 5, x + 6, y + 5, x + 16, y);
+      });
+      flatShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, x + 4, y + 3);
+        cairo_curve_to(c2, x + 4, y + 14, x + 14, y + 14, x + 14, y + 1);
+        cairo_close_path(c2);
+      }, kTongue, kInk, 2.4);
+      break;
+    case 35:  // stitched shut
+      line([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 20, y + 2);
+        cairo_line_to(c2, x + 20, y + 2);
+      }, 3);
+      line([&](cairo_t* c2) {
+        for (double tx : {-12.0, 0.0, 12.0}) {
+          cairo_move_to(c2, x + tx - 4, y - 4);
+          cairo_line_to(c2, x + tx + 4, y + 8);
+          cairo_move_to(c2, x + tx + 4, y - 4);
+          cairo_line_to(c2, x + tx - 4, y + 8);
+        }
+      }, 2.2);
+      break;
+    case 36:  // shocked square mouth
+      open([&](cairo_t* c2) { roundRectPath(c2, x - 13, y - 8, 26, 26, 7); }, [&] {
+        band(y - 10, y - 2);
+        tongue(x, y + 18, 10, 6);
+      });
+      break;
+    case 37:  // pouting, the lower lip pushed out
+      line([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 16, y + 6);
+        cairo_curve_to(c2, x - 8, y - 2, x + 8, y - 2, x + 16, y + 6);
+      });
+      line([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 8, y + 8);
+        cairo_curve_to(c2, x - 4, y + 13, x + 4, y + 13, x + 8, y + 8);
+      }, 2.6);
+      break;
+    case 38:  // smile with a soft lower lip
+      smileLine(18, 5, 3);
+      line([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 7, y + 10);
+        cairo_curve_to(c2, x - 3, y + 12, x + 3, y + 12, x + 7, y + 10);
+      }, 2.6);
+      break;
+    case 39:  // bunny teeth
+      smileLine(16, 4, 2);
+      for (double tx : {-4.5, 4.5})
+        flatShape(cr, [&](cairo_t* c2) { roundRectPath(c2, x + tx - 4, y + 1, 8, 10, 1.5); }, kWhite, kInk, 2);
+      break;
+    case 40:  // vampire: a straight mouth, two long fangs
+      line([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 18, y);
+        cairo_curve_to(c2, x - 6, y + 2, x + 6, y + 2, x + 18, y);
+      });
+      fang(x - 9, y + 1, 14, 3.5);
+      fang(x + 9, y + 1, 14, 3.5);
+      break;
+    case 41: {  // a wide yawn, tipped
+      cairo_save(cr);
+      cairo_translate(cr, x, y + 8);
+      cairo_rotate(cr, -0.2);
+      cairo_translate(cr, -x, -(y + 8));
+      open([&](cairo_t* c2) { ellipsePath(c2, x, y + 8, 15, 20); }, [&] { tongue(x, y + 22, 11, 8); });
+      cairo_restore(cr);
+      break;
+    }
+    case 42:  // a lopsided open smile, one corner high
+      open([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 18, y + 2);
+        cairo_curve_to(c2, x - 6, y + 2, x + 8, y - 2, x + 18, y - 10);
+        cairo_curve_to(c2, x + 18, y + 10, x - 6, y + 16, x - 18, y + 2);
+        cairo_close_path(c2);
+      }, [&] { tongue(x + 2, y + 12, 9, 5); });
+      break;
+    case 43:  // blowing a bubble of gum
+      open([&](cairo_t* c2) { ellipsePath(c2, x - 10, y + 2, 4, 4); }, [] {});
+      flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x + 8, y + 1, 14, 14); }, hex(0xffb3d6), hex(0xd0608f), 2.4);
+      fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x + 3, y - 5, 4, 3); }, kWhite, 0.9);
+      break;
+    case 44:  // a wide, deep smile
+      line([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 26, y - 8);
+        cairo_curve_to(c2, x - 20, y + 18, x + 20, y + 18, x + 26, y - 8);
+      });
+      break;
+    case 45:  // a cheeky open mouth, tongue out to one side
+      open([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 16, y - 4);
+        cairo_line_to(c2, x + 16, y - 4);
+        cairo_curve_to(c2, x + 14, y + 12, x - 14, y + 12, x - 16, y - 4);
+        cairo_close_path(c2);
+      }, [] {});
+      flatShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, x - 2, y + 5);
+        cairo_curve_to(c2, x, y + 20, x + 14, y + 20, x + 12, y + 4);
+        cairo_close_path(c2);
+      }, kTongue, kInk, 2.4);
+      break;
+    default:  // 47: a small open smile with a sparkle
+      open([&](cairo_t* c2) {
+        cairo_move_to(c2, x - 12, y - 3);
+        cairo_curve_to(c2, x - 4, y - 1, x + 4, y - 1, x + 12, y - 3);
+        cairo_curve_to(c2, x + 10, y + 11, x - 10, y + 11, x - 12, y - 3);
+        cairo_close_path(c2);
+      }, [&] { tongue(x, y + 9, 7, 4); });
+      sparkle(x + 22, y - 10, 7, hex(0xffe27a));
+  }
+}
+
+// Options 0 to 9 and 11 are the classic shapes at their usual size and 46 the
+// default look's open smile; every other option is a shape of its own.
 void drawMouth(int i, Canvas& c) {
   cairo_t* cr = c.cr();
-  int kind = i % 12, variant = i / 12;
-  const double scales[] = {0.9, 1.25, 0.75, 1.05};
-  cairo_save(cr);
-  if (variant == 2) {  // a sly, tilted version
-    cairo_translate(cr, kMidX, kMouthY);
-    cairo_rotate(cr, -0.18);
-    cairo_translate(cr, -kMidX + 6, -kMouthY);
-  }
-  mouthShape(cr, kind, scales[variant % 4]);
-  cairo_restore(cr);
-  if (variant == 1)  // dimples
-    symmetric(cr, kMidX, [&] {
-      strokeShape(cr, [](cairo_t* c2) {
-        cairo_move_to(c2, kMidX - 30, kMouthY - 8);
-        cairo_curve_to(c2, kMidX - 34, kMouthY - 4, kMidX - 34, kMouthY + 2, kMidX - 30, kMouthY + 4);
-      }, kInk, 2.5);
-    });
+  if (i == 46) mouthShape(cr, 10, 1.05);
+  else if (i < 12 && i != 10) mouthShape(cr, i, 0.9);
+  else shapedMouth(cr, i);
 }
 
 // ---------------------------------------------------------- cheek marks --

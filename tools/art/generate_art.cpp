@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     quilmera::art::drawBackgrounds(out);
     quilmera::art::drawIcons(out);
     quilmera::art::drawColourStrips(out);
+    quilmera::art::drawThumbnails(out);
     out.finish();
     std::printf("generated %d sprites\n", out.written());
   } catch (const std::exception& e) {

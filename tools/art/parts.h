@@ -15,5 +15,6 @@ void drawProps(SpriteWriter& out);        // animal, comida, extra, texto
 void drawBackgrounds(SpriteWriter& out);  // fondo, fondo1
 void drawIcons(SpriteWriter& out);        // botones, iconos, moneda, mascara (after the sets)
 void drawColourStrips(SpriteWriter& out);  // colores: the picker's hue and shade strips
+void drawThumbnails(SpriteWriter& out);   // each part option's tile picture (after the sets)
 
 }  // namespace quilmera::art

@@ -89,9 +89,12 @@ void patterned(cairo_t* cr, Pattern pattern, Rgb base, double scale, const std::
   cairo_pattern_t* shape = cairo_pop_group(cr);
   cairo_set_source(cr, shape);
   cairo_paint(cr);
-  // The motif, as a group of its own, masked by the part's opacity.
-  cairo_surface_t* target = cairo_get_target(cr);
-  double w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+  // The motif, as a group of its own, masked by the part's opacity. It runs
+  // from the canvas origin to the far corner of what can be drawn, in the
+  // part's own coordinates, so a part drawn zoomed or moved (thumbnails,
+  // pictograms) keeps its whole pattern.
+  double x0, y0, w, h;
+  cairo_clip_extents(cr, &x0, &y0, &w, &h);
   Rgb accent = luminance(base) > 0.6 ? darker(base, 0.32) : lighter(base, 0.6);
   cairo_push_group(cr);
   cairo_new_path(cr);

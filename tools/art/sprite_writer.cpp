@@ -31,6 +31,10 @@ Bounds opaqueBounds(cairo_surface_t* s) {
 }
 
 void SpriteWriter::add(const std::string& folder, const std::string& name, const Canvas& canvas) {
+  save(folder, name, canvas);
+}
+
+Bounds SpriteWriter::save(const std::string& folder, const std::string& name, const Canvas& canvas) {
   Bounds b = opaqueBounds(canvas.surface());
   int w = b.x1 - b.x0, h = b.y1 - b.y0;
   cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -49,23 +53,31 @@ void SpriteWriter::add(const std::string& folder, const std::string& name, const
   cairo_surface_destroy(out);
   manifests_[folder].push_back({name, canvas.width(), canvas.height(), b.x0, b.y0, w, h});
   ++written_;
+  return b;
 }
 
 void SpriteWriter::addSet(const std::string& folder, const std::string& set, int count, int width,
                           int height, const std::function<void(int, Canvas&)>& draw) {
-  drawers_[set] = draw;
+  KnownSet& known = sets_[set];
+  known = {{folder, width, height, {}}, draw};
   for (int i = 0; i < count; ++i) {
     Canvas canvas(width, height);
     draw(i, canvas);
-    add(folder, set + "_" + std::to_string(i), canvas);
+    known.drawn.bounds.push_back(save(folder, set + "_" + std::to_string(i), canvas));
   }
 }
 
-void SpriteWriter::redraw(const std::string& set, int index, Canvas& canvas) const {
-  auto it = drawers_.find(set);
-  if (it == drawers_.end()) throw std::runtime_error("no set " + set + " to draw from");
-  it->second(index, canvas);
+const SpriteWriter::KnownSet& SpriteWriter::known(const std::string& set) const {
+  auto it = sets_.find(set);
+  if (it == sets_.end()) throw std::runtime_error("no set " + set + " to draw from");
+  return it->second;
 }
+
+void SpriteWriter::redraw(const std::string& set, int index, Canvas& canvas) const {
+  known(set).draw(index, canvas);
+}
+
+const SpriteWriter::DrawnSet& SpriteWriter::drawnSet(const std::string& set) const { return known(set).drawn; }
 
 void SpriteWriter::finish() {
   for (const auto& [folder, entries] : manifests_) {

@@ -15,6 +15,14 @@
 
 namespace quilmera::art {
 
+// The opaque part of a drawn canvas (half-open pixel bounds).
+struct Bounds {
+  int x0, y0, x1, y1;
+  int width() const { return x1 - x0; }
+  int height() const { return y1 - y0; }
+};
+Bounds opaqueBounds(cairo_surface_t* s);
+
 class SpriteWriter {
  public:
   explicit SpriteWriter(std::filesystem::path root);
@@ -32,6 +40,16 @@ class SpriteWriter {
   // pictures made from the options themselves (the category pictograms).
   void redraw(const std::string& set, int index, Canvas& canvas) const;
 
+  // A set added before: where it was written, its canvas and where each of
+  // its options drew (their opaque bounds, in set order).
+  struct DrawnSet {
+    std::string folder;
+    int width = 0, height = 0;
+    std::vector<Bounds> bounds;
+  };
+  const DrawnSet& drawnSet(const std::string& set) const;
+  bool hasSet(const std::string& set) const { return sets_.contains(set); }
+
   // Writes every folder's manifest. Call once at the end.
   void finish();
 
@@ -42,17 +60,19 @@ class SpriteWriter {
     std::string name;
     int canvasW, canvasH, x, y, w, h;
   };
+  struct KnownSet {
+    DrawnSet drawn;
+    std::function<void(int, Canvas&)> draw;
+  };
+  const KnownSet& known(const std::string& set) const;
+  // Saves the canvas and returns the bounds it was trimmed to.
+  Bounds save(const std::string& folder, const std::string& name, const Canvas& canvas);
+
   std::filesystem::path root_;
   std::map<std::string, std::vector<Entry>> manifests_;
-  std::map<std::string, std::function<void(int, Canvas&)>> drawers_;
+  std::map<std::string, KnownSet> sets_;
   int written_ = 0;
 };
-
-// The opaque part of a drawn canvas (half-open pixel bounds).
-struct Bounds {
-  int x0, y0, x1, y1;
-};
-Bounds opaqueBounds(cairo_surface_t* s);
 
 // Standard canvas sizes.
 inline constexpr int kFigureW = 512, kFigureH = 768;      // every character part
