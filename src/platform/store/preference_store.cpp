@@ -17,6 +17,16 @@
 namespace quilmera::platform {
 namespace {
 
+// Another connection may hold the write lock for the moment of its write;
+// one that holds it longer is another copy of the program or another tool,
+// and waiting for it would only freeze the interface.
+constexpr int kBusyWaitMilliseconds = 250;
+
+// Why a statement met a lock it could not wait out, after the file's name.
+std::string lockedReason(const std::string& sqliteMessage) {
+  return "the file is locked by another connection; another copy of Quilmera may be running (" + sqliteMessage + ")";
+}
+
 struct StatementDeleter {
   void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
@@ -44,7 +54,9 @@ class StatementUse {
     if (rc == SQLITE_DONE) return false;
     sqlite3* db = sqlite3_db_handle(s_);
     const char* file = sqlite3_db_filename(db, "main");
-    return fail(std::string("preference store ") + (file ? file : "") + ": " + sqlite3_errmsg(db));
+    const std::string message = sqlite3_errmsg(db);
+    return fail(std::string("preference store ") + (file ? file : "") + ": " +
+                ((rc & 0xff) == SQLITE_BUSY ? lockedReason(message) : message));
   }
   // A statement that returns no rows.
   Status run() {
@@ -92,7 +104,7 @@ struct PreferenceStore::Connection {
   OpenFailure failure(int rc, const char* what) const {
     std::string message = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     if (isDamage(rc)) return {true, message};
-    if ((rc & 0xff) == SQLITE_BUSY) message = "it is in use by another program (" + message + ")";
+    if ((rc & 0xff) == SQLITE_BUSY) message = lockedReason(message);
     return {false, message};
   }
 
@@ -121,8 +133,7 @@ struct PreferenceStore::Connection {
     sqlite3_extended_result_codes(db, 1);
     // Until the file has proved sound, closing must not fold the log into it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    // Another handle (or process) may hold the write lock for a moment.
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, kBusyWaitMilliseconds);
     if (auto f = checkIntegrity()) return f;
     // WAL keeps readers and the writer of other handles out of each other's
     // way. synchronous=FULL syncs the log on every commit, so a value is on
@@ -158,7 +169,7 @@ struct PreferenceStore::Connection {
     if (auto f = prepare(check, "PRAGMA quick_check", false)) return f;
     StatementUse use(check.get());
     const Result<bool> row = use.step();
-    if (!row) return OpenFailure{isDamage(sqlite3_errcode(db)), row.error()};
+    if (!row) return failure(sqlite3_errcode(db), "PRAGMA quick_check");
     const std::string verdict = *row ? use.text(0) : std::string();
     if (verdict != "ok") return OpenFailure{true, "integrity check: " + verdict};
     return std::nullopt;

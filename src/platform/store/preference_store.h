@@ -11,7 +11,10 @@
 // (what is checked, and when a stale log alone moves: store_recovery.h).
 //
 // Every operation reports a store that cannot be read or written, or a value
-// of the wrong kind, as an error with its reason.
+// of the wrong kind, as an error with its reason. A write lock held by another
+// connection is waited for a quarter of a second, then reported naming the
+// file and that another copy of the program may be running; the failed write
+// changed nothing, so the caller can tell the user or try again.
 //
 // The program opens one store at start-up and keeps it for its whole run.
 #pragma once

@@ -135,6 +135,43 @@ TEST_F(PreferenceStoreTest, TwoHandlesSeeEachOthersWritesAndValuesOutliveTheHand
   EXPECT_TRUE(damagedFiles().empty());
 }
 
+// Another connection (another copy of the program, a tool) holding the write
+// lock: writes fail at once naming the file and the likely cause, change
+// nothing, reads go on, and the same write succeeds once the lock is gone.
+TEST_F(PreferenceStoreTest, ALockHeldElsewhereFailsWritesClearlyAndLosesNothing) {
+  auto store = open(file_);
+  expectOk(store->setInt("Monedas", 150));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  const auto locked = [&](const std::string& error) {
+    EXPECT_THAT(error, HasSubstr(file_.string()));
+    EXPECT_THAT(error, HasSubstr("locked by another connection; another copy of Quilmera may be running"));
+  };
+  const Status set = store->setInt("Monedas", 200);
+  ASSERT_FALSE(set.ok());
+  locked(set.error());
+  Result<PreferenceStore::Transaction> transaction = store->beginTransaction();
+  ASSERT_FALSE(transaction.ok());
+  locked(transaction.error());
+  EXPECT_EQ(store->getInt("Monedas"), 150);
+
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  expectOk(store->setInt("Monedas", 200));
+  EXPECT_EQ(store->getInt("Monedas"), 200);
+
+  // A lock held from before start-up: the store does not open, and says why.
+  store.reset();
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  Result<std::unique_ptr<PreferenceStore>> busy = PreferenceStore::open(file_, 0, log_);
+  ASSERT_FALSE(busy.ok());
+  locked(busy.error());
+  sqlite3_close(other);
+  EXPECT_EQ(open(file_)->getInt("Monedas"), 200);
+}
+
 TEST_F(PreferenceStoreTest, AFileThatIsNotAStoreIsMovedAsideUnderADatedName) {
   const std::string garbage = "this is not a database, but someone's data all the same\n";
   writeFile(garbage);
