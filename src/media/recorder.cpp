@@ -178,7 +178,9 @@ void Recorder::startEncoder(std::vector<gif::Frame> frames, std::filesystem::pat
   };
   encoders_.emplace_back(
       id,
-      std::jthread([hand, id, options, niceness = WorkerPriority, frames = std::move(frames), path = std::move(path)] {
+      std::jthread([hand, id, options, gate = gate_, niceness = WorkerPriority, frames = std::move(frames),
+                    path = std::move(path)](std::stop_token stop) {
+        if (gate) gate->pass(stop);
         platform::lowerCurrentThreadPriority(niceness);
         Status written = [&]() -> Status {
           try {

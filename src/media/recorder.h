@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "gif/frame.h"
+#include "media/encoder_gate.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/bitmap.h"
 #include "platform/engine/routine.h"
@@ -63,6 +64,8 @@ class Recorder : public platform::BehaviourOf<Recorder> {
 
   // Where the phone's folders are on this machine (the program sets it).
   void setFolders(platform::DataFolders folders) { folders_ = std::move(folders); }
+  // Encoders wait at this gate before they start (the program's; it outlives the recorder).
+  void setEncoderGate(EncoderGate* gate) { gate_ = gate; }
 
   void awake() override;
   void lateUpdate() override;
@@ -92,6 +95,7 @@ class Recorder : public platform::BehaviourOf<Recorder> {
   std::vector<std::pair<int, std::jthread>> encoders_;  // by encoder id, joined at their end
   platform::DataFolders folders_;
   std::filesystem::path saveFolderPath_;
+  EncoderGate* gate_ = nullptr;
 };
 
 }  // namespace quilmera::media

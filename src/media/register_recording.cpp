@@ -5,7 +5,8 @@
 
 namespace quilmera::media {
 
-void registerRecording(platform::BehaviourRegistry& registry, const platform::DataFolders& folders) {
+void registerRecording(platform::BehaviourRegistry& registry, const platform::DataFolders& folders,
+                       EncoderGate& gate) {
   registry.add<Recorder>("Recorder")
       .field("m_Width", &Recorder::m_Width)
       .field("m_Height", &Recorder::m_Height)
@@ -16,7 +17,10 @@ void registerRecording(platform::BehaviourRegistry& registry, const platform::Da
       .field("m_BufferSize", &Recorder::m_BufferSize)
       .field("SaveFolder", &Recorder::SaveFolder)
       .field("WorkerPriority", &Recorder::WorkerPriority)
-      .whenCreated([folders](Recorder& recorder) { recorder.setFolders(folders); });
+      .whenCreated([folders, &gate](Recorder& recorder) {
+        recorder.setFolders(folders);
+        recorder.setEncoderGate(&gate);
+      });
   registry.add<Record>("Record")
       .field("textoaMostrar", &Record::textoaMostrar)
       .method("empezaraCapturar", &Record::empezaraCapturar)

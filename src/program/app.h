@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "media/encoder_gate.h"
 #include "platform/engine/engine.h"
 #include "platform/scenes/file_scene_source.h"
 #include "platform/services/services.h"
@@ -33,6 +34,8 @@ class App {
   platform::Services& services() { return *services_; }
   platform::Engine& engine() { return *engine_; }
   platform::FileSceneSource& sceneSource() { return *sceneSource_; }
+  // Where GIF encoders wait while a script holds them (`gif hold`).
+  media::EncoderGate& encoderGate() { return encoderGate_; }
 
   // One frame of `seconds` app time; a driven local clock moves with it.
   void runFrame(double seconds = kFrameSeconds);
@@ -44,6 +47,7 @@ class App {
 
  private:
   Options options_;
+  media::EncoderGate encoderGate_;  // before the engine: its recorders' encoders wait on it
   std::unique_ptr<platform::Services> services_;
   std::unique_ptr<ManejadorDatos> datos_;  // bound as ManejadorDatos::Instance()
   std::unique_ptr<platform::FileSceneSource> sceneSource_;

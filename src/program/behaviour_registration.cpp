@@ -12,13 +12,14 @@
 
 namespace quilmera {
 
-void registerAllBehaviours(platform::BehaviourRegistry& registry, const platform::DataFolders& folders) {
+void registerAllBehaviours(platform::BehaviourRegistry& registry, const platform::DataFolders& folders,
+                           media::EncoderGate& gate) {
   registerCatalogueBehaviours(registry);
   editor::registerBehaviours(registry);
   colour::registerBehaviours(registry);
   scene::registerBehaviours(registry);
   media::registerBehaviours(registry);
-  media::registerRecording(registry, folders);
+  media::registerRecording(registry, folders, gate);
   rewards::registerBehaviours(registry);
   shell::registerBehaviours(registry);
 }

@@ -1,3 +1,6 @@
+// `gif hold` / `gif release`: GIF encoders wait to start while held, so a
+// script can look at the app while a GIF is still being written whatever
+// the machine's speed.
 // `print gif FILE`: what a GIF file under the data folder holds, read from
 // its blocks (not from the encoder): "frames N size WxH delay D loop L",
 // WxH being the logical screen that every frame is drawn on.
@@ -10,6 +13,8 @@
 #include <set>
 #include <vector>
 
+#include "media/encoder_gate.h"
+#include "program/app.h"
 #include "program/command_support.h"
 
 namespace quilmera {
@@ -102,8 +107,18 @@ std::string gif(DriverSession& s, Arguments a) {
          " loop " + loop;
 }
 
+void holdEncoders(DriverSession& s, Arguments a) {
+  media::EncoderGate& gate = driver::app(s).encoderGate();
+  if (a[0] == "hold") gate.hold();
+  else if (a[0] == "release") gate.release();
+  else throw CommandFailure("gif wants hold or release, not \"" + a[0] + "\"");
+}
+
 }  // namespace
 
-void addGifFileCommands(CommandTable& table) { table.addPrintForm("gif", {"gif FILE", 1, 1, gif}); }
+void addGifFileCommands(CommandTable& table) {
+  table.addCommand("gif", {"gif hold|release", 1, 1, holdEncoders});
+  table.addPrintForm("gif", {"gif FILE", 1, 1, gif});
+}
 
 }  // namespace quilmera

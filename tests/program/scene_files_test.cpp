@@ -113,11 +113,12 @@ class SceneFiles : public ::testing::Test {
   SceneFiles() {
     folders.data = std::filesystem::temp_directory_path() / ("quilmera-scene-files-" + std::to_string(getpid()));
     folders.pictures = folders.data / "pictures";
-    registerAllBehaviours(registry, folders);
+    registerAllBehaviours(registry, folders, encoderGate);
   }
   ~SceneFiles() override { std::filesystem::remove_all(folders.data); }
 
   platform::DataFolders folders;
+  media::EncoderGate encoderGate;
   BehaviourRegistry registry;
 };
 
