@@ -22,6 +22,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/text_input.h"
+#include "platform/engine/shown_text.h"
 #include "platform/engine/text_raster.h"
 
 namespace quilmera::platform {
@@ -510,10 +511,11 @@ struct Renderer::Impl {
     }
   }
 
-  // Text tinted and premultiplied, cached per text, style and size.
+  // Text tinted and premultiplied, cached per shown text, style and size.
   SDL_Surface* preparedText(const std::string& str, const TextStyle& st, Colour colour, int px, int wrap,
-                            SurfacePtr& scratch) {
-    const std::string key = std::to_string(px) + '|' + std::to_string(wrap) + '|' + (st.bold ? 'b' : 'r') +
+                            const PixelBox& most, SurfacePtr& scratch) {
+    const std::string key = std::to_string(px) + '|' + std::to_string(wrap) + '|' + std::to_string(most.x1) + ',' +
+                            std::to_string(most.y1) + '|' + (st.bold ? 'b' : 'r') +
                             std::to_string(static_cast<int>(st.hAlign)) + '|' + std::to_string(to8(colour.r)) + ',' +
                             std::to_string(to8(colour.g)) + ',' + std::to_string(to8(colour.b)) + ',' +
                             std::to_string(to8(colour.a)) + '|' + str;
@@ -525,9 +527,10 @@ struct Renderer::Impl {
       }
     }
     ++owner->stats_.cacheMisses;
-    SurfacePtr raw(text().render(str, px, st.bold, st.hAlign, wrap));
+    SurfacePtr raw(text().render(str, px, st.bold, st.hAlign, wrap, most.x1, most.y1));
     if (!raw) return nullptr;
     SurfacePtr out(newArgb(raw->w, raw->h));
+    if (!out) return nullptr;
     std::uint8_t tint[4] = {to8(colour.r), to8(colour.g), to8(colour.b), to8(colour.a)};
     tintPremultiply(raw.get(), out.get(), tint, false, false);
     if (!owner->useCaches) {
@@ -546,18 +549,29 @@ struct Renderer::Impl {
     const PixelBox box = toBox(m.bounds(rect));
     const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
     const int px = std::max(1, static_cast<int>(std::lround(st.size * scale)));
+    const int lh = std::max(1, text().lineHeight(px, st.bold));
     if (str.empty()) {
-      const int lh = text().lineHeight(px, st.bold);
       const int y = st.vAlign == VAlign::Top      ? box.y0
                     : st.vAlign == VAlign::Bottom ? box.y1 - lh
                                                   : (box.y0 + box.y1 - lh) / 2;
       const int x = st.hAlign == HAlign::Left ? box.x0 : st.hAlign == HAlign::Right ? box.x1 : (box.x0 + box.x1) / 2;
       return {x, y, x, y + lh};
     }
-    SurfacePtr scratch;
-    SDL_Surface* s = preparedText(str, st, colour, px, st.wrap ? std::max(1, box.x1 - box.x0) : 0, scratch);
-    if (!s) return {box.x0, box.y0, box.x0, box.y1};
+    // Only what can show is laid out: text placed over the box is seen at
+    // most across the box and the clip beside it, and no glyph is narrower
+    // than a tenth of the size.
     const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
+    const int mostWidth = std::max(1, bw) + std::max(0, clip.x1 - clip.x0);
+    const int mostHeight = std::max(1, bh) + std::max(0, clip.y1 - clip.y0);
+    const int wrap = st.wrap ? std::max(1, bw) : 0;
+    const std::size_t narrowest = static_cast<std::size_t>(std::max(1, px / 10));
+    const std::string shown =
+        shownText(str, {.lines = static_cast<std::size_t>(mostHeight / lh + 1),
+                        .perLine = static_cast<std::size_t>(st.wrap ? wrap : mostWidth) / narrowest + 1,
+                        .wrapped = st.wrap});
+    SurfacePtr scratch;
+    SDL_Surface* s = preparedText(shown, st, colour, px, wrap, {0, 0, mostWidth, mostHeight}, scratch);
+    if (!s) return {box.x0, box.y0, box.x0, box.y1};
     const int x = st.hAlign == HAlign::Left ? box.x0 : st.hAlign == HAlign::Right ? box.x1 - s->w : box.x0 + (bw - s->w) / 2;
     const int y = st.vAlign == VAlign::Top ? box.y0 : st.vAlign == VAlign::Bottom ? box.y1 - s->h : box.y0 + (bh - s->h) / 2;
     emitBlit(s, x, y, clip, std::move(scratch));

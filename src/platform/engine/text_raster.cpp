@@ -6,12 +6,23 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <utility>
+
+#include "platform/engine/shown_text.h"
 
 namespace quilmera::platform {
+namespace {
+
+// cairo's limit on an image surface's side.
+constexpr int kMaxSurfaceSide = 32767;
+
+}  // namespace
 
 struct TextRaster::Impl {
   PangoFontMap* map = pango_cairo_font_map_new();
   PangoContext* context = pango_font_map_create_context(map);
+  std::map<std::pair<int, bool>, int> lineHeights;
 
   Impl() {
     // Grey antialiasing and no hinting: the same pixels at every size and on
@@ -51,25 +62,46 @@ struct TextRaster::Impl {
 TextRaster::TextRaster() : impl_(std::make_unique<Impl>()) {}
 TextRaster::~TextRaster() = default;
 
-SDL_Surface* TextRaster::render(const std::string& text, int pixelSize, bool bold, HAlign align, int wrapWidth) {
+SDL_Surface* TextRaster::render(const std::string& text, int pixelSize, bool bold, HAlign align, int wrapWidth,
+                                int maxWidth, int maxHeight) {
   if (text.empty()) return nullptr;
+  maxWidth = std::clamp(maxWidth, 1, kMaxSurfaceSide);
+  maxHeight = std::clamp(maxHeight, 1, kMaxSurfaceSide);
   PangoLayout* l = impl_->layout(text, pixelSize, bold, align, wrapWidth);
+  if (wrapWidth > 0) {
+    pango_layout_set_height(l, maxHeight * PANGO_SCALE);
+    pango_layout_set_ellipsize(l, PANGO_ELLIPSIZE_END);
+  }
   PangoRectangle ink, logical;
   pango_layout_get_pixel_extents(l, &ink, &logical);
   // The surface spans the logical box (line boxes, as the label places them)
-  // grown to hold glyphs that reach past it.
-  const int x0 = std::min(logical.x, ink.x), y0 = std::min(logical.y, ink.y);
-  const int x1 = std::max(logical.x + logical.width, ink.x + ink.width);
-  const int y1 = std::max(logical.y + logical.height, ink.y + ink.height);
-  const int w = std::max(1, x1 - x0), h = std::max(1, y1 - y0);
+  // grown to hold glyphs that reach past it, by at most a line's size (a
+  // tower of combining marks does not make the surface tall).
+  const int reach = std::max(1, pixelSize);
+  int x0 = std::max(std::min(logical.x, ink.x), logical.x - reach);
+  int y0 = std::max(std::min(logical.y, ink.y), logical.y - reach);
+  int x1 = std::min(std::max(logical.x + logical.width, ink.x + ink.width), logical.x + logical.width + reach);
+  const int y1 = std::min(std::max(logical.y + logical.height, ink.y + ink.height),
+                          logical.y + logical.height + reach);
+  int w = std::max(1, x1 - x0);
+  const int h = std::clamp(y1 - y0, 1, maxHeight);
+  if (w > maxWidth) {
+    // Keep the part the alignment places over the box.
+    const int drop = w - maxWidth;
+    x0 += align == HAlign::Left ? 0 : align == HAlign::Right ? drop : drop / 2;
+    w = maxWidth;
+  }
   cairo_surface_t* cs = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-  cairo_t* cr = cairo_create(cs);
-  cairo_move_to(cr, -x0, -y0);
-  pango_cairo_show_layout(cr, l);
-  cairo_destroy(cr);
+  SDL_Surface* out = nullptr;
+  if (cairo_surface_status(cs) == CAIRO_STATUS_SUCCESS) {
+    cairo_t* cr = cairo_create(cs);
+    cairo_move_to(cr, -x0, -y0);
+    pango_cairo_show_layout(cr, l);
+    cairo_destroy(cr);
+    cairo_surface_flush(cs);
+    out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  }
   g_object_unref(l);
-  cairo_surface_flush(cs);
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (out) {
     const unsigned char* src = cairo_image_surface_get_data(cs);
     const int stride = cairo_image_surface_get_stride(cs);
@@ -84,7 +116,8 @@ SDL_Surface* TextRaster::render(const std::string& text, int pixelSize, bool bol
 
 int TextRaster::measure(const std::string& text, int pixelSize, bool bold) {
   if (text.empty()) return 0;
-  PangoLayout* l = impl_->layout(text, pixelSize, bold, HAlign::Left, 0);
+  const std::string part = shownText(text, {.lines = 1, .perLine = 4096, .wrapped = false});
+  PangoLayout* l = impl_->layout(part, pixelSize, bold, HAlign::Left, 0);
   int w = 0, h = 0;
   pango_layout_get_pixel_size(l, &w, &h);
   g_object_unref(l);
@@ -92,18 +125,14 @@ int TextRaster::measure(const std::string& text, int pixelSize, bool bold) {
 }
 
 int TextRaster::lineHeight(int pixelSize, bool bold) {
-  PangoLayout* l = impl_->layout("Ag", pixelSize, bold, HAlign::Left, 0);
-  int w = 0, h = 0;
-  pango_layout_get_pixel_size(l, &w, &h);
-  g_object_unref(l);
-  return h;
-}
-
-bool TextRaster::covers(const std::string& text, bool bold) {
-  PangoLayout* l = impl_->layout(text, 40, bold, HAlign::Left, 0);
-  const int unknown = pango_layout_get_unknown_glyphs_count(l);
-  g_object_unref(l);
-  return unknown == 0;
+  auto [it, fresh] = impl_->lineHeights.try_emplace({pixelSize, bold}, 0);
+  if (fresh) {
+    PangoLayout* l = impl_->layout("Ag", pixelSize, bold, HAlign::Left, 0);
+    int w = 0;
+    pango_layout_get_pixel_size(l, &w, &it->second);
+    g_object_unref(l);
+  }
+  return it->second;
 }
 
 }  // namespace quilmera::platform

@@ -23,14 +23,17 @@ class TextRaster {
   ~TextRaster();
   TextRaster(const TextRaster&) = delete;
   TextRaster& operator=(const TextRaster&) = delete;
-  // White-on-transparent text (caller tints); wrapWidth 0 breaks only at newlines.
-  // Null for empty text.
-  SDL_Surface* render(const std::string& text, int pixelSize, bool bold, HAlign align, int wrapWidth);
-  // Width in pixels of text at that size.
+  // White-on-transparent text (caller tints); wrapWidth 0 breaks only at
+  // newlines. The surface is at most maxWidth × maxHeight: wrapped text that
+  // runs past maxHeight ends in an ellipsis, a wider line keeps the part its
+  // alignment shows. The text must be valid UTF-8 (shown_text.h makes it so).
+  // Null for empty text or when no surface can be made.
+  SDL_Surface* render(const std::string& text, int pixelSize, bool bold, HAlign align, int wrapWidth,
+                      int maxWidth, int maxHeight);
+  // Width in pixels of text at that size (of its first 4096 characters).
   int measure(const std::string& text, int pixelSize, bool bold);
+  // Cached per size and weight.
   int lineHeight(int pixelSize, bool bold);
-  // Whether every character of `text` has a glyph in some installed font.
-  bool covers(const std::string& text, bool bold);
 
  private:
   struct Impl;
