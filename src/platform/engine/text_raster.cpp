@@ -12,13 +12,6 @@
 #include "platform/engine/shown_text.h"
 
 namespace quilmera::platform {
-namespace {
-
-// cairo's limit on an image surface's side.
-constexpr int kMaxSurfaceSide = 32767;
-
-}  // namespace
-
 struct TextRaster::Impl {
   PangoFontMap* map = pango_cairo_font_map_new();
   PangoContext* context = pango_font_map_create_context(map);
@@ -65,8 +58,8 @@ TextRaster::~TextRaster() = default;
 SDL_Surface* TextRaster::render(const std::string& text, int pixelSize, bool bold, HAlign align, int wrapWidth,
                                 int maxWidth, int maxHeight) {
   if (text.empty()) return nullptr;
-  maxWidth = std::clamp(maxWidth, 1, kMaxSurfaceSide);
-  maxHeight = std::clamp(maxHeight, 1, kMaxSurfaceSide);
+  maxWidth = std::clamp(maxWidth, 1, kMaxTextSurfaceSide);
+  maxHeight = std::clamp(maxHeight, 1, kMaxTextSurfaceSide);
   PangoLayout* l = impl_->layout(text, pixelSize, bold, align, wrapWidth);
   if (wrapWidth > 0) {
     pango_layout_set_height(l, maxHeight * PANGO_SCALE);

@@ -14,6 +14,9 @@ struct SDL_Surface;
 
 namespace quilmera::platform {
 
+// cairo's limit on an image surface's side.
+inline constexpr int kMaxTextSurfaceSide = 32767;
+
 // The family list tried in order for each character.
 inline constexpr const char* kTextFamilies = "Quicksand,M PLUS 1,M PLUS 2,Noto Sans CJK JP,DejaVu Sans,sans-serif";
 
@@ -29,7 +32,7 @@ class TextRaster {
   // alignment shows. The text must be valid UTF-8 (shown_text.h makes it so).
   // Null for empty text or when no surface can be made.
   SDL_Surface* render(const std::string& text, int pixelSize, bool bold, HAlign align, int wrapWidth,
-                      int maxWidth, int maxHeight);
+                      int maxWidth = kMaxTextSurfaceSide, int maxHeight = kMaxTextSurfaceSide);
   // Width in pixels of text at that size (of its first 4096 characters).
   int measure(const std::string& text, int pixelSize, bool bold);
   // Cached per size and weight.
