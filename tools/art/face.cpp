@@ -673,14 +673,15 @@ void shapedMouth(cairo_t* cr, int option) {
       });
       break;
     case 37:  // pouting, the lower lip pushed out
+      flatShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, x - 9, y + 4);
+        cairo_curve_to(c2, x - 6, y + 14, x + 6, y + 14, x + 9, y + 4);
+        cairo_close_path(c2);
+      }, kTongue, kInk, 2.4);
       line([&](cairo_t* c2) {
-        cairo_move_to(c2, x - 16, y + 6);
-        cairo_curve_to(c2, x - 8, y - 2, x + 8, y - 2, x + 16, y + 6);
+        cairo_move_to(c2, x - 15, y + 7);
+        cairo_curve_to(c2, x - 8, y - 1, x + 8, y - 1, x + 15, y + 7);
       });
-      line([&](cairo_t* c2) {
-        cairo_move_to(c2, x - 8, y + 8);
-        cairo_curve_to(c2, x - 4, y + 13, x + 4, y + 13, x + 8, y + 8);
-      }, 2.6);
       break;
     case 38:  // smile with a soft lower lip
       smileLine(18, 5, 3);

@@ -9,9 +9,10 @@ namespace quilmera::art {
 
 SpriteWriter::SpriteWriter(std::filesystem::path root) : root_(std::move(root)) {}
 
-Bounds opaqueBounds(cairo_surface_t* s) {
+Bounds opaqueBounds(cairo_surface_t* s, int xEnd) {
   cairo_surface_flush(s);
   int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  if (xEnd >= 0 && xEnd < w) w = xEnd;
   int stride = cairo_image_surface_get_stride(s);
   const unsigned char* data = cairo_image_surface_get_data(s);
   Bounds b{w, h, 0, 0};

@@ -15,13 +15,14 @@
 
 namespace quilmera::art {
 
-// The opaque part of a drawn canvas (half-open pixel bounds).
+// The opaque part of a drawn canvas (half-open pixel bounds), looking only at
+// the columns left of `xEnd` when given.
 struct Bounds {
   int x0, y0, x1, y1;
   int width() const { return x1 - x0; }
   int height() const { return y1 - y0; }
 };
-Bounds opaqueBounds(cairo_surface_t* s);
+Bounds opaqueBounds(cairo_surface_t* s, int xEnd = -1);
 
 class SpriteWriter {
  public:

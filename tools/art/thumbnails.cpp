@@ -39,12 +39,19 @@ constexpr Framing kFramings[] = {
     {"manos", true},  {"sostener"},
 };
 
-// What an option draws, seen through its framing.
-Bounds framed(Bounds b, const Framing& f) {
-  if (f.oneSide && b.x0 < figure::kMidX) b.x1 = std::min(b.x1, static_cast<int>(figure::kMidX));
-  return b;
+// What option `index` of `set` draws, seen through its framing: for a pair
+// that stands apart, its half left of the middle; a mark that crosses the
+// middle (a nose between the cheeks) is framed whole.
+Bounds framed(const SpriteWriter& out, const std::string& set, int index, const Framing& f) {
+  const SpriteWriter::DrawnSet& drawn = out.drawnSet(set);
+  const Bounds& whole = drawn.bounds[index];
+  const int mid = static_cast<int>(figure::kMidX);
+  if (!f.oneSide || whole.x1 <= mid || whole.x0 >= mid) return whole;
+  Canvas probe(drawn.width, drawn.height);
+  out.redraw(set, index, probe);
+  Bounds left = opaqueBounds(probe.surface(), mid);
+  return left.x1 >= mid - 1 ? whole : left;
 }
-
 struct Option {
   std::string set;
   int index;
@@ -58,7 +65,7 @@ void drawCategory(SpriteWriter& out, const Framing& f) {
     if (!out.hasSet(set)) continue;
     const SpriteWriter::DrawnSet& drawn = out.drawnSet(set);
     for (std::size_t i = 0; i < drawn.bounds.size(); ++i)
-      options.push_back({set, static_cast<int>(i), framed(drawn.bounds[i], f)});
+      options.push_back({set, static_cast<int>(i), framed(out, set, static_cast<int>(i), f)});
   }
   if (options.empty()) return;
   const double inner = kThumbnailSize - 2 * kThumbnailMargin;

@@ -1,8 +1,11 @@
 // Writes, for people to judge the art: one contact sheet per sprite set
-// (every sprite on its canvas, numbered), the default character stacked from
-// its layers, and a few dressed characters that show how the parts fit.
+// (every sprite on its canvas, numbered), one per set of option thumbnails
+// ("SET-tiles", each at its own size on the tile's colour), the default
+// character stacked from its layers, and a few dressed characters that show
+// how the parts fit.
 //   contact_sheets ASSET_DIR OUT_DIR
 #include "catalogue/editor_icons.h"
+#include "catalogue/option_thumbnails.h"
 #include "sprite_files.h"
 
 #include <cstdio>
@@ -55,9 +58,10 @@ void checker(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 // `underlay` (may be null) is drawn faintly under sprites of its canvas size,
-// so character parts are seen on the figure they fit.
+// so character parts are seen on the figure they fit. `tiles` shows option
+// thumbnails as a panel does: unscaled, on the tile's colour.
 void sheetForSet(const fs::path& folder, const Manifest& m, const std::string& set,
-                 const std::vector<std::string>& names, cairo_surface_t* underlay,
+                 const std::vector<std::string>& names, cairo_surface_t* underlay, bool tiles,
                  const fs::path& outFile) {
   const int cell = 220, cols = 8;
   int rows = (static_cast<int>(names.size()) + cols - 1) / cols;
@@ -69,11 +73,18 @@ void sheetForSet(const fs::path& folder, const Manifest& m, const std::string& s
   label(cr, 10, 28, set + " (" + std::to_string(names.size()) + ")", 22);
   for (std::size_t i = 0; i < names.size(); ++i) {
     double x = (i % cols) * cell, y = 40 + (i / cols) * cell;
-    checker(cr, x + 4, y + 4, cell - 8, cell - 24);
+    if (tiles) {
+      cairo_rectangle(cr, x + 4, y + 4, cell - 8, cell - 24);
+      cairo_set_source_rgb(cr, 0xf4 / 255.0, 0xee / 255.0, 0xfb / 255.0);
+      cairo_fill(cr);
+    } else {
+      checker(cr, x + 4, y + 4, cell - 8, cell - 24);
+    }
     cairo_surface_t* s = loadOnCanvas(folder, m, names[i]);
     if (s) {
       double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
       double k = std::min((cell - 8) / w, (cell - 24) / h);
+      if (tiles) k = std::min(k, 1.0);
       cairo_save(cr);
       cairo_translate(cr, x + 4 + (cell - 8 - w * k) / 2, y + 4 + (cell - 24 - h * k) / 2);
       cairo_scale(cr, k, k);
@@ -194,9 +205,11 @@ int main(int argc, char** argv) {
     std::string prefix = fs::relative(folder, assets).string();
     for (char& ch : prefix)
       if (ch == '/') ch = '-';
+    const bool tiles = folder.filename() == quilmera::catalogue::kThumbnailFolder;
     for (const auto& [set, names] : sets) {
       std::string file = set == "single" ? (prefix == "." ? "root" : prefix) + "-single" : set;
-      sheetForSet(folder, m, set, names, body, out / (file + ".png"));
+      if (tiles) file += "-tiles";
+      sheetForSet(folder, m, tiles ? set + " tiles" : set, names, body, tiles, out / (file + ".png"));
       ++sheets;
     }
   }

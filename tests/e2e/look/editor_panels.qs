@@ -1,5 +1,6 @@
-# The editor's look for review: panels of eyes, mouths, hats and clothes open,
-# and a tool button held down. The shots land in build/e2e-out/editor_panels/.
+# The editor's look for review: panels of eyes, mouths, hats, clothes and the
+# small accessories (cheek marks, glasses, necklaces, hands) open, and a tool
+# button held down. The shots land in build/e2e-out/editor_panels/.
 load Editor
 frames 1
 press tienda/Card/btnClose
@@ -12,6 +13,14 @@ press Btngorro
 shot look-hats.png
 press Btncamiseta
 shot look-clothes.png
+press Btncachetes
+shot look-cheeks.png
+press Btnlentes
+shot look-glasses.png
+press Btncollar
+shot look-necklaces.png
+press Btnmanos
+shot look-hands.png
 # The random button held: it shows its pressed look until the touch ends.
 touch down 995 1660
 shot look-held.png
