@@ -8,6 +8,7 @@
 #include "editor/code_wired_buttons.h"
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
+#include "editor/headwear_fit.h"
 #include "editor/opcion_seleccionada.h"
 #include "editor/option_marks.h"
 
@@ -112,6 +113,7 @@ void registerBehaviours(platform::BehaviourRegistry& registry) {
   registerControlBotones(registry);
   registry.add<OpcionSeleccionada>("OpcionSeleccionada").method("CambiarItem", &OpcionSeleccionada::CambiarItem);
   registry.add<OptionMarks>("OptionMarks");
+  registry.add<HeadwearFit>("HeadwearFit");
 }
 
 }  // namespace quilmera::editor

@@ -1,11 +1,13 @@
 // The body ("cuerpo": skin tones over one chibi build, with a plain base
 // outfit), gloves and hand wear ("manos"), held items ("sostener") and wings
 // ("alas"). All carry their own colours.
+#include "catalogue/part_masks.h"
 #include "figure.h"
 #include "parts.h"
 #include "patterns.h"
 
 #include <cmath>
+#include <string>
 
 namespace quilmera::art {
 namespace {
@@ -235,19 +237,21 @@ void drawSostener(int i, Canvas& c) {
         }
       }, kWhite, 4);
       break;
-    case 5:  // teddy bear
-      shadedShape(cr, [&](cairo_t* c2) { ellipsePath(c2, hx + 4, hy - 10, 26, 30); },
+    case 5: {  // teddy bear, held by its side
+      const double tx = hx + 20;
+      shadedShape(cr, [&](cairo_t* c2) { ellipsePath(c2, tx, hy - 10, 26, 30); },
                   hex(0xd9a878), hex(0x7a5230), kLine, hy - 40, hy + 20);
       for (int s = -1; s <= 1; s += 2)
-        flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, hx + 4 + s * 20, hy - 72, 10, 10); },
+        flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, tx + s * 20, hy - 72, 10, 10); },
                   hex(0xd9a878), hex(0x7a5230), kLine);
-      shadedShape(cr, [&](cairo_t* c2) { ellipsePath(c2, hx + 4, hy - 52, 24, 21); }, hex(0xd9a878),
+      shadedShape(cr, [&](cairo_t* c2) { ellipsePath(c2, tx, hy - 52, 24, 21); }, hex(0xd9a878),
                   hex(0x7a5230), kLine, hy - 73, hy - 31);
       fillShape(cr, [&](cairo_t* c2) {
-        ellipsePath(c2, hx - 4, hy - 54, 3, 3);
-        ellipsePath(c2, hx + 12, hy - 54, 3, 3);
+        ellipsePath(c2, tx - 8, hy - 54, 3, 3);
+        ellipsePath(c2, tx + 8, hy - 54, 3, 3);
       }, kLashes);
       break;
+    }
     case 6:  // umbrella
       stick(150, hex(0x8a6a5a));
       shadedShape(cr, [&](cairo_t* c2) {
@@ -387,10 +391,24 @@ void drawAlas(int i, Canvas& c) {
 
 }  // namespace
 
+// Both fists with their outlines: a held item is hidden there, so the fist
+// closes over it whichever hand holds it.
+void drawGrip(Canvas& c) {
+  symmetric(c.cr(), kMidX, [&] {
+    fillShape(c.cr(), handPath, kWhite);
+    strokeShape(c.cr(), handPath, kWhite, kLine);
+  });
+}
+
 void drawBody(SpriteWriter& out) {
   out.addSet("Sprites/cuerpo", "cuerpo", kSkinCount, kFigureW, kFigureH, drawCuerpo);
   out.addSet("Sprites/manos", "manos", 12, kFigureW, kFigureH, drawManos);
   out.addSet("Sprites/sostener", "sostener", 12, kFigureW, kFigureH, drawSostener);
+  {
+    Canvas grip(kFigureW, kFigureH);
+    drawGrip(grip);
+    out.add(std::string(catalogue::kPartMasksFolder), "grip", grip);
+  }
   out.addSet("Sprites/alas", "alas", 18, kFigureW, kFigureH, drawAlas);
 }
 

@@ -1,11 +1,15 @@
 // Things worn on the head: ears ("orejas", tinted), horns ("cuernos"), hats
 // ("gorro") and glasses ("lentes").
+#include "catalogue/part_masks.h"
 #include "figure.h"
 #include "parts.h"
 #include "patterns.h"
 #include "tube.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace quilmera::art {
 namespace {
@@ -229,7 +233,8 @@ void drawHat(int i, Canvas& c) {
     default:  // headphones
       strokeShape(cr, [&](cairo_t* c2) { cairo_arc(c2, kMidX, kHeadCY, 160, M_PI * 1.05, M_PI * 1.95); }, lineFor(col), 22);
       strokeShape(cr, [&](cairo_t* c2) { cairo_arc(c2, kMidX, kHeadCY, 160, M_PI * 1.05, M_PI * 1.95); }, col, 14);
-      symmetric(cr, kMidX, [&] { fill([&](cairo_t* c2) { roundRectPath(c2, kMidX - 176, kHeadCY - 50, 40, 90, 18); }, trim); });
+      // The cups sit at the temples, clear of the side ears below them.
+      symmetric(cr, kMidX, [&] { fill([&](cairo_t* c2) { roundRectPath(c2, kMidX - 176, kHeadCY - 64, 40, 80, 18); }, trim); });
   }
   };
   if (i < 12) {
@@ -250,6 +255,49 @@ void drawHat(int i, Canvas& c) {
     case 1: flatShape(cr, [&](cairo_t* c2) { starPath(c2, cx, cy, 28, 12, 5); }, hex(0xffe27a), hex(0x9a7a2a), 3); break;
     default: flatShape(cr, [&](cairo_t* c2) { heartPath(c2, cx, cy, 24); }, hex(0xff6f8f), kInk, 3);
   }
+}
+
+// How a hat and the ears worn under it go together.
+enum class EarFit {
+  Cover,  // the hat holds the ears: they are hidden inside its room
+  Over,   // the hat sits over the ears' base, which shows beside it
+  Under,  // the ears stand in front of the hat (a band or halo behind them)
+};
+
+EarFit earFit(int hat) {
+  switch (hat % 12) {
+    case 3: case 6: case 7: case 9: return EarFit::Over;  // crown, bow, flower crown, party cone
+    case 10: case 11: return EarFit::Under;               // halo, headphones
+    default: return EarFit::Cover;
+  }
+}
+
+// A hat's ear room: where the ears worn under it are hidden. A covering hat
+// hides everything above its lower edge in its columns, on both sides (so a
+// tilted beret or a visor still holds both ears); a hat over the ears hides
+// them only where it is drawn itself.
+void drawEarRoom(int hat, Canvas& c) {
+  Canvas drawn(c.width(), c.height());
+  drawHat(hat, drawn);
+  cairo_surface_flush(drawn.surface());
+  cairo_surface_flush(c.surface());
+  const int w = c.width(), h = c.height();
+  const unsigned char* src = cairo_image_surface_get_data(drawn.surface());
+  unsigned char* dst = cairo_image_surface_get_data(c.surface());
+  const int ss = cairo_image_surface_get_stride(drawn.surface()), ds = cairo_image_surface_get_stride(c.surface());
+  auto alpha = [&](int x, int y) { return src[y * ss + x * 4 + 3]; };  // ARGB32, little-endian
+  const bool cover = earFit(hat) == EarFit::Cover;
+  for (int x = 0; x < w; ++x) {
+    unsigned char below = 0;  // the most opaque hat pixel at or below, in this column or its mirror
+    for (int y = h - 1; y >= 0; --y) {
+      unsigned char a = alpha(x, y);
+      if (cover) a = std::max(a, alpha(w - 1 - x, y));
+      below = cover ? std::max(below, a) : a;
+      auto* p = reinterpret_cast<std::uint32_t*>(dst + y * ds) + x;
+      *p = std::uint32_t(below) * 0x01010101u;  // premultiplied white
+    }
+  }
+  cairo_surface_mark_dirty(c.surface());
 }
 
 // ------------------------------------------------------------- glasses --
@@ -313,6 +361,13 @@ void drawHeadwear(SpriteWriter& out) {
   out.addSet("Sprites/gorro", "gorro", 18, kFigureW, kFigureH, drawHat);
   out.addSet("Sprites/gorro", "gorroCompra", 6, kFigureW, kFigureH,
              [](int i, Canvas& c) { drawHat(18 + i, c); });
+  // Ear rooms of the hats the ears go under, named like the hats.
+  for (int i = 0; i < 24; ++i) {
+    if (earFit(i) == EarFit::Under) continue;
+    Canvas room(kFigureW, kFigureH);
+    drawEarRoom(i, room);
+    out.add(std::string(catalogue::kPartMasksFolder), i < 18 ? "gorro_" + std::to_string(i) : "gorroCompra_" + std::to_string(i - 18), room);
+  }
   out.addSet("Sprites/lentes", "lentes", 18, kFigureW, kFigureH, drawGlasses);
   out.addSet("Sprites/lentes", "lentesCompra", 6, kFigureW, kFigureH,
              [](int i, Canvas& c) { drawGlasses(18 + i, c); });

@@ -26,12 +26,15 @@ void bodice(cairo_t* cr, double hem, double loose, double neckDrop) {
   cairo_close_path(cr);
 }
 
-// A sleeve over the left arm reaching `reach` (0 shoulder cap .. 1 wrist).
-void sleeve(cairo_t* cr, double reach, double puff) {
+// A sleeve over the left arm reaching `reach` (0 shoulder cap .. 1 wrist);
+// `puff` rounds the shoulder out, `loose` widens the upper arm (an outer
+// layer, with room for the sleeves worn under it).
+void sleeve(cairo_t* cr, double reach, double puff, double loose = 0) {
   double ex = kShoulderX + (kHandX - kShoulderX) * reach, ey = kShoulderY + (kHandY - 14 - kShoulderY) * reach;
   cairo_new_sub_path(cr);
   cairo_move_to(cr, kShoulderX + 16, kShoulderY - 8);
-  cairo_curve_to(cr, kShoulderX - 22 - puff, kShoulderY - 6, kShoulderX - 24 - puff, ey - 20, ex - 18 - puff * 0.3, ey);
+  cairo_curve_to(cr, kShoulderX - 22 - puff - loose, kShoulderY - 6 - loose * 0.5, kShoulderX - 24 - puff - loose * 1.4,
+                 ey - 20 - loose * 1.6, ex - 18 - puff * 0.3, ey);
   cairo_line_to(cr, ex + 16 + puff * 0.3, ey + 2);
   cairo_curve_to(cr, kShoulderX + 10, kShoulderY + 40, kShoulderX + 20, kShoulderY + 20, kShoulderX + 24, kShoulderY + 8);
   cairo_close_path(cr);
@@ -60,17 +63,23 @@ void drawShirt(int i, Canvas& c) {
     flatShape(cr, [](cairo_t* c2) { heartPath(c2, kMidX, kShoulderY + 14, 14); }, hex(0xff6f8f), kInk, 3);
 }
 
+// How much looser a sweater's upper arm is than a plain sleeve: enough to
+// hold every shirt sleeve and dress sleeve worn under it.
+constexpr double kSweaterRoom = 22;
+// The dresses' short puffed sleeves, kept small enough to fit in a sweater.
+constexpr double kDressPuff = 4;
+
 // Sweaters: plain, hooded, cardigan and puffed sleeves, times the patterns.
 void drawSweater(int i, Canvas& c) {
   cairo_t* cr = c.cr();
   Rgb col = cloth(i * 5 + 3), line = lineFor(col);
   int cut = i % 4, row = i / 4;
-  double hem = kHipY - 4 + (row % 2) * 14;
+  double hem = kHipY - 4 + (row * 7) % 24;  // a hem length of its own per row
   double puff = cut == 3 ? 16 : 0;
   auto body = [&](cairo_t* c2) { bodice(c2, hem, 10, 6); };
   patterned(cr, patternAt(row * 3 + cut + 1), col, 1.2, [&] {
     symmetric(cr, kMidX, [&] {
-      shadedShape(cr, [&](cairo_t* c2) { sleeve(c2, 1.0, puff); }, col, line, kLine, kShoulderY, kHandY);
+      shadedShape(cr, [&](cairo_t* c2) { sleeve(c2, 1.0, puff, kSweaterRoom); }, col, line, kLine, kShoulderY, kHandY);
       flatShape(cr, [](cairo_t* c2) { roundRectPath(c2, kHandX - 18, kHandY - 26, 38, 12, 5); }, darker(col, 0.12), line, 3);
     });
     shadedShape(cr, body, col, line, kLine, kShoulderY, hem);
@@ -112,7 +121,7 @@ void drawDress(int i, Canvas& c) {
     cairo_close_path(c2);
   };
   patterned(cr, patternAt(row * 3 + cut + 2), col, 1, [&] {
-    if (cut == 1 || cut == 3) symmetric(cr, kMidX, [&] { shadedShape(cr, [&](cairo_t* c2) { sleeve(c2, 0.2, 14); }, col, line, kLine, kShoulderY, kHandY); });
+    if (cut == 1 || cut == 3) symmetric(cr, kMidX, [&] { shadedShape(cr, [&](cairo_t* c2) { sleeve(c2, 0.2, kDressPuff); }, col, line, kLine, kShoulderY, kHandY); });
     shadedShape(cr, dress, col, line, kLine, kShoulderY, hem);
   });
   strokeShape(cr, dress, line, kLine);

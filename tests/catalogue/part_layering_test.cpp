@@ -1,0 +1,69 @@
+// Worn together, clothes do not poke through each other: a sweater is drawn
+// over the shirt and the dress, so above its waist every shirt and dress must
+// stay inside it (puffed shoulders or sleeves must not stick out beside it).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/sprite_naming.h"
+#include "platform/engine/bitmap.h"
+#include "platform/resources/resource_store.h"
+
+namespace quilmera::catalogue {
+namespace {
+
+// The upper body ends this far above a sweater's lowest hem: below it a skirt
+// may flare out from under the sweater.
+constexpr int kWaistAboveHem = 60;
+// Antialiased edge pixels that may show beside the sweater's outline.
+constexpr int kEdgePixels = 24;
+
+struct Named {
+  std::string name;
+  platform::Bitmap pixels;
+};
+
+std::vector<Named> bothSets(platform::ResourceStore& store, const std::string& category) {
+  std::vector<Named> out;
+  for (bool compra : {false, true}) {
+    if (compra && !hasSecondSet(category)) continue;
+    for (const auto& s : store.loadAll(setPath(category, compra))) out.push_back({s->name(), s->toBitmap()});
+  }
+  return out;
+}
+
+// The lowest row the picture covers in its middle column.
+int hemRow(const platform::Bitmap& b) {
+  for (int y = b.height - 1; y >= 0; --y)
+    if (b.pixel(b.width / 2, y)[3] > 128) return y;
+  return 0;
+}
+
+TEST(PartLayering, ShirtsAndDressesStayInsideEverySweaterAboveTheWaist) {
+  if (!std::filesystem::exists(std::filesystem::path(QUILMERA_ASSET_DIR) / "Sprites"))
+    GTEST_SKIP() << "the assets are not generated yet (build the assets target)";
+  platform::ResourceStore store{QUILMERA_ASSET_DIR};
+  const std::vector<Named> sweaters = bothSets(store, "sueter");
+  std::vector<Named> under = bothSets(store, "vestido");
+  for (Named& shirt : bothSets(store, "camiseta")) under.push_back(std::move(shirt));
+  ASSERT_FALSE(sweaters.empty());
+  ASSERT_FALSE(under.empty());
+  std::ostringstream poking;
+  for (const Named& s : sweaters) {
+    const int waist = hemRow(s.pixels) - kWaistAboveHem;
+    for (const Named& u : under) {
+      int out = 0;
+      for (int y = 0; y < waist && y < u.pixels.height; ++y)
+        for (int x = 0; x < u.pixels.width; ++x)
+          out += u.pixels.pixel(x, y)[3] > 128 && s.pixels.pixel(x, y)[3] < 128;
+      if (out > kEdgePixels) poking << " " << u.name << " under " << s.name << " (" << out << " px)";
+    }
+  }
+  EXPECT_EQ(poking.str(), "") << "clothes stick out beside a sweater worn over them";
+}
+
+}  // namespace
+}  // namespace quilmera::catalogue
