@@ -97,8 +97,9 @@ TEST_F(PackagedArt, EveryPartOptionHasAThumbnailInsideItsTile) {
 
 // Tiles of one category compare sizes: a part that draws larger never gets a
 // smaller picture than one that draws smaller (within the edge's blur).
+// Categories framed whole; hands, cheek marks, ears and horns show one side.
 TEST_F(PackagedArt, ThumbnailsKeepTheOrderOfTheirPartsSizes) {
-  for (const char* c : {"boca", "gorro", "lentes", "orejas", "cuernos", "collar"}) {
+  for (const char* c : {"boca", "gorro", "lentes", "collar", "alas", "zapatos"}) {
     std::vector<std::pair<int, int>> sizes;  // part, thumbnail: the longer side drawn
     for (bool compra : {false, true})
       for (const platform::SpritePtr& part : store_.loadAll(setPath(c, compra))) {

@@ -24,7 +24,8 @@ using catalogue::kThumbnailSize;
 struct Framing {
   std::string_view category;
   // Paired parts that sit far apart (a hand on each side, a mark on each
-  // cheek) show one side only, the figure's right, so the one reads large.
+  // cheek, an ear or horn on each side of the head) show one side only, the
+  // figure's right, so the one reads large.
   bool oneSide = false;
   // A set drawn over each option (the eyes with their pupils).
   std::string_view overlay = {};
@@ -32,9 +33,9 @@ struct Framing {
 
 constexpr Framing kFramings[] = {
     {"cuerpo"},       {"boca"},         {"ojos", false, "pupila"}, {"cejas"},
-    {"cachetes", true}, {"orejas"},     {"cabelloFrente"},         {"cabelloAtras"},
+    {"cachetes", true}, {"orejas", true},     {"cabelloFrente"},         {"cabelloAtras"},
     {"camiseta"},     {"alas"},         {"gorro"},                 {"lentes"},
-    {"collar"},       {"cuernos"},      {"zapatos"},               {"calcetines"},
+    {"collar"},       {"cuernos", true},      {"zapatos"},               {"calcetines"},
     {"cola"},         {"pantalon"},     {"sueter"},                {"vestido"},
     {"manos", true},  {"sostener"},
 };
