@@ -5,6 +5,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/toggle.h"
 #include "platform/system/log.h"
+#include "scene/scene_characters.h"
+#include "scene/scene_controller.h"
 
 namespace quilmera::scene {
 
@@ -50,7 +52,11 @@ void DragButton::update() {
 void DragButton::Delete() {
   SceneObject* toggleObject = editor::findShown(*engine(), "tgDelete");
   auto* toggle = toggleObject ? toggleObject->get<platform::Toggle>() : nullptr;
-  if (toggle != nullptr && toggle->isOn()) object().destroy();
+  if (toggle == nullptr || !toggle->isOn()) return;
+  object().destroy();
+  // Kept at once: the collection skips objects on their way out.
+  if (ControlJuego* juego = sceneController(*engine()))
+    juego->part<SceneCharacters>().ActualizarEscenaPersonajes(object().name(), "borrar");
 }
 
 }  // namespace quilmera::scene

@@ -1,5 +1,6 @@
 // DragButton: the selection drag of a prop or text box (the pressed object
-// follows the first touch; nothing is stored) and its delete-mode tap.
+// follows the first touch; nothing is stored) and its delete-mode tap, which
+// stores the props layer without the object.
 #pragma once
 
 #include "platform/engine/behaviour.h"
@@ -13,7 +14,8 @@ class DragButton : public platform::BehaviourOf<DragButton> {
   bool moveAllowed = false;
 
   void update() override;
-  // Destroys this object while the toggle "tgDelete" is on.
+  // Destroys this object while the toggle "tgDelete" is on, and stores the
+  // props layer without it.
   void Delete();
 };
 

@@ -12,6 +12,7 @@
 #include "platform/engine/text_input.h"
 #include "platform/system/log.h"
 #include "scene/scene_characters.h"
+#include "scene/scene_controller.h"
 
 namespace quilmera::scene {
 
@@ -45,6 +46,18 @@ void showFrame(SceneObject& textBox, const std::string& frame) {
     image->setSprite(catalogue::Sprites::of(*textBox.engine()).single(std::string(kFramesFolder) + frame));
 }
 
+// Keeps the props layer stored as the box's text changes, so nothing typed
+// waits for a drag to be kept. Set after the box got its stored text.
+void storeOnTyping(SceneObject& textBox) {
+  auto* input = textBox.getInChildren<platform::TextInput>(true);
+  platform::Engine* engine = textBox.engine();
+  if (input == nullptr || engine == nullptr) return;
+  input->setOnChanged([engine, name = textBox.name()](const std::string&) {
+    if (ControlJuego* juego = sceneController(*engine))
+      juego->part<SceneCharacters>().ActualizarEscenaPersonajes(name, "guardar");
+  });
+}
+
 // The picture prop's category as its stored sprite name tells it.
 std::string propCategory(std::string_view name) {
   if (contains(name, "animal")) return "animal";
@@ -71,6 +84,8 @@ void SceneProps::CrearDragables(const std::string& categoria) {
     const std::string frame = categoria + "_" + std::to_string(*index);
     platform::log("Resources/Sprites/texto/" + frame);
     showFrame(*box, frame);
+    storeOnTyping(*box);
+    juego.part<SceneCharacters>().ActualizarEscenaPersonajes(box->name(), "guardar");
     return;
   }
 
@@ -130,6 +145,7 @@ void SceneProps::colocarObjetoDragrable(const ListaDragables& objetosDragables) 
         input->setText(letra ? letra->Texto.value_or("") : "");
       showFrame(*box, letra ? letra->TipoCuadro.value_or("") : "");
       box->setLocalScale({1, 1, 1});
+      storeOnTyping(*box);
       continue;
     }
     const std::string category = propCategory(name);

@@ -16,7 +16,8 @@ class SceneProps : public ControllerPart {
  public:
   // Creates a prop or text box of `categoria` ("animal", "comida", "extra",
   // "texto") from the pressed option button, at the props container's origin.
-  // A picture prop is stored at once; a text box waits for the next rewrite.
+  // The new prop or text box is stored at once, and so is every change of a
+  // text box's text.
   void CrearDragables(const std::string& categoria);
   // Collects every shown object tagged "dragable" into `ObjetosD` (not stored).
   void agregarObjetoDragrable();

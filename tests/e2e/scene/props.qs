@@ -18,14 +18,15 @@ press panelanimal_3/animal_3
 expect position ObjetoDrag is "0 0 -1"
 expect sprite ObjetoDrag is animal_3
 expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
-# A new text box shows the pressed frame at the origin; it waits for the
-# next rewrite, typing too.
+# A new text box shows the pressed frame at the origin and is stored at
+# once, empty; what is typed into it is stored as it changes.
 press Btnletras
 press texto_2
 expect position TextoDrag is "0 0 -1"
 expect sprite TextoDrag is texto_2
+expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>0</X>\n    <Y>230</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto />\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
 type TextoDrag/InputTexto "Hello there!"
-expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
+expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>0</X>\n    <Y>230</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
 # Dragging the text box (on top) rewrites the list with both.
 touch down 540 1190
 touch move 600 1100
@@ -60,12 +61,12 @@ expect text TextoDrag/InputTexto is "Hello there!"
 expect count ObjetoDrag is 3
 expect position ObjetoDrag is "0 0 -1"
 expect sprite ObjetoDrag is animal_3
-# The delete mode: with the toggle on, a tap on a prop destroys it; nothing
-# is stored until the next rewrite.
+# The delete mode: with the toggle on, a tap on a prop destroys it, and the
+# list is stored without it at once.
 toggle tgDelete on
 tap 540 1190
 expect count ObjetoDrag is 2
-expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>100</X>\n    <Y>40</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>comida_1</Name>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
+expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>100</X>\n    <Y>40</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
 toggle tgDelete off
 # Stored names land in their category: "comida_4", an "animal", and a name
 # with neither "animal" nor "comida" is an "extra"; "comida" + "Compra" + "_4" reads
