@@ -94,13 +94,11 @@ Engine::Engine(const EngineOptions& options)
     headless_ = true;
     return;
   }
-  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  presenter_ = WindowPresenter::open(window_);
+  if (!presenter_) log(std::string("The window shows nothing: ") + SDL_GetError());
   int w = options.width, h = options.height;
-  if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+  if (presenter_) presenter_->outputSize(w, h);
   renderer_.resize(w, h);
-  if (sdlRenderer_)
-    texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
   windowGuard_ = std::make_unique<WindowLossGuard>(window_);
 }
 
@@ -116,8 +114,7 @@ Engine::~Engine() {
   scenes_.roots_.clear();
   scenes_.kept_.clear();
   scenes_.templates_.clear();
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  presenter_.reset();
   if (window_) {
     SDL_DestroyWindow(window_);
     windowGuard_.reset();
@@ -334,12 +331,11 @@ bool Engine::pollEvents() {
         if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
             ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           presentWanted_ = true;
-        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && sdlRenderer_) {
+        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && presenter_) {
           int w = 0, hh = 0;
-          SDL_GetRendererOutputSize(sdlRenderer_, &w, &hh);
+          presenter_->outputSize(w, hh);
           renderer_.resize(w, hh);
-          if (texture_) SDL_DestroyTexture(texture_);
-          texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, hh);
+          presenter_->resized();
           presentedFrame_ = ~0ULL;
         }
         break;
@@ -353,21 +349,17 @@ bool Engine::pollEvents() {
 }
 
 void Engine::present() {
-  if (!sdlRenderer_ || !texture_) return;
+  if (!presenter_) return;
   // The window keeps showing the last presented frame, so an unchanged frame
-  // is presented again only when the window system lost or resized its pixels.
-  const bool composed = renderer_.stats().framesComposed != presentedFrame_;
-  if (!composed && !presentWanted_) return;
-  if (composed) {
-    SDL_Surface* f = renderer_.frame();
-    SDL_UpdateTexture(texture_, nullptr, f->pixels, f->pitch);
-    presentedFrame_ = renderer_.stats().framesComposed;
-  }
+  // is presented again only when the window system lost or resized its pixels;
+  // the frame right after the one shown sends only the rects it redrew.
+  const unsigned long long composed = renderer_.stats().framesComposed;
+  if (composed == presentedFrame_ && !presentWanted_) return;
+  const bool next = presentedFrame_ != ~0ULL && composed == presentedFrame_ + 1;
+  presenter_->present(*renderer_.frame(), renderer_.lastChanged(), presentWanted_ || !next);
+  presentedFrame_ = composed;
   presentWanted_ = false;
   ++framesPresented_;
-  SDL_RenderClear(sdlRenderer_);
-  SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(sdlRenderer_);
 }
 
 // ---- objects

@@ -33,10 +33,9 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/window_loss_guard.h"
+#include "platform/engine/window_presenter.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace quilmera::platform {
 
@@ -196,12 +195,11 @@ class Engine {
   bool quitRequested_ = false;
   bool drawRequested_ = false;
   unsigned long long framesDrawn_ = 0;
-  unsigned long long presentedFrame_ = ~0ULL;  // framesComposed at the last texture upload
+  unsigned long long presentedFrame_ = ~0ULL;  // framesComposed at the last present
   unsigned long long framesPresented_ = 0;
   bool presentWanted_ = false;  // exposed or resized since the last present
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* sdlRenderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<WindowPresenter> presenter_;
   std::unique_ptr<WindowLossGuard> windowGuard_;
 };
 

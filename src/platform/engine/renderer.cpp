@@ -727,7 +727,10 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
     SDL_FillRect(f, &r, bg);
     for (const DrawCmd& c : d.list) d.run(c, box);
   }
-  if (!damage.empty() && !damage.front().empty()) ++stats_.framesComposed;
+  if (!damage.empty() && !damage.front().empty()) {
+    ++stats_.framesComposed;
+    changed_ = damage;
+  }
   std::swap(d.list, d.previous);
   std::swap(d.keep, d.keepPrevious);
   d.previousGeneration = d.generation;

@@ -12,6 +12,7 @@
 #include "platform/engine/bitmap.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/geometry.h"
+#include "platform/engine/pixel_box.h"
 
 struct SDL_Surface;
 
@@ -51,6 +52,9 @@ class Renderer {
   Bitmap read(int x, int y, int w, int h) const;
   Bitmap readAll() const;
   const RenderStats& stats() const { return stats_; }
+  // The rects the last composed frame redrew: where it may differ from the
+  // frame composed before it (the whole frame after invalidate or resize).
+  const std::vector<PixelBox>& lastChanged() const { return changed_; }
   // Drops cached scaled/tinted sprites and texts (memory pressure, tests).
   void clearCaches();
 
@@ -59,6 +63,7 @@ class Renderer {
   std::unique_ptr<Impl> impl_;
   ScreenFit fit_;
   RenderStats stats_;
+  std::vector<PixelBox> changed_;
 };
 
 }  // namespace quilmera::platform

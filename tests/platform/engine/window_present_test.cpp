@@ -1,5 +1,6 @@
 // The window presents a frame only when it differs from the last one shown,
-// or when the window system asks for its pixels again (expose, resize).
+// or when the window system asks for its pixels again (expose, resize); what
+// it shows after presents of only the changed rects is the composed frame.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -59,6 +60,64 @@ TEST(WindowPresent, OnlyChangedOrExposedFramesReachTheScreen) {
     pushWindowEvent(which);
     frames(*e, 3);
     EXPECT_EQ(e->framesPresented(), before + 1) << "window event " << int(which);
+  }
+}
+
+// The window this process opened last (tests open one at a time).
+SDL_Window* openWindow() {
+  SDL_Window* last = nullptr;
+  for (Uint32 id = 1; id < 1000; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) last = w;
+  return last;
+}
+
+TEST(WindowPresent, ChangedRectsAloneKeepTheWindowEqualToTheFrame) {
+  std::unique_ptr<Engine> e = windowEngine();
+  if (e->isHeadless()) GTEST_SKIP() << "no window could be opened";
+  SceneObject& root = e->scenes().createRoot("root");
+  Bitmap spot(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      std::uint8_t* p = spot.pixel(x, y);
+      p[0] = static_cast<std::uint8_t>(x * 32), p[1] = static_cast<std::uint8_t>(y * 32), p[2] = 200;
+      p[3] = (x + y) % 3 ? 255 : 120;
+    }
+  const SpritePtr sprite = Sprite::fromBitmap("spot", spot);
+  std::vector<SceneObject*> images;
+  for (int i = 0; i < 4; ++i) {
+    SceneObject& o = root.createChild("img" + std::to_string(i));
+    o.setSize({300, 300});
+    o.setLocalPosition({-300.0f + i * 200, -500.0f + i * 300, 0});
+    o.add<Image>().setSprite(sprite);
+    images.push_back(&o);
+  }
+  frames(*e, 1);
+  SDL_Window* window = openWindow();
+  ASSERT_NE(window, nullptr);
+  // Moves, turns, tints and a hidden image: two separate small rects a frame.
+  for (int step = 0; step < 12; ++step) {
+    for (SceneObject* o : {images[step % 2], images[2 + step % 2]}) {
+      if (step % 3 == 0) o->setLocalPosition(o->localPosition() + Vec3{37, -23, 0});
+      if (step % 3 == 1) o->setLocalRotation(Quat::aboutZ(step * 11.0f));
+      if (step % 3 == 2) o->get<Image>()->setColour({1, 0.5f, 0.2f + step * 0.05f, 0.7f});
+    }
+    if (step == 7) images[0]->setActive(false);
+    frames(*e, 1);
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    SDL_Surface* frame = e->renderer().frame();
+    if (!shown || shown->format->BytesPerPixel != 4) GTEST_SKIP() << "the window shows its frame through a texture";
+    ASSERT_EQ(shown->w, frame->w);
+    ASSERT_EQ(shown->h, frame->h);
+    int differing = 0;
+    for (int y = 0; y < frame->h; ++y)
+      for (int x = 0; x < frame->w; ++x) {
+        const auto pixel = [&](SDL_Surface* s) {
+          return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch)[x] &
+                 0x00FFFFFFu;
+        };
+        differing += pixel(shown) != pixel(frame);
+      }
+    EXPECT_EQ(differing, 0) << "step " << step;
   }
 }
 
