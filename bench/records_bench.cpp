@@ -1,5 +1,6 @@
 // Stored records: a 21-part character written and read back through
-// ManejadorDatos (on a temporary store file), and Serialize + Deserialize
+// ManejadorDatos (on a temporary store file; a tint, a place and the summary
+// change before every save), and Serialize + Deserialize
 // alone, each beside the same work done with a plain pugixml DOM (build with
 // append_child, save to a string, load back) as the peer in the same run.
 #include <benchmark/benchmark.h>
@@ -34,6 +35,15 @@ Personaje character() {
                               StoredPosition{0, 0.05f * i, 0});
   }
   return p;
+}
+
+// What a user changes between two saves: a part's tint and place and the
+// summary, different on every call, so no save writes the bytes of the last.
+void restyle(Personaje& p, int n) {
+  Elemento& e = (*p.Elementos)[n % p.Elementos->size()];
+  e.Color.r = static_cast<float>(n % 997) / 997;
+  e.Posicion.y = 0.001f * static_cast<float>(n % 4093);
+  p.Resumen = "A girl from the coast, saved " + std::to_string(n) + " times.";
 }
 
 // The peer: the same document built and read with pugixml's DOM.
@@ -167,8 +177,10 @@ class TemporaryStore {
 void BM_ManejadorDatos_GuardarCargar(benchmark::State& state) {
   TemporaryStore temporary;
   ManejadorDatos datos(temporary.store());
-  const Personaje p = character();
+  Personaje p = character();
+  int n = 0;
   for (auto _ : state) {
+    restyle(p, ++n);
     benchmark::DoNotOptimize(datos.guardar(p, "Ana"));
     benchmark::DoNotOptimize(datos.Cargar("Ana"));
   }
@@ -180,8 +192,10 @@ BENCHMARK(BM_ManejadorDatos_GuardarCargar);
 void BM_PugiDom_GuardarCargar(benchmark::State& state) {
   TemporaryStore temporary;
   platform::PreferenceStore& store = temporary.store();
-  const Personaje p = character();
+  Personaje p = character();
+  int n = 0;
   for (auto _ : state) {
+    restyle(p, ++n);
     benchmark::DoNotOptimize(store.setString("personaje:Ana", pugiSerialize(p)));
     std::vector<std::string> names;
     if (std::optional<std::string> list = store.getString("personajes").valueOr(std::nullopt))
