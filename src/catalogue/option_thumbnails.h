@@ -17,7 +17,12 @@ inline constexpr int kThumbnailSize = 160;
 inline constexpr int kThumbnailMargin = 10;
 inline constexpr std::string_view kThumbnailFolder = "thumbs";
 
-// "Sprites/" + category + "/thumbs/" + option name.
+// Every part category's options have thumbnails, but for the backgrounds
+// (shown whole) and the pupils (no panel: they come with the eyes).
+inline bool hasThumbnails(std::string_view category) { return category != "fondo" && category != "pupila"; }
+
+// "Sprites/" + category + "/thumbs/" + option name; with a set name instead
+// of an option name, the path of the set's thumbnails as a whole.
 inline std::string thumbnailPath(std::string_view category, std::string_view optionName) {
   std::string path = "Sprites/";
   path.append(category).append("/").append(kThumbnailFolder).append("/").append(optionName);

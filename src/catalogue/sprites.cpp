@@ -22,6 +22,10 @@ std::vector<std::string> optionSetPaths() {
   for (const std::string& category : partCategories()) {
     sets.push_back(setPath(category));
     if (hasSecondSet(category)) sets.push_back(setPath(category, true));
+    // The tiles of the category's panel, warmed beside its options.
+    if (!hasThumbnails(category)) continue;
+    sets.push_back(thumbnailPath(category, category));
+    if (hasSecondSet(category)) sets.push_back(thumbnailPath(category, category + std::string(kCompra)));
   }
   for (std::string_view props : kPropCategories) sets.push_back(setPath(props));
   sets.emplace_back(kButtonsSetPath);

@@ -75,7 +75,7 @@ TEST_F(PackagedArt, NamedPicturesExist) {
 // drawing keeps clear of the tile's edges.
 TEST_F(PackagedArt, EveryPartOptionHasAThumbnailInsideItsTile) {
   for (std::string_view c : kPartStackOrder) {
-    if (c == "pupila") continue;  // no panel of their own: they come with the eyes
+    if (!hasThumbnails(c)) continue;
     for (bool compra : {false, true}) {
       if (compra && !hasSecondSet(c)) continue;
       for (const platform::SpritePtr& part : store_.loadAll(setPath(c, compra))) {
