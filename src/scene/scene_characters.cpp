@@ -76,7 +76,19 @@ SceneObject* SceneCharacters::newCopy(const std::string& nombre, platform::Vec3 
   return &copy;
 }
 
-void SceneCharacters::afterStart() { cargarEscenaPersonajes(); }
+void SceneCharacters::afterStart() {
+  ControlJuego& juego = controller();
+  Personaje editing = juego.personaje;
+  cargarEscenaPersonajes();
+  // The editor opens on its own figure and record, over the stored
+  // background: the rebuilt characters and props wait, hidden, for the scene
+  // mode, which shows the characters again and places the props from
+  // storage. Shown in the editor, the copies would take the dressing while a
+  // save stored the hidden figure under the name of the last one placed.
+  juego.personaje = std::move(editing);
+  if (ControlBotones::instance) ControlBotones::instance->verEditorMulti("editor");
+  characterReset();
+}
 
 void SceneCharacters::personajeBorrado(const std::string& nombre) {
   // Its copy goes even while the container is hidden (the list is open in the

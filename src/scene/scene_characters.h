@@ -26,7 +26,8 @@ class SceneCharacters : public ControllerPart {
   // "guardar" stores a character copy's position; anything else removes it.
   void ActualizarEscenaPersonajes(const std::string& nombre, const std::string& tipo);
 
-  // The start-up rebuild (an empty stored scene rebuilds nothing).
+  // The start-up rebuild (an empty stored scene rebuilds nothing), left
+  // hidden behind the editor's own figure until the scene mode is entered.
   void afterStart() override;
   // A character deleted from the gallery leaves the scene and the stored scene.
   void personajeBorrado(const std::string& nombre) override;

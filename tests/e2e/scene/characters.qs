@@ -15,8 +15,15 @@ store set personajesString_escena "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n
 store set personajesVector3_escena "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfVector3 xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <Vector3>\n    <x>-200</x>\n    <y>0</y>\n    <z>0</z>\n  </Vector3>\n  <Vector3>\n    <x>200</x>\n    <y>0</y>\n    <z>0</z>\n  </Vector3>\n</ArrayOfVector3>"
 store set fondo_escena "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<string xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">fondo_4</string>"
 # restart
+# The rebuilt scene waits behind the editor's figure for the scene mode.
 load Editor
 press tienda/Card/btnClose
+wait 1
+expect shown personajes is hidden
+expect shown Canvas/campoPersonaje/personaje is shown
+press btnMenu
+press btnMenuexit
+press btnConfirmar
 wait 1
 expect shown personajes is shown
 expect shown Canvas/campoPersonaje/personaje is hidden
