@@ -11,6 +11,7 @@
 #include "platform/engine/physics.h"
 #include "platform/engine/text_input.h"
 #include "platform/system/log.h"
+#include "scene/bubble_text.h"
 #include "scene/scene_characters.h"
 #include "scene/scene_controller.h"
 
@@ -46,13 +47,22 @@ void showFrame(SceneObject& textBox, const std::string& frame) {
     image->setSprite(catalogue::Sprites::of(*textBox.engine()).single(std::string(kFramesFolder) + frame));
 }
 
+void fitBubbleText(platform::TextInput& input) {
+  platform::TextStyle style = input.style();
+  style.size = bubbleTextSize(input.text(), input.object().rectSize());
+  if (!(style == input.style())) input.setStyle(style);
+}
+
 // Keeps the props layer stored as the box's text changes, so nothing typed
-// waits for a drag to be kept. Set after the box got its stored text.
-void storeOnTyping(SceneObject& textBox) {
+// waits for a drag to be kept, and the text sized to its frame. Set after
+// the box got its stored text.
+void followTyping(SceneObject& textBox) {
   auto* input = textBox.getInChildren<platform::TextInput>(true);
   platform::Engine* engine = textBox.engine();
   if (input == nullptr || engine == nullptr) return;
-  input->setOnChanged([engine, name = textBox.name()](const std::string&) {
+  fitBubbleText(*input);
+  input->setOnChanged([input, engine, name = textBox.name()](const std::string&) {
+    fitBubbleText(*input);
     if (ControlJuego* juego = sceneController(*engine))
       juego->part<SceneCharacters>().ActualizarEscenaPersonajes(name, "guardar");
   });
@@ -84,7 +94,7 @@ void SceneProps::CrearDragables(const std::string& categoria) {
     const std::string frame = categoria + "_" + std::to_string(*index);
     platform::log("Resources/Sprites/texto/" + frame);
     showFrame(*box, frame);
-    storeOnTyping(*box);
+    followTyping(*box);
     juego.part<SceneCharacters>().ActualizarEscenaPersonajes(box->name(), "guardar");
     return;
   }
@@ -145,7 +155,7 @@ void SceneProps::colocarObjetoDragrable(const ListaDragables& objetosDragables) 
         input->setText(letra ? letra->Texto.value_or("") : "");
       showFrame(*box, letra ? letra->TipoCuadro.value_or("") : "");
       box->setLocalScale({1, 1, 1});
-      storeOnTyping(*box);
+      followTyping(*box);
       continue;
     }
     const std::string category = propCategory(name);

@@ -1,0 +1,38 @@
+// Bubble text sizing, laid out with the fonts and wrapping the text is
+// drawn with (a few short layouts per change of the text).
+#include "scene/bubble_text.h"
+
+#include <SDL.h>
+
+#include "platform/engine/text_raster.h"
+
+namespace quilmera::scene {
+
+namespace {
+
+// Made on first use and kept for the program's life: laying out needs the
+// font set, which is loaded once.
+platform::TextRaster& raster() {
+  static auto* r = new platform::TextRaster();
+  return *r;
+}
+
+// Height of the text wrapped to `width` at `size`.
+int wrappedHeight(const std::string& text, float size, float width) {
+  SDL_Surface* s = raster().render(text, static_cast<int>(size), false, platform::HAlign::Centre,
+                                   static_cast<int>(width));
+  if (s == nullptr) return 0;
+  const int h = s->h;
+  SDL_FreeSurface(s);
+  return h;
+}
+
+}  // namespace
+
+float bubbleTextSize(const std::string& text, platform::Vec2 box) {
+  for (float size : kBubbleTextSizes)
+    if (wrappedHeight(text, size, box.x) <= box.y) return size;
+  return kBubbleTextSizes[std::size(kBubbleTextSizes) - 1];
+}
+
+}  // namespace quilmera::scene
