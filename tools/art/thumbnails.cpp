@@ -32,12 +32,15 @@ struct Framing {
 };
 
 constexpr Framing kFramings[] = {
-    {"cuerpo"},       {"boca"},         {"ojos", false, "pupila"}, {"cejas"},
-    {"cachetes", true}, {"orejas", true},     {"cabelloFrente"},         {"cabelloAtras"},
-    {"camiseta"},     {"alas"},         {"gorro"},                 {"lentes"},
-    {"collar"},       {"cuernos", true},      {"zapatos"},               {"calcetines"},
-    {"cola"},         {"pantalon"},     {"sueter"},                {"vestido"},
-    {"manos", true},  {"sostener"},
+    // The face.
+    {"boca"}, {"ojos", false, "pupila"}, {"cejas"}, {"cachetes", true},
+    // The head.
+    {"orejas", true}, {"cuernos", true}, {"cabelloFrente"}, {"cabelloAtras"}, {"gorro"}, {"lentes"},
+    // The body and what it wears.
+    {"cuerpo"}, {"alas"}, {"cola"}, {"camiseta"}, {"sueter"}, {"vestido"}, {"pantalon"}, {"calcetines"},
+    {"zapatos"}, {"collar"},
+    // The hands.
+    {"manos", true}, {"sostener"},
 };
 
 // What option `index` of `set` draws, seen through its framing: for a pair
@@ -53,6 +56,7 @@ Bounds framed(const SpriteWriter& out, const std::string& set, int index, const 
   Bounds left = opaqueBounds(probe.surface(), mid);
   return left.x1 >= mid - 1 ? whole : left;
 }
+
 struct Option {
   std::string set;
   int index;
