@@ -8,7 +8,7 @@ POWER_ROUNDS ?= 300
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run demo install test bench bench-gif bench-startup window-tour fuzz tsan sheets clean crash-test
+.PHONY: deps configure build run demo install test bench bench-drawing bench-gif bench-startup window-tour fuzz tsan sheets clean crash-test
 
 deps:
 	@./tools/install-deps
@@ -47,6 +47,10 @@ bench: build
 bench-gif: build
 	@./tools/install-deps --gif-bench
 	./bench/gif-bench $(BUILD)
+
+# Editor frames in the window and turned props, each beside SDL2's own renderer.
+bench-drawing: build
+	./bench/drawing-figures $(BUILD)
 
 # Start-up time in a real window under Xvfb beside a bare SDL window program.
 bench-startup: build

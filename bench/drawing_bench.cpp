@@ -14,7 +14,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -107,12 +109,13 @@ struct SdlItem {
 };
 
 // The scenes above as SDL draws them: textures made once from the same
-// sprites and texts (linear filtering, alpha blending), rects from the
-// same scene-to-screen view.
+// sprites (scaled to the size shown) and texts, linear filtering, alpha
+// blending, rects from the same scene-to-screen view.
 struct SdlScene {
   SDL_Renderer* renderer = nullptr;
   std::vector<SdlPtr<SDL_Texture>> textures;
   std::vector<SdlItem> items;
+  std::map<std::tuple<const Sprite*, int, int>, SDL_Texture*> prepared;  // per sprite and shown size
 
   SDL_Texture* texture(SDL_Surface* s) {
     textures.emplace_back(SDL_CreateTextureFromSurface(renderer, s));
@@ -125,7 +128,6 @@ struct SdlScene {
       const SceneObject& o = *root.child(i);
       const Image* img = o.get<Image>();
       if (!img) continue;
-      SDL_Texture* t = texture(img->sprite()->surface());
       const Affine2 m = view * root.localToParent() * o.localToParent();
       // The rect unturned about the same centre, and the turn of the map.
       const Vec2 centre = m.apply({0, 0});
@@ -134,6 +136,13 @@ struct SdlScene {
       const int w = static_cast<int>(std::lround(r.w * sx)), h = static_cast<int>(std::lround(r.h * sy));
       const SDL_Rect rect{static_cast<int>(std::lround(centre.x)) - w / 2,
                           engine.renderer().fit().height - static_cast<int>(std::lround(centre.y)) - h / 2, w, h};
+      // Prepared at the size shown, as our cached copies are: SDL only blends (and turns).
+      SDL_Texture*& t = prepared[{img->sprite().get(), w, h}];
+      if (!t) {
+        SdlPtr<SDL_Surface> scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_SoftStretchLinear(img->sprite()->surface(), nullptr, scaled.get(), nullptr);
+        t = texture(scaled.get());
+      }
       const bool mirrored = m.a * m.d - m.b * m.c < 0;
       const double angle = -std::atan2(m.b, mirrored ? -m.a : m.a) * 180.0 / 3.14159265358979;
       items.push_back({t, rect, img->colour(), angle, mirrored});

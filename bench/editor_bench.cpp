@@ -169,7 +169,6 @@ void BM_WindowEditorFrame(benchmark::State& state) {
     r.frames(1);
   }
   state.SetLabel(mode == 0 ? "idle" : mode == 1 ? "dressing" : "scrolling");
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 // CPU of the whole process: the window's renderer may work on threads of its own.
 BENCHMARK(BM_WindowEditorFrame)

@@ -105,7 +105,6 @@ void sceneFrames(benchmark::State& state, bool window) {
     if (r.dragged->worldPosition().x == start.x) state.SkipWithError("the drag did not move the character");
   }
   state.SetLabel(std::string(window ? "window 540x960, " : "headless 1080x1920 drawn, ") + (drag ? "drag" : "idle"));
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_SceneFrame(benchmark::State& state) { sceneFrames(state, false); }

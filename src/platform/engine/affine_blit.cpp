@@ -2,6 +2,7 @@
 // portable inner loops compute the same integers.
 #include "platform/engine/affine_blit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -87,12 +88,14 @@ void spanSse2(const Span& s) {
   const __m128i offU = _mm_set_epi32(3 * s.du, 2 * s.du, s.du, 0), offV = _mm_set_epi32(3 * s.dv, 2 * s.dv, s.dv, 0);
   std::int32_t u = s.u, v = s.v;
   int i = 0;
+  // Tap offsets as u + v × stride in one multiply-add: both halves are below 32768.
+  const __m128i rowAndOne = _mm_set1_epi32(s.stride << 16 | 1), upper = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
   for (; i + 4 <= s.count; i += 4, u += 4 * s.du, v += 4 * s.dv) {
-    const std::uint32_t* p[4];
-    for (int k = 0; k < 4; ++k) {
-      const std::int32_t uk = u + k * s.du, vk = v + k * s.dv;
-      p[k] = s.src + (vk >> 16) * s.stride + (uk >> 16);
-    }
+    const __m128i us = _mm_add_epi32(_mm_set1_epi32(u), offU), vs = _mm_add_epi32(_mm_set1_epi32(v), offV);
+    const __m128i at = _mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(us, 16), _mm_and_si128(vs, upper)), rowAndOne);
+    const std::uint32_t* p[4] = {s.src + _mm_cvtsi128_si32(at), s.src + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 1)),
+                                 s.src + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 2)),
+                                 s.src + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 3))};
     const auto pairs = [&](int row, __m128i& left, __m128i& right) {
       const auto pair = [&](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p[k] + row)); };
       const __m128i x01 = _mm_unpacklo_epi32(pair(0), pair(1)), x23 = _mm_unpacklo_epi32(pair(2), pair(3));
@@ -102,13 +105,14 @@ void spanSse2(const Span& s) {
     __m128i t00, t01, t10, t11;
     pairs(0, t00, t01);
     pairs(s.stride, t10, t11);
-    const __m128i us = _mm_add_epi32(_mm_set1_epi32(u), offU), vs = _mm_add_epi32(_mm_set1_epi32(v), offV);
+    // Four clear samples leave the frame as it is.
+    const __m128i any = _mm_or_si128(_mm_or_si128(t00, t01), _mm_or_si128(t10, t11));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xFFFF) continue;
     const __m128i fx = _mm_and_si128(_mm_srli_epi32(us, 8), byte), fy = _mm_and_si128(_mm_srli_epi32(vs, 8), byte);
     const __m128i wx = Quad::both(fx), gx = Quad::both(_mm_sub_epi32(full, fx));
     const __m128i wy = Quad::both(fy), gy = Quad::both(_mm_sub_epi32(full, fy));
     const __m128i px = q.lerp(q.lerp(t00, t10, gy, wy), q.lerp(t01, t11, gy, wy), gx, wx);
     const __m128i a = _mm_srli_epi32(px, 24);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) == 0xFFFF) continue;
     auto* d = reinterpret_cast<__m128i*>(s.dst + i);
     const __m128i under = _mm_loadu_si128(d);
     const __m128i inv = Quad::both(_mm_sub_epi32(full, a));
@@ -119,6 +123,14 @@ void spanSse2(const Span& s) {
   spanPortable({s.src, s.stride, s.dst + i, s.count - i, u, v, s.du, s.dv});
 }
 #endif
+
+void drawSpan(const Span& s, BlitPath path) {
+#if defined(__SSE2__)
+  if (path == BlitPath::Fastest) return spanSse2(s);
+#endif
+  (void)path;
+  spanPortable(s);
+}
 
 // True when a 16.16 coordinate's two taps lie inside [0, size) bordered pixels.
 inline bool inside(std::int64_t c, int size) { return c >= 0 && c < static_cast<std::int64_t>(size - 1) * kOne; }
@@ -176,20 +188,11 @@ void affineBlit(const SDL_Surface& picture, SDL_Surface& frame, const Affine2& p
     while (xs <= xe && !holds(xs)) ++xs;
     while (xe >= xs && !holds(xe)) --xe;
     if (xe < xs) continue;
-    Span s{src, stride,
-           reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(frame.pixels) + y * frame.pitch) + xs,
-           xe - xs + 1,
-           static_cast<std::int32_t>(baseU + std::int64_t(xs - base) * stepU),
-           static_cast<std::int32_t>(baseV + std::int64_t(xs - base) * stepV),
-           stepU,
-           stepV};
-#if defined(__SSE2__)
-    if (path == BlitPath::Fastest) {
-      spanSse2(s);
-      continue;
-    }
-#endif
-    spanPortable(s);
+    drawSpan({src, stride,
+              reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(frame.pixels) + y * frame.pitch) + xs,
+              xe - xs + 1, static_cast<std::int32_t>(baseU + std::int64_t(xs - base) * stepU),
+              static_cast<std::int32_t>(baseV + std::int64_t(xs - base) * stepV), stepU, stepV},
+             path);
   }
 }
 
