@@ -66,16 +66,16 @@ window-tour: build
 sheets: build
 	cmake --build $(BUILD) --target sheets
 
-# The threaded parts under ThreadSanitizer: the GIF encoder's worker pool,
-# the posted-call hand-over, background scene loads, and 100 GIFs recorded
-# and saved in a row.
+# The whole suite under ThreadSanitizer (unit tests and the driver scripts,
+# whose program is the instrumented one), then 100 GIFs recorded and saved in
+# a row. tools/tsan.supp lists the libraries' own locks it does not report,
+# each with its reason; any other report fails the run.
+TSAN_ENV = TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tools/tsan.supp"
 tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILMERA_SANITIZE=thread -DQUILMERA_BENCH=OFF
-	cmake --build $(TSAN_BUILD) -j $(JOBS) --target gif_tests media_tests platform_engine_tests platform_scenes_tests
-	TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tests/gif_tests
-	TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tests/platform_engine_tests --gtest_filter='Post.*:Scenes.*'
-	TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tests/platform_scenes_tests --gtest_filter='BackgroundLoad*'
-	TSAN_OPTIONS=halt_on_error=1 QUILMERA_RECORDING_ROUNDS=100 $(TSAN_BUILD)/tests/media_tests --gtest_filter='Recording*'
+	cmake --build $(TSAN_BUILD) -j $(JOBS)
+	$(TSAN_ENV) ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS)
+	$(TSAN_ENV) QUILMERA_RECORDING_ROUNDS=100 $(TSAN_BUILD)/tests/media_tests --gtest_filter='Recording*'
 
 fuzz:
 	@./tools/install-deps --fuzz

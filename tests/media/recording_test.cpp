@@ -1,7 +1,8 @@
 // Record and Recorder on a small headless screen: GIFs saved one after the
 // other, and a file that cannot be written reported on the label while the
 // next recording still saves. QUILMERA_RECORDING_ROUNDS sets how many GIFs
-// are saved in a row (the thread-sanitizer run saves 100).
+// are saved in a row (the thread-sanitizer run saves 100). An encoder gate
+// held back, released, and held while its recorder goes.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "media/encoder_gate.h"
 #include "media/record.h"
 #include "media/recorder.h"
 #include "platform/engine/engine.h"
@@ -116,6 +118,29 @@ TEST_F(RecordingTest, AFileThatCannotBeWrittenIsReportedAndTheNextRecordingSaves
   recordFor(4.2);
   EXPECT_EQ(runUntilLabel(kSaved), kSaved);
   EXPECT_EQ(std::distance(fs::directory_iterator(gifFolder()), fs::directory_iterator()), 1);
+}
+
+// A held gate keeps the encoder from starting, whatever the time; releasing
+// it lets the GIF through. A recorder that goes while its gate is held still
+// writes the GIF it was given (no hang, nothing dropped).
+TEST_F(RecordingTest, AHeldGateKeepsTheGifBackAndARecorderThatGoesStillWritesIt) {
+  EncoderGate gate;
+  gate.hold();
+  makeScene();
+  recorder->setEncoderGate(&gate);
+  recordFor(4.2);
+  for (int i = 0; i < 120; ++i) engine->runFrame(1.0 / 60);
+  EXPECT_NE(label->text(), kSaved);
+  EXPECT_FALSE(fs::exists(gifFolder()) && !fs::is_empty(gifFolder()));
+  gate.release();
+  EXPECT_EQ(runUntilLabel(kSaved), kSaved);
+
+  gate.hold();
+  services->clock().advance(2);
+  recordFor(4.2);
+  for (int i = 0; i < 60; ++i) engine->runFrame(1.0 / 60);  // the frames are cut, the encoder waits
+  engine.reset();
+  EXPECT_EQ(std::distance(fs::directory_iterator(gifFolder()), fs::directory_iterator()), 2);
 }
 
 }  // namespace

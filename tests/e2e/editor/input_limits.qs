@@ -1,0 +1,17 @@
+# The bio's fields take at most as many characters as fit them (names 40,
+# the summary 200, counted in characters, not bytes): a longer text typed or
+# pasted keeps its start, and the bio shows and stores that much.
+load Editor
+frames 1
+press tienda/Card/btnClose
+wait 1
+press btnMenu
+press btnMenuBio
+type InputName "MikaMikaMikaMikaMikaMikaMikaMikaMikaMikaMikaMikaMikaMikaMika"
+expect text InputName is "MikaMikaMikaMikaMikaMikaMikaMikaMikaMika"
+type InputSummary "éééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééé"
+expect text InputSummary is "éééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééé"
+press btnGuardarBio
+wait 1
+press btnOcultar
+expect text bio/txtBio is "MikaMikaMikaMikaMikaMikaMikaMikaMikaMika\néééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééééé\n"
