@@ -6,10 +6,12 @@
 
 #include "catalogue/sprites.h"
 #include "editor/category_model.h"
+#include "editor/control_botones.h"
 #include "editor/scene_access.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/text_input.h"
+#include "platform/engine/toggle.h"
 #include "platform/system/log.h"
 #include "scene/bubble_text.h"
 #include "scene/scene_characters.h"
@@ -68,6 +70,19 @@ void followTyping(SceneObject& textBox) {
   });
 }
 
+platform::Toggle* deleteToggle() {
+  SceneObject* bar = ControlBotones::instance ? ControlBotones::instance->botonesMulti.get() : nullptr;
+  SceneObject* toggle = bar ? bar->findDescendant("tgDelete") : nullptr;
+  return toggle ? toggle->get<platform::Toggle>() : nullptr;
+}
+
+// A text box's field takes taps only outside the delete mode.
+void followDeleteMode(SceneObject& textBox) {
+  const platform::Toggle* toggle = deleteToggle();
+  if (auto* input = textBox.getInChildren<platform::TextInput>(true))
+    input->setInteractable(toggle == nullptr || !toggle->isOn());
+}
+
 // The picture prop's category as its stored sprite name tells it.
 std::string propCategory(std::string_view name) {
   if (contains(name, "animal")) return "animal";
@@ -95,6 +110,7 @@ void SceneProps::CrearDragables(const std::string& categoria) {
     platform::log("Resources/Sprites/texto/" + frame);
     showFrame(*box, frame);
     followTyping(*box);
+    followDeleteMode(*box);
     juego.part<SceneCharacters>().ActualizarEscenaPersonajes(box->name(), "guardar");
     return;
   }
@@ -156,6 +172,7 @@ void SceneProps::colocarObjetoDragrable(const ListaDragables& objetosDragables) 
       showFrame(*box, letra ? letra->TipoCuadro.value_or("") : "");
       box->setLocalScale({1, 1, 1});
       followTyping(*box);
+      followDeleteMode(*box);
       continue;
     }
     const std::string category = propCategory(name);
@@ -175,6 +192,17 @@ void SceneProps::colocarObjetoDragrable(const ListaDragables& objetosDragables) 
     if (prop == nullptr) continue;
     if (auto* image = editor::imageOf(prop)) image->setSprite(sprite);
   }
+}
+
+void SceneProps::afterStart() {
+  platform::Toggle* toggle = deleteToggle();
+  if (toggle == nullptr) return;
+  toggle->addHandler([engine = controller().engine()](bool) {
+    ControlJuego* juego = sceneController(*engine);
+    if (SceneObject* props = juego ? juego->ObjetosDrag.get() : nullptr)
+      for (const auto& child : props->children())
+        if (contains(child->name(), kTextoDrag)) followDeleteMode(*child);
+  });
 }
 
 }  // namespace quilmera::scene

@@ -23,6 +23,10 @@ class SceneProps : public ControllerPart {
   void agregarObjetoDragrable();
   // Empties the props container and places the list's props and text boxes.
   void colocarObjetoDragrable(const ListaDragables& objetosDragables);
+
+  // While the delete mode is on, the text boxes' fields let taps through to
+  // the box, so a tap on the text deletes the box as on any prop.
+  void afterStart() override;
 };
 
 }  // namespace quilmera::scene

@@ -67,6 +67,10 @@ toggle tgDelete on
 tap 540 1190
 expect count ObjetoDrag is 2
 expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>100</X>\n    <Y>40</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
+# A tap on a text box's text deletes the box too: in the delete mode its
+# field does not take the tap.
+tap 640 1000
+expect count TextoDrag is 1
 toggle tgDelete off
 # Stored names land in their category: "comida_4", an "animal", and a name
 # with neither "animal" nor "comida" is an "extra"; "comida" + "Compra" + "_4" reads
