@@ -5,6 +5,7 @@
 
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
+#include "editor/fitted_text.h"
 #include "editor/picture_taker.h"
 #include "editor/scene_access.h"
 #include "editor/store_action.h"
@@ -37,6 +38,17 @@ std::string bioText(const Personaje& p) {
   line("Dislikes: ", p.Disgustos);
   line("", p.Resumen);
   return text;
+}
+
+// The bio in the largest of a few sizes at which all of it fits its card
+// (the last line's break adds no line that shows).
+void showBio(platform::Label& label, std::string text) {
+  static constexpr float kSizes[] = {34, 30, 26, 24, 22, 20, 18};
+  const std::string shown = text.ends_with('\n') ? text.substr(0, text.size() - 1) : text;
+  platform::TextStyle style = label.style();
+  style.size = editor::fittedTextSize(shown, label.object().rectSize(), kSizes);
+  label.setStyle(style);
+  label.setText(std::move(text));
 }
 
 // The way back to the main menu goes through the intro controller kept from
@@ -115,7 +127,7 @@ void ControlJuego::OcultarMostrar(const std::string& tema) {
     const bool show = !editor::isShown(bio);
     if (show)
       if (SceneObject* text = bio ? bio->findDescendant("txtBio") : nullptr)
-        if (auto* label = text->get<platform::Label>()) label->setText(bioText(personaje));
+        if (auto* label = text->get<platform::Label>()) showBio(*label, bioText(personaje));
     editor::setShown(bio, show);
     SceneObject* toggle = editor::findShown(scene(), "btnOcultar");
     SceneObject* text = toggle ? toggle->findDescendant("Text") : nullptr;

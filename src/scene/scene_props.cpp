@@ -7,13 +7,13 @@
 #include "catalogue/sprites.h"
 #include "editor/category_model.h"
 #include "editor/control_botones.h"
+#include "editor/fitted_text.h"
 #include "editor/scene_access.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/text_input.h"
 #include "platform/engine/toggle.h"
 #include "platform/system/log.h"
-#include "scene/bubble_text.h"
 #include "scene/scene_characters.h"
 #include "scene/scene_controller.h"
 
@@ -49,9 +49,13 @@ void showFrame(SceneObject& textBox, const std::string& frame) {
     image->setSprite(catalogue::Sprites::of(*textBox.engine()).single(std::string(kFramesFolder) + frame));
 }
 
+// Large for a word or two, down to the size that holds the longest text a
+// bubble takes.
+constexpr float kBubbleTextSizes[] = {40, 34, 28, 24, 20, 16};
+
 void fitBubbleText(platform::TextInput& input) {
   platform::TextStyle style = input.style();
-  style.size = bubbleTextSize(input.text(), input.object().rectSize());
+  style.size = editor::fittedTextSize(input.text(), input.object().rectSize(), kBubbleTextSizes);
   if (!(style == input.style())) input.setStyle(style);
 }
 

@@ -1,12 +1,12 @@
-// Bubble text sizing, laid out with the fonts and wrapping the text is
-// drawn with (a few short layouts per change of the text).
-#include "scene/bubble_text.h"
+// Text fitting, laid out with the fonts and wrapping the text is drawn with
+// (a few short layouts per change of the text).
+#include "editor/fitted_text.h"
 
 #include <SDL.h>
 
 #include "platform/engine/text_raster.h"
 
-namespace quilmera::scene {
+namespace quilmera::editor {
 
 namespace {
 
@@ -29,10 +29,10 @@ int wrappedHeight(const std::string& text, float size, float width) {
 
 }  // namespace
 
-float bubbleTextSize(const std::string& text, platform::Vec2 box) {
-  for (float size : kBubbleTextSizes)
+float fittedTextSize(const std::string& text, platform::Vec2 box, std::span<const float> sizes) {
+  for (float size : sizes)
     if (wrappedHeight(text, size, box.x) <= box.y) return size;
-  return kBubbleTextSizes[std::size(kBubbleTextSizes) - 1];
+  return sizes.empty() ? 0 : sizes.back();
 }
 
-}  // namespace quilmera::scene
+}  // namespace quilmera::editor
