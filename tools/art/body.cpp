@@ -14,7 +14,7 @@ namespace {
 
 using namespace figure;
 
-const Rgb kSkins[] = {hex(0xffe6d6), hex(0xf9d2b8), hex(0xefbf98), hex(0xd69d74),
+const Rgb kSkins[] = {kDefaultSkin, hex(0xf9d2b8), hex(0xefbf98), hex(0xd69d74),
                       hex(0xa86e4a), hex(0x7a4a30)};
 constexpr int kSkinCount = 6;
 

@@ -41,6 +41,7 @@ inline const Rgb kSclera = hex(0xfdfbff);
 inline const Rgb kBlush = hex(0xff9fb0);
 inline const Rgb kMouthInside = hex(0xa8384a);
 inline const Rgb kTongue = hex(0xff8a98);
+inline const Rgb kDefaultSkin = hex(0xffe6d6);  // the first body, worn by default
 
 // Neutral tones of tinted parts (near-white greys, darker grey lines).
 inline const Rgb kTintFill = hex(0xf3f3f3);

@@ -29,11 +29,14 @@ struct Framing {
   bool oneSide = false;
   // A set drawn over each option (the eyes with their pupils).
   std::string_view overlay = {};
+  // Marks made for skin (translucent blush) sit on a disc of the default
+  // skin, so they read as they do on a face.
+  bool onSkin = false;
 };
 
 constexpr Framing kFramings[] = {
     // The face.
-    {"boca"}, {"ojos", false, "pupila"}, {"cejas"}, {"cachetes", true},
+    {"boca"}, {"ojos", false, "pupila"}, {"cejas"}, {"cachetes", true, {}, true},
     // The head.
     {"orejas", true}, {"cuernos", true}, {"cabelloFrente"}, {"cabelloAtras"}, {"gorro"}, {"lentes"},
     // The body and what it wears.
@@ -83,6 +86,10 @@ void drawCategory(SpriteWriter& out, const Framing& f) {
     const double k = zoom * std::sqrt(fill(b) / zoom);
     Canvas canvas(kThumbnailSize, kThumbnailSize);
     cairo_t* cr = canvas.cr();
+    if (f.onSkin)
+      fillShape(cr, [&](cairo_t* c2) {
+        ellipsePath(c2, kThumbnailSize / 2.0, kThumbnailSize / 2.0, inner / 2, inner / 2);
+      }, figure::kDefaultSkin);
     cairo_translate(cr, kThumbnailSize / 2.0, kThumbnailSize / 2.0);
     cairo_scale(cr, k, k);
     cairo_translate(cr, -(b.x0 + b.x1) / 2.0, -(b.y0 + b.y1) / 2.0);
