@@ -2,6 +2,9 @@
 // name (asking for a name or whether to overwrite first) and starts its icon;
 // the list shows a new-character entry and one entry per saved character;
 // an entry loads, deletes or (its icon) puts the character on the scene.
+#include <string>
+#include <string_view>
+
 #include "editor/category_model.h"
 #include "editor/code_wired_buttons.h"
 #include "editor/control_botones.h"
@@ -28,7 +31,16 @@ constexpr platform::BehaviourRegistry::CodeWiredButton kGalleryButtons[] = {
     {"prefabPersonajePanel", "icon"},
 };
 
-bool missing(const std::optional<std::string>& name) { return !name || name->empty(); }
+// A name without the blanks around it: a name of blanks is no name, and
+// " Ana" is not a second Ana.
+std::string trimmed(std::string_view name) {
+  constexpr std::string_view kBlanks = " \t";
+  const std::size_t first = name.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return std::string(name.substr(first, name.find_last_not_of(kBlanks) - first + 1));
+}
+
+bool missing(const std::optional<std::string>& name) { return !name || trimmed(*name).empty(); }
 
 platform::TextInput* textInput(SceneObject* o) { return o ? o->get<platform::TextInput>() : nullptr; }
 
@@ -44,6 +56,7 @@ void bindToController(SceneObject* button, SceneObject& controller, const char* 
 const editor::CodeWiredButtons editor::kGalleryButtonsWiredByCode = kGalleryButtons;
 
 void ControlJuego::askToSave() {
+  if (personaje.Name) personaje.Name = trimmed(*personaje.Name);
   if (missing(personaje.Name)) {
     PonerTextoPanel("panelConfirmar", "ARE YOU SURE?", "give your character a name:", "btnConfirmar",
                     [this] { guardarPersonaje(false); }, true);
@@ -61,7 +74,7 @@ void ControlJuego::askToSave() {
 
 void ControlJuego::guardarPersonaje(bool overr) {
   platform::TextInput* input = textInput(inputNombre.get());
-  if (missing(personaje.Name) && input && !input->text().empty()) personaje.Name = input->text();
+  if (missing(personaje.Name) && input && !trimmed(input->text()).empty()) personaje.Name = trimmed(input->text());
   if (missing(personaje.Name)) {
     if (SceneObject* text = panelConfirmar ? panelConfirmar->findDescendant("texto2") : nullptr)
       editor::setLabelText(text, "Empty names are not allowed");

@@ -20,9 +20,14 @@ press btnConfirmar
 expect text panelConfirmar/Card/Panel/texto2 is "Empty names are not allowed"
 expect shown panelConfirmar is shown
 expect character "" is absent
+# A name of blanks is empty too, and blanks around a name are dropped.
+type inputNombre "   "
+press btnConfirmar
+expect text panelConfirmar/Card/Panel/texto2 is "Empty names are not allowed"
+expect character "   " is absent
 # A name saves the character at once; its icon comes 2 seconds later. Left
 # before that, the list shows the entry with a placeholder picture.
-type inputNombre Ana
+type inputNombre "  Ana "
 press btnConfirmar
 expect shown panelConfirmar is hidden
 expect shown inputNombre is hidden
