@@ -557,6 +557,9 @@ struct Renderer::Impl {
       const int x = st.hAlign == HAlign::Left ? box.x0 : st.hAlign == HAlign::Right ? box.x1 : (box.x0 + box.x1) / 2;
       return {x, y, x, y + lh};
     }
+    // Text under half a pixel tall (an object scaled to nothing, as a popup
+    // before it grows) shows nothing; the smallest font would draw specks.
+    if (st.size * scale < 0.5f) return {box.x0, box.y0, box.x0, box.y1};
     // Only what can show is laid out: text placed over the box is seen at
     // most across the box and the clip beside it, and no glyph is narrower
     // than a tenth of the size.

@@ -193,6 +193,22 @@ TEST_F(Drawing, LabelDrawsTextInItsColour) {
   EXPECT_GT(red, 30);
 }
 
+// A label scaled to nothing (a popup before it grows) draws nothing at all.
+TEST_F(Drawing, ALabelScaledToNothingDrawsNothing) {
+  engine.renderer().clearColour = {1, 1, 1, 1};
+  SceneObject& o = engine.scenes().createRoot("L");
+  o.setSize({1000, 400});
+  o.setLocalScale({0, 0, 1});
+  Label& l = o.add<Label>();
+  TextStyle st;
+  st.size = 200;
+  st.colour = {1, 0, 0, 1};
+  l.setStyle(st);
+  l.setText("+0");
+  const Bitmap b = engine.readScreen();
+  for (std::size_t i = 0; i < b.rgba.size(); ++i) ASSERT_EQ(b.rgba[i], 255) << "byte " << i;
+}
+
 TEST(Grid, PlacesChildrenInCreationOrderRowsFirst) {
   Engine engine;
   SceneObject& g = engine.scenes().createRoot("Grid");
