@@ -18,8 +18,8 @@ platform::TextRaster& raster() {
 }
 
 // Height of the text wrapped to `width` at `size`.
-int wrappedHeight(const std::string& text, float size, float width) {
-  SDL_Surface* s = raster().render(text, static_cast<int>(size), false, platform::HAlign::Centre,
+int wrappedHeight(const std::string& text, float size, float width, bool bold) {
+  SDL_Surface* s = raster().render(text, static_cast<int>(size), bold, platform::HAlign::Centre,
                                    static_cast<int>(width));
   if (s == nullptr) return 0;
   const int h = s->h;
@@ -29,10 +29,17 @@ int wrappedHeight(const std::string& text, float size, float width) {
 
 }  // namespace
 
-float fittedTextSize(const std::string& text, platform::Vec2 box, std::span<const float> sizes) {
+float fittedTextSize(const std::string& text, platform::Vec2 box, std::span<const float> sizes, bool bold) {
+  if (sizes.empty()) return 0;
+  // Most texts are one line that fits at the first size: measuring it is
+  // cheaper than laying it out wrapped.
+  const int first = static_cast<int>(sizes.front());
+  if (text.find('\n') == std::string::npos && raster().measure(text, first, bold) <= box.x &&
+      raster().lineHeight(first, bold) <= box.y)
+    return sizes.front();
   for (float size : sizes)
-    if (wrappedHeight(text, size, box.x) <= box.y) return size;
-  return sizes.empty() ? 0 : sizes.back();
+    if (wrappedHeight(text, size, box.x, bold) <= box.y) return size;
+  return sizes.back();
 }
 
 }  // namespace quilmera::editor

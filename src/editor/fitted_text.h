@@ -12,7 +12,7 @@
 namespace quilmera::editor {
 
 // The first size of `sizes` (largest first, reference-screen units) at
-// which `text` fits `box`, else the last.
-float fittedTextSize(const std::string& text, platform::Vec2 box, std::span<const float> sizes);
+// which `text`, in bold or not, fits `box`, else the last.
+float fittedTextSize(const std::string& text, platform::Vec2 box, std::span<const float> sizes, bool bold = false);
 
 }  // namespace quilmera::editor
