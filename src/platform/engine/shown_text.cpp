@@ -59,6 +59,14 @@ std::string shownText(std::string_view text, const ShownTextLimits& limits) {
   out.reserve(std::min(text.size(), limits.total * 4));
   std::size_t line = 1, column = 0, kept = 0;
   std::size_t i = 0;
+  // The next \n and \r at or after i, found with memchr and kept, so that
+  // skipping many overlong lines reads the text once.
+  std::size_t nextLf = 0, nextCr = 0;
+  const auto nextBreak = [&] {
+    if (nextLf != std::string_view::npos && nextLf < i) nextLf = text.find('\n', i);
+    if (nextCr != std::string_view::npos && nextCr < i) nextCr = text.find('\r', i);
+    return std::min(nextLf, nextCr);
+  };
   while (i < text.size() && kept < limits.total) {
     auto [cp, len] = decode(text, i);
     if (isLineBreak(cp)) {
@@ -75,7 +83,7 @@ std::string shownText(std::string_view text, const ShownTextLimits& limits) {
         ++line, column = 0;
       } else {
         // The rest of this line lies past the box; go on at its break.
-        const std::size_t next = text.find_first_of("\r\n", i);
+        const std::size_t next = nextBreak();
         if (next == std::string_view::npos) break;
         i = next;
         continue;

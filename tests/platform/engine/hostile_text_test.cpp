@@ -40,6 +40,8 @@ TEST(ShownText, KeepsWhatCanShowAsValidUtf8) {
       {"paragraph separators count", "a\u2029b\u2028c", {.lines = 2, .perLine = 9}, "a\u2029b"},
       {"unwrapped: a long line is cut, the next kept", "abcdefg\nhi", {.lines = 2, .perLine = 3, .wrapped = false},
        "abc\nhi"},
+      {"unwrapped: each long line cut at its own break", "abcdef\rghijk\nlm", {.lines = 3, .perLine = 3, .wrapped = false},
+       "abc\rghi\nlm"},
       {"never inside a character", "ééééé", {.lines = 1, .perLine = 2}, "éé"},
       {"four-byte characters", "😀😀😀", {.lines = 1, .perLine = 2}, "😀😀"},
       {"the total cap", "abcdefghij", {.lines = 9, .perLine = 9, .total = 4}, "abcd"},
