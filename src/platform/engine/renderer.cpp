@@ -4,6 +4,10 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -74,28 +78,57 @@ std::uint32_t tintedWhite(const std::uint8_t tint[4]) {
   return (a << 24) | (channel(tint[0]) << 16) | (channel(tint[1]) << 8) | channel(tint[2]);
 }
 
+// n premultiplied pixels over opaque frame pixels; the frame stays opaque.
+void overRow(const std::uint32_t* s, std::uint32_t* d, int n) {
+  int x = 0;
+#if defined(__SSE2__)
+  // Four at a time with the arithmetic below: two channels in the 16-bit
+  // halves of a lane keep every product under 65536.
+  const __m128i low = _mm_set1_epi32(0x00FF00FF), green = _mm_set1_epi32(0x0000FF00);
+  const __m128i colour = _mm_set1_epi32(0x00FFFFFF), opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i full = _mm_set1_epi32(256), zero = _mm_setzero_si128();
+  for (; x + 4 <= n; x += 4) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+    const __m128i a = _mm_srli_epi32(p, 24);
+    const __m128i clear = _mm_cmpeq_epi32(a, zero);
+    const int clearMask = _mm_movemask_epi8(clear);
+    if (clearMask == 0xFFFF) continue;
+    auto* to = reinterpret_cast<__m128i*>(d + x);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_set1_epi32(255))) == 0xFFFF) {
+      _mm_storeu_si128(to, p);
+      continue;
+    }
+    const __m128i q = _mm_loadu_si128(to);
+    const __m128i inv = _mm_sub_epi32(full, a);
+    const __m128i weight = _mm_or_si128(inv, _mm_slli_epi32(inv, 16));
+    const __m128i rb = _mm_and_si128(_mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(q, low), weight), 8), low);
+    const __m128i g = _mm_and_si128(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(q, 8), low), weight), green);
+    const __m128i out = _mm_or_si128(_mm_add_epi32(_mm_and_si128(p, colour), _mm_add_epi32(rb, g)), opaque);
+    _mm_storeu_si128(to, _mm_or_si128(_mm_and_si128(clear, q), _mm_andnot_si128(clear, out)));
+  }
+#endif
+  for (; x < n; ++x) {
+    const std::uint32_t p = s[x];
+    const std::uint32_t a = p >> 24;
+    if (a == 0) continue;
+    if (a == 255) {
+      d[x] = p;
+      continue;
+    }
+    const std::uint32_t inv = 256 - a;
+    const std::uint32_t q = d[x];
+    const std::uint32_t rb = (((q & 0x00FF00FFu) * inv) >> 8) & 0x00FF00FFu;
+    const std::uint32_t g = (((q & 0x0000FF00u) * inv) >> 8) & 0x0000FF00u;
+    d[x] = 0xFF000000u | ((p & 0x00FFFFFFu) + rb + g);
+  }
+}
+
 // Premultiplied source over the frame at (dx, dy), inside clip.
 void blend(SDL_Surface* src, SDL_Surface* frame, int dx, int dy, const PixelBox& clip) {
   const int x0 = std::max(dx, clip.x0), x1 = std::min(dx + src->w, clip.x1);
   const int y0 = std::max(dy, clip.y0), y1 = std::min(dy + src->h, clip.y1);
-  for (int y = y0; y < y1; ++y) {
-    const std::uint32_t* s = row(src, y - dy) + (x0 - dx);
-    std::uint32_t* d = row(frame, y) + x0;
-    for (int x = x0; x < x1; ++x, ++s, ++d) {
-      const std::uint32_t p = *s;
-      const std::uint32_t a = p >> 24;
-      if (a == 0) continue;
-      if (a == 255) {
-        *d = p;
-        continue;
-      }
-      const std::uint32_t inv = 256 - a;
-      const std::uint32_t q = *d;
-      const std::uint32_t rb = (((q & 0x00FF00FFu) * inv) >> 8) & 0x00FF00FFu;
-      const std::uint32_t g = (((q & 0x0000FF00u) * inv) >> 8) & 0x0000FF00u;
-      *d = 0xFF000000u | ((p & 0x00FFFFFFu) + rb + g);
-    }
-  }
+  if (x1 <= x0) return;
+  for (int y = y0; y < y1; ++y) overRow(row(src, y - dy) + (x0 - dx), row(frame, y) + x0, x1 - x0);
 }
 
 // Half size by 2 × 2 averages weighted by alpha (no dark fringes at edges).

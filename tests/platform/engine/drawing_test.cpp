@@ -173,6 +173,37 @@ TEST_F(Drawing, RedrawingOnlyTheChangedPartMatchesAFullRedraw) {
   EXPECT_EQ(gone.rgba, engine.readScreen().rgba);
 }
 
+// Every alpha over a coloured ground, in runs of each length the compositor
+// takes in one step and the rest: premultiplied over, the ground staying opaque.
+TEST(Composition, EveryAlphaIsLaidOverTheGround) {
+  auto engine = Engine::headless(1080, 1920);  // one scene unit a pixel
+  engine->renderer().clearColour = {0.2f, 0.4f, 0.6f, 1};
+  Bitmap ramp(256, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 256; ++x) {
+      std::uint8_t* p = ramp.pixel(x, y);
+      p[0] = 200, p[1] = static_cast<std::uint8_t>(y * 100), p[2] = 255, p[3] = static_cast<std::uint8_t>((x * 7 + y) % 256);
+    }
+  SceneObject& o = engine->scenes().createRoot("ramp");
+  o.setSize({256, 3});
+  o.setLocalPosition({0, 0.5f, 0});  // whole pixels: columns 412..667, rows 958..960 from the top
+  o.add<Image>().setSprite(Sprite::fromBitmap("ramp", ramp));
+  const Bitmap shot = engine->readScreen();
+  const int ground[3] = {51, 102, 153};
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const std::uint8_t* src = ramp.pixel(x, y);
+      const std::uint8_t* got = shot.pixel(412 + x, 958 + y);
+      const int a = src[3];
+      for (int c = 0; c < 3; ++c) {
+        const int premultiplied = src[c] * (a + 1) >> 8;
+        const int want = a == 0 ? ground[c] : a == 255 ? premultiplied : premultiplied + (ground[c] * (256 - a) >> 8);
+        ASSERT_EQ(got[c], want) << "alpha " << a << " channel " << c << " at " << x << "," << y;
+      }
+      ASSERT_EQ(got[3], 255);
+    }
+}
+
 TEST_F(Drawing, LabelDrawsTextInItsColour) {
   engine.renderer().clearColour = {1, 1, 1, 1};
   SceneObject& o = engine.scenes().createRoot("L");
