@@ -12,6 +12,10 @@
 
 namespace quilmera::media {
 
+namespace {
+constexpr const char* kSavedMessage = "File saved on Gallery, it might take a few minutes to show";
+}  // namespace
+
 void Record::start() {
   contando = false;
   timer = 0;
@@ -71,9 +75,14 @@ void Record::lateUpdate() {
     show(text);
   }
   if (!m_LastFile.empty()) {
-    show("File saved on Gallery, it might take a few minutes to show");
+    show(kSavedMessage);
     if (m_Recorder) m_Recorder->Pause();
     m_LastFile.clear();
+    // The message goes after a while, unless something else shows by then.
+    engine()->invokeAfter(platform::ObjectHandle(&object()), kSavedMessageSeconds, [this] {
+      auto* label = textoaMostrar ? textoaMostrar->get<platform::Label>() : nullptr;
+      if (label && label->text() == kSavedMessage) label->setText("");
+    });
   }
 }
 

@@ -16,6 +16,8 @@ class Recorder;
 class Record : public platform::BehaviourOf<Record> {
  public:
   static constexpr double kRecordingSeconds = 4;
+  // How long the saved message stays on the screen.
+  static constexpr double kSavedMessageSeconds = 5;
 
   Recorder* m_Recorder = nullptr;
   float m_Progress = 0;  // percent

@@ -64,3 +64,11 @@ await text textoaMostrar is 95.56%
 await text textoaMostrar is 97.78%
 await text textoaMostrar is "File saved on Gallery, it might take a few minutes to show"
 expect gif pictures/Dovrika/GifCapture-20260501100005.gif is frames 45 size 320x284 delay 7 loop 0
+# The saved message leaves the screen after a while; the next recording
+# counts again.
+wait 4.9
+expect text textoaMostrar is "File saved on Gallery, it might take a few minutes to show"
+wait 0.2
+expect text textoaMostrar is ""
+press btnRecord
+expect text textoaMostrar is 0
