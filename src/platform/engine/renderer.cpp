@@ -619,21 +619,18 @@ struct Renderer::Impl {
     const std::uint32_t a = argb >> 24;
     if (a == 0) return;
     const int x0 = std::max(0, b.x0), x1 = std::min(frame->w, b.x1);
+    if (x1 <= x0) return;
+    // A see-through colour is laid over like a picture: one row of it, reused.
+    if (a < 255) fillRow.assign(static_cast<std::size_t>(x1 - x0), argb);
     for (int y = std::max(0, b.y0); y < std::min(frame->h, b.y1); ++y) {
       std::uint32_t* d = row(frame.get(), y);
-      if (a == 255) {
+      if (a == 255)
         std::fill(d + x0, d + x1, argb);
-        continue;
-      }
-      const std::uint32_t inv = 256 - a;
-      for (int x = x0; x < x1; ++x) {
-        const std::uint32_t q = d[x];
-        const std::uint32_t rb = (((q & 0x00FF00FFu) * inv) >> 8) & 0x00FF00FFu;
-        const std::uint32_t g = (((q & 0x0000FF00u) * inv) >> 8) & 0x0000FF00u;
-        d[x] = 0xFF000000u | ((argb & 0x00FFFFFFu) + rb + g);
-      }
+      else
+        overRow(fillRow.data(), d + x0, x1 - x0);
     }
   }
+  std::vector<std::uint32_t> fillRow;
 
   void drawInput(const TextInput& in, const Affine2& m, const RectF& rect, const PixelBox& clip) {
     TextStyle st = in.style();
