@@ -18,6 +18,9 @@ struct TextStyle {
   VAlign vAlign = VAlign::Middle;
   bool wrap = true;
   bool bold = false;
+  // Room kept clear inside the rect on every side (reference units): text
+  // on a pill or card does not touch its edge.
+  float padding = 0;
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 

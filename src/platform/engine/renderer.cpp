@@ -25,6 +25,7 @@
 #include "platform/engine/pressed_look.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scroll_view.h"
+#include "platform/engine/text_fit.h"
 #include "platform/engine/text_input.h"
 #include "platform/engine/shown_text.h"
 #include "platform/engine/text_raster.h"
@@ -237,6 +238,7 @@ struct Renderer::Impl {
   Affine2 view{};  // scene to screen of the frame being composed
   std::size_t cachedBytes = 0;
   std::unique_ptr<TextRaster> raster;
+  TextFitter fitter;
   Renderer* owner = nullptr;
 
   TextRaster& text() {
@@ -576,12 +578,39 @@ struct Renderer::Impl {
     return s;
   }
 
-  // Draws text in a rect; returns the pixel box of the text drawn (for the caret).
+  // Draws text in a rect, set smaller where it would run past it (text_fit.h);
+  // returns the pixel box of the text drawn, and the size drawn at in `drawnSize` (for the caret).
   PixelBox drawText(const std::string& str, const TextStyle& st, Colour colour, const Affine2& m, const RectF& rect,
-                    const PixelBox& clip) {
-    const PixelBox box = toBox(m.bounds(rect));
+                    PixelBox clip, int* drawnSize = nullptr) {
+    const float pad = std::min({st.padding, rect.w / 2, rect.h / 2});
+    const PixelBox box = toBox(m.bounds({rect.x + pad, rect.y + pad, rect.w - 2 * pad, rect.h - 2 * pad}));
     const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
-    const int px = std::max(1, static_cast<int>(std::lround(st.size * scale)));
+    const int asked = std::max(1, static_cast<int>(std::lround(st.size * scale)));
+    const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
+    const int wrap = st.wrap ? std::max(1, bw) : 0;
+    // Only what can show is laid out: text placed over the box is seen at
+    // most across the box and the clip beside it, and no glyph is narrower
+    // than a tenth of the size.
+    auto shownAt = [&](int size) {
+      const int mostWidth = std::max(1, bw) + std::max(0, clip.x1 - clip.x0);
+      const int mostHeight = std::max(1, bh) + std::max(0, clip.y1 - clip.y0);
+      const int lines = mostHeight / std::max(1, text().lineHeight(size, st.bold)) + 1;
+      const std::size_t narrowest = static_cast<std::size_t>(std::max(1, size / 10));
+      return shownText(str, {.lines = static_cast<std::size_t>(lines),
+                             .perLine = static_cast<std::size_t>(st.wrap ? wrap : mostWidth) / narrowest + 1,
+                             .wrapped = st.wrap});
+    };
+    // Text under half a pixel tall (an object scaled to nothing, as a popup
+    // before it grows) shows nothing; the smallest font would draw specks.
+    if (!str.empty() && st.size * scale < 0.5f) return {box.x0, box.y0, box.x0, box.y1};
+    int px = asked;
+    if (!str.empty()) {
+      const TextFit fitted = fitter.fit(text(), shownAt(TextFitter::floorSize(asked)), st.bold, st.wrap, asked,
+                                     std::max(1, bw), std::max(1, bh));
+      px = fitted.pixelSize;
+      if (fitted.cut) clip = cut(clip, box);
+    }
+    if (drawnSize) *drawnSize = px;
     const int lh = std::max(1, text().lineHeight(px, st.bold));
     if (str.empty()) {
       const int y = st.vAlign == VAlign::Top      ? box.y0
@@ -590,29 +619,17 @@ struct Renderer::Impl {
       const int x = st.hAlign == HAlign::Left ? box.x0 : st.hAlign == HAlign::Right ? box.x1 : (box.x0 + box.x1) / 2;
       return {x, y, x, y + lh};
     }
-    // Text under half a pixel tall (an object scaled to nothing, as a popup
-    // before it grows) shows nothing; the smallest font would draw specks.
-    if (st.size * scale < 0.5f) return {box.x0, box.y0, box.x0, box.y1};
-    // Only what can show is laid out: text placed over the box is seen at
-    // most across the box and the clip beside it, and no glyph is narrower
-    // than a tenth of the size.
-    const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
     const int mostWidth = std::max(1, bw) + std::max(0, clip.x1 - clip.x0);
     const int mostHeight = std::max(1, bh) + std::max(0, clip.y1 - clip.y0);
-    const int wrap = st.wrap ? std::max(1, bw) : 0;
-    const std::size_t narrowest = static_cast<std::size_t>(std::max(1, px / 10));
-    const std::string shown =
-        shownText(str, {.lines = static_cast<std::size_t>(mostHeight / lh + 1),
-                        .perLine = static_cast<std::size_t>(st.wrap ? wrap : mostWidth) / narrowest + 1,
-                        .wrapped = st.wrap});
     SurfacePtr scratch;
-    SDL_Surface* s = preparedText(shown, st, colour, px, wrap, {0, 0, mostWidth, mostHeight}, scratch);
+    SDL_Surface* s = preparedText(shownAt(px), st, colour, px, wrap, {0, 0, mostWidth, mostHeight}, scratch);
     if (!s) return {box.x0, box.y0, box.x0, box.y1};
     const int x = st.hAlign == HAlign::Left ? box.x0 : st.hAlign == HAlign::Right ? box.x1 - s->w : box.x0 + (bw - s->w) / 2;
     const int y = st.vAlign == VAlign::Top ? box.y0 : st.vAlign == VAlign::Bottom ? box.y1 - s->h : box.y0 + (bh - s->h) / 2;
     emitBlit(s, x, y, clip, std::move(scratch));
     return {x, y, x + s->w, y + s->h};
   }
+
 
   // A premultiplied colour over a box of the frame, as blend() lays a pixel.
   void fill(const PixelBox& b, std::uint32_t argb) {
@@ -637,10 +654,9 @@ struct Renderer::Impl {
     const bool empty = in.text().empty();
     Colour c = st.colour;
     if (empty) c.a *= 0.5f;  // the placeholder is greyed
-    const PixelBox drawn = drawText(empty ? in.placeholder() : in.text(), st, c, m, rect, clip);
+    int px = 1;
+    const PixelBox drawn = drawText(empty ? in.placeholder() : in.text(), st, c, m, rect, clip, &px);
     if (!in.focused()) return;
-    const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
-    const int px = std::max(1, static_cast<int>(std::lround(st.size * scale)));
     int caretX = drawn.x0;
     if (!empty) {
       // Width of the text before the caret.
@@ -795,6 +811,7 @@ Bitmap Renderer::readAll() const { return read(0, 0, fit_.width, fit_.height); }
 void Renderer::clearCaches() {
   impl_->images.clear();
   impl_->texts.clear();
+  impl_->fitter.clear();
   impl_->masked.clear();
   impl_->cachedBytes = 0;
   impl_->previous.clear();

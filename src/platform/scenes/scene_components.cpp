@@ -1,4 +1,5 @@
 // Readers of the component elements of a scene file, one per element name.
+#include <algorithm>
 #include <map>
 
 #include "platform/engine/animator.h"
@@ -47,6 +48,7 @@ TextStyle readStyle(Attributes& a, TextStyle style) {
   if (auto v = a.get("valign", vAlign)) style.vAlign = *v;
   if (auto v = a.get("wrap", scene_values::truth)) style.wrap = *v;
   if (auto v = a.get("bold", scene_values::truth)) style.bold = *v;
+  if (auto v = a.get("padding", scene_values::number)) style.padding = std::max(0.0f, *v);
   return style;
 }
 

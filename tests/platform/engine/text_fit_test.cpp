@@ -1,0 +1,114 @@
+// Text that fits its box: long names and bios (accents, Japanese without
+// spaces, one endless word, many lines, a label that does not wrap) are set
+// smaller until they fit, so no drawn pixel lands outside the label's rect;
+// text that fits keeps the size it asks for.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/label.h"
+#include "platform/engine/text_input.h"
+
+namespace quilmera::platform {
+namespace {
+
+struct Box {
+  int x0, y0, x1, y1;  // screen pixels, rows from the top, half-open
+};
+
+// The box of every pixel that is not the white background.
+Box inked(const Bitmap& b) {
+  Box box{b.width, b.height, 0, 0};
+  for (int y = 0; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x) {
+      const std::uint8_t* p = b.pixel(x, y);
+      if (p[0] == 255 && p[1] == 255 && p[2] == 255) continue;
+      box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1), std::max(box.y1, y + 1)};
+    }
+  return box;
+}
+
+struct Case {
+  const char* what;
+  std::string text;
+  float w, h;  // the label's rect, reference units (1 unit = 1 pixel on a 1080 × 1920 screen)
+  bool wrap;
+  bool input;  // a text field rather than a label
+};
+
+std::string repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+TEST(TextFit, DrawnTextStaysInsideItsRect) {
+  const Case cases[] = {
+      {"a long English bio", repeat("Loves rainy days, strawberry cake and long walks. ", 4), 340, 260, true, false},
+      {"accents", repeat("Élodie Müller — señorita Ñandú, Zoë, Çava! ", 5), 340, 200, true, false},
+      {"Japanese without spaces", repeat("さくら桜子は抹茶とねこが大好きです。", 6), 340, 200, true, false},
+      {"one endless word", repeat("Supercalifragilistic", 12), 300, 120, true, false},
+      {"many short lines", repeat("line\n", 30), 300, 200, true, false},
+      {"a long name that does not wrap", "Maximiliana Esperanza de la Cruz", 300, 60, false, false},
+      {"a long name in a field", repeat("Anastasia ", 4), 400, 70, true, true},
+      {"a bio past the floor size", repeat("あいうえお", 200), 200, 60, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<Engine> e = Engine::headless(1080, 1920);
+    e->renderer().clearColour = {1, 1, 1, 1};
+    SceneObject& o = e->scenes().createRoot("Text");
+    o.setSize({c.w, c.h});
+    TextStyle st;
+    st.size = 40;
+    st.colour = {0.3f, 0.1f, 0.5f, 1};
+    st.wrap = c.wrap;
+    st.hAlign = HAlign::Left;
+    st.vAlign = VAlign::Top;
+    if (c.input) {
+      auto& in = o.add<TextInput>();
+      in.setStyle(st);
+      in.setText(c.text);
+    } else {
+      auto& l = o.add<Label>();
+      l.setStyle(st);
+      l.setText(c.text);
+    }
+    const Bitmap b = e->readScreen();
+    const Box rect{static_cast<int>(540 - c.w / 2), static_cast<int>(960 - c.h / 2), static_cast<int>(540 + c.w / 2),
+                   static_cast<int>(960 + c.h / 2)};
+    const Box ink = inked(b);
+    ASSERT_LT(ink.x0, ink.x1) << "nothing drawn";
+    EXPECT_GE(ink.x0, rect.x0);
+    EXPECT_GE(ink.y0, rect.y0);
+    EXPECT_LE(ink.x1, rect.x1);
+    EXPECT_LE(ink.y1, rect.y1);
+    EXPECT_TRUE(ink.x1 - ink.x0 > c.w * 0.6f || ink.y1 - ink.y0 > c.h / 2)
+        << "the text fills its rect along one side rather than shrinking to a speck";
+  }
+}
+
+TEST(TextFit, TextThatFitsKeepsItsSize) {
+  std::unique_ptr<Engine> e = Engine::headless(1080, 1920);
+  e->renderer().clearColour = {1, 1, 1, 1};
+  SceneObject& o = e->scenes().createRoot("Text");
+  TextStyle st;
+  st.size = 60;
+  auto& l = o.add<Label>();
+  l.setStyle(st);
+  l.setText("Hi Ana");
+  o.setSize({900, 400});
+  const Box roomy = inked(e->readScreen());
+  o.setSize({300, 90});  // still room for it
+  const Box snug = inked(e->readScreen());
+  EXPECT_EQ(roomy.x1 - roomy.x0, snug.x1 - snug.x0);
+  EXPECT_EQ(roomy.y1 - roomy.y0, snug.y1 - snug.y0);
+  o.setSize({120, 90});  // too narrow: wraps to two lines, too tall: smaller
+  const Box narrow = inked(e->readScreen());
+  EXPECT_LT(narrow.x1 - narrow.x0, roomy.x1 - roomy.x0);
+  EXPECT_LE(narrow.y1 - narrow.y0, 90);
+}
+
+}  // namespace
+}  // namespace quilmera::platform
