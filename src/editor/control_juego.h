@@ -166,6 +166,11 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   // --- menu commands and small handlers
   void cambioMenu(const std::string& valorReal);
   void OcultarMostrar(const std::string& tema);
+  // Shows or hides the bio card beside the figure; its toggle names what a
+  // press does next.
+  void showBioCard(bool show);
+  // While the bio card is shown, it shows the bio of the character edited now.
+  void refreshBio();
   void MostrarOpciones();
   void MostrarMenu();
   void capturarImagen();

@@ -84,6 +84,7 @@ void ControlJuego::reestablecerPersonaje() {
   personaje.Disgustos.reset();
   personaje.Edad.reset();
   personaje.Resumen.reset();
+  refreshBio();
   raise(&ControllerPart::characterReset);
 }
 

@@ -163,6 +163,7 @@ void ControlJuego::cargarPersonaje(const std::string& nombrePersonaje) {
   } else {
     platform::log("no stored character \"" + nombrePersonaje + "\": the editor keeps the default look");
   }
+  refreshBio();
   closeOpenPanel();
   raise(&ControllerPart::editorCharacterOpened);
 }
@@ -210,6 +211,7 @@ void ControlJuego::guardarBio() {
   personaje.Gustos = field("InputLikes");
   personaje.Disgustos = field("InputDislikes");
   personaje.Resumen = field("InputSummary");
+  refreshBio();
   cerrar();
 }
 

@@ -103,6 +103,8 @@ void ControlJuego::cambioMenu(const std::string& valorReal) {
 }
 
 void ControlJuego::enterSceneMode() {
+  // The card belongs beside the figure being edited; the scene has no toggle for it.
+  if (editor::isShown(bio)) showBioCard(false);
   if (editor::isShown(panelConfirmacion)) {
     SceneObject* close = panelConfirmacion->findDescendant("btnCerrar");
     auto* button = close ? close->get<platform::Button>() : nullptr;
@@ -124,17 +126,24 @@ void ControlJuego::enterSceneMode() {
 void ControlJuego::OcultarMostrar(const std::string& tema) {
   sonidoClick();
   if (tema == "Bio") {
-    const bool show = !editor::isShown(bio);
-    if (show)
-      if (SceneObject* text = bio ? bio->findDescendant("txtBio") : nullptr)
-        if (auto* label = text->get<platform::Label>()) showBio(*label, bioText(personaje));
-    editor::setShown(bio, show);
-    SceneObject* toggle = editor::findShown(scene(), "btnOcultar");
-    SceneObject* text = toggle ? toggle->findDescendant("Text") : nullptr;
-    if (auto* label = text ? text->get<platform::Label>() : nullptr) label->setText(show ? "HIDE" : "SHOW");
+    showBioCard(!editor::isShown(bio));
   } else if (tema == "pantallaCompleta") {
     MostrarOpciones();
   }
+}
+
+void ControlJuego::showBioCard(bool show) {
+  editor::setShown(bio, show);
+  refreshBio();
+  SceneObject* toggle = editor::findShown(scene(), "btnOcultar");
+  SceneObject* text = toggle ? toggle->findDescendant("Text") : nullptr;
+  if (auto* label = text ? text->get<platform::Label>() : nullptr) label->setText(show ? "HIDE" : "SHOW");
+}
+
+void ControlJuego::refreshBio() {
+  if (!editor::isShown(bio)) return;
+  if (SceneObject* text = bio->findDescendant("txtBio"))
+    if (auto* label = text->get<platform::Label>()) showBio(*label, bioText(personaje));
 }
 
 void ControlJuego::MostrarOpciones() {
