@@ -605,8 +605,7 @@ struct Renderer::Impl {
     if (!str.empty() && st.size * scale < 0.5f) return {box.x0, box.y0, box.x0, box.y1};
     int px = asked;
     if (!str.empty()) {
-      const TextFit fitted = fitter.fit(text(), shownAt(TextFitter::floorSize(asked)), st.bold, st.wrap, asked,
-                                     std::max(1, bw), std::max(1, bh));
+      const TextFit fitted = fitter.fit(text(), shownAt, st.bold, st.wrap, asked, std::max(1, bw), std::max(1, bh));
       px = fitted.pixelSize;
       if (fitted.cut) clip = cut(clip, box);
     }

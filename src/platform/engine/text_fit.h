@@ -6,6 +6,7 @@
 // scene sets it (its glyphs fit; only the line's spacing does not).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -25,11 +26,13 @@ struct TextFit {
 
 class TextFitter {
  public:
-  // The size to draw `text` at (asked for: `pixelSize`) in a box of
-  // boxW × boxH pixels, wrapped at boxW when `wrap`. `text` is what can show
-  // at the floor size (shown_text.h), so a huge text costs what shows.
-  // Remembered per text, style and box, so an unchanged label costs a lookup.
-  TextFit fit(TextRaster& raster, const std::string& text, bool bold, bool wrap, int pixelSize, int boxW, int boxH);
+  // The size to draw a text at (asked for: `pixelSize`) in a box of
+  // boxW × boxH pixels, wrapped at boxW when `wrap`. `shownAt(size)` gives
+  // the part of the text that can show at a size (shown_text.h), so a huge
+  // text costs what shows. Remembered per text, style and box, so an
+  // unchanged label costs a lookup.
+  TextFit fit(TextRaster& raster, const std::function<std::string(int)>& shownAt, bool bold, bool wrap, int pixelSize,
+              int boxW, int boxH);
   void clear() { fits_.clear(); }
   // The floor size for text asked at `pixelSize`.
   static int floorSize(int pixelSize);
