@@ -9,13 +9,11 @@
 #include "editor/code_wired_buttons.h"
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
-#include "editor/fitted_text.h"
 #include "editor/picture_taker.h"
 #include "editor/scene_access.h"
 #include "editor/store_action.h"
 #include "platform/engine/click_binding.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/label.h"
 #include "platform/engine/text_input.h"
 #include "platform/system/log.h"
 
@@ -45,18 +43,6 @@ std::string trimmed(std::string_view name) {
 bool missing(const std::optional<std::string>& name) { return !name || trimmed(*name).empty(); }
 
 platform::TextInput* textInput(SceneObject* o) { return o ? o->get<platform::TextInput>() : nullptr; }
-
-// An entry's name in the largest of a few sizes at which it fits its label,
-// so a long name stays clear of the entry's buttons.
-void showName(SceneObject* text, const std::string& name) {
-  static constexpr float kSizes[] = {30, 26, 22, 18};
-  auto* label = text ? text->get<platform::Label>() : nullptr;
-  if (label == nullptr) return;
-  platform::TextStyle style = label->style();
-  style.size = editor::fittedTextSize(name, text->rectSize(), kSizes, style.bold);
-  label->setStyle(style);
-  label->setText(name);
-}
 
 // Binds a button of an entry to a ControlJuego method, as data, so the
 // method may belong to a module built on the editor ("CargarPersonajeMulti").
@@ -142,7 +128,7 @@ void ControlJuego::cargarPersonajes() {
   for (const std::string& name : names) {
     SceneObject& entry = scene().instantiate(*prefabPersonajePanel.get(), content);
     entry.setName(name + "Panel");
-    showName(entry.findDescendant("txtNombre"), name);
+    editor::setLabelText(entry.findDescendant("txtNombre"), name);
     SceneObject* icon = entry.findDescendant("icon");
     if (auto* image = editor::imageOf(icon); image && taker) image->setSprite(taker->colocarIcono(name));
     bindToController(entry.findDescendant("btnCargar"), object(), "cargarPersonaje", name);

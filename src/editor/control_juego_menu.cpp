@@ -5,7 +5,6 @@
 
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
-#include "editor/fitted_text.h"
 #include "editor/picture_taker.h"
 #include "editor/scene_access.h"
 #include "editor/store_action.h"
@@ -38,17 +37,6 @@ std::string bioText(const Personaje& p) {
   line("Dislikes: ", p.Disgustos);
   line("", p.Resumen);
   return text;
-}
-
-// The bio in the largest of a few sizes at which all of it fits its card
-// (the last line's break adds no line that shows).
-void showBio(platform::Label& label, std::string text) {
-  static constexpr float kSizes[] = {34, 30, 26, 24, 22, 20, 18};
-  const std::string shown = text.ends_with('\n') ? text.substr(0, text.size() - 1) : text;
-  platform::TextStyle style = label.style();
-  style.size = editor::fittedTextSize(shown, label.object().rectSize(), kSizes);
-  label.setStyle(style);
-  label.setText(std::move(text));
 }
 
 // The way back to the main menu goes through the intro controller kept from
@@ -143,7 +131,7 @@ void ControlJuego::showBioCard(bool show) {
 void ControlJuego::refreshBio() {
   if (!editor::isShown(bio)) return;
   if (SceneObject* text = bio->findDescendant("txtBio"))
-    if (auto* label = text->get<platform::Label>()) showBio(*label, bioText(personaje));
+    if (auto* label = text->get<platform::Label>()) label->setText(bioText(personaje));
 }
 
 void ControlJuego::MostrarOpciones() {

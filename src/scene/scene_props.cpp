@@ -7,7 +7,6 @@
 #include "catalogue/sprites.h"
 #include "editor/category_model.h"
 #include "editor/control_botones.h"
-#include "editor/fitted_text.h"
 #include "editor/scene_access.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/physics.h"
@@ -49,26 +48,13 @@ void showFrame(SceneObject& textBox, const std::string& frame) {
     image->setSprite(catalogue::Sprites::of(*textBox.engine()).single(std::string(kFramesFolder) + frame));
 }
 
-// Large for a word or two, down to the size that holds the longest text a
-// bubble takes.
-constexpr float kBubbleTextSizes[] = {40, 34, 28, 24, 20, 16};
-
-void fitBubbleText(platform::TextInput& input) {
-  platform::TextStyle style = input.style();
-  style.size = editor::fittedTextSize(input.text(), input.object().rectSize(), kBubbleTextSizes);
-  if (!(style == input.style())) input.setStyle(style);
-}
-
 // Keeps the props layer stored as the box's text changes, so nothing typed
-// waits for a drag to be kept, and the text sized to its frame. Set after
-// the box got its stored text.
+// waits for a drag to be kept. Set after the box got its stored text.
 void followTyping(SceneObject& textBox) {
   auto* input = textBox.getInChildren<platform::TextInput>(true);
   platform::Engine* engine = textBox.engine();
   if (input == nullptr || engine == nullptr) return;
-  fitBubbleText(*input);
-  input->setOnChanged([input, engine, name = textBox.name()](const std::string&) {
-    fitBubbleText(*input);
+  input->setOnChanged([engine, name = textBox.name()](const std::string&) {
     if (ControlJuego* juego = sceneController(*engine))
       juego->part<SceneCharacters>().ActualizarEscenaPersonajes(name, "guardar");
   });
