@@ -22,7 +22,9 @@ Status FileSceneBuild::prepare(std::stop_token stop) {
     return fail(e.what());
   }
   const std::vector<std::string> paths = assets_.sprite ? spritePathsOf(*document_) : std::vector<std::string>{};
-  work_ = paths.size() + objectCount(*document_);
+  // One step more than the objects: the components and references read after
+  // the last object, so the load is not all done before it can still fail.
+  work_ = paths.size() + objectCount(*document_) + 1;
   for (const std::string& path : paths) {
     if (stop.stop_requested()) return {};
     sprites_.emplace(path, assets_.sprite(path));
@@ -36,7 +38,7 @@ Result<bool> FileSceneBuild::buildSome(const BuildSlice& slice) {
     if (!builder_) builder_ = std::make_unique<SceneBuilder>(*document_, registry_, buildWith_);
     const std::size_t before = builder_->objectsBuilt();
     const bool complete = builder_->buildSome(slice.maxObjects, slice.deadline);
-    done_ += builder_->objectsBuilt() - before;
+    done_ += builder_->objectsBuilt() - before + (complete ? 1 : 0);
     return complete;
   } catch (const SceneFileError& e) {
     return fail(e.what());

@@ -145,6 +145,9 @@ TEST_F(BackgroundLoadTest, AFaultyFileFailsTheLoadAtOnceOrInTheBackgroundWithIts
   write("Faulty", "<scene name=\"Faulty\">\n<object name=\"A\">\n<wobble/>\n</object>\n</scene>\n");
   write("Torn", "<scene name=\"Torn\">\n<object name=\"A\">\n");
   for (const char* name : {"Faulty", "Torn"}) {
+    // One object a frame: the faulty component is read in the frame after its
+    // object, and the load must not look built (0.9) before that.
+    engine->scenes().setRepeatableLoads(true, 1);
     // Loaded at once, the failure comes back to the caller with its line.
     const Status atOnce = engine->scenes().loadScene(name);
     ASSERT_FALSE(atOnce) << name;
