@@ -6,6 +6,7 @@
 #include "platform/engine/sound_source.h"
 #include "platform/resources/resource_store.h"
 #include "platform/services/services.h"
+#include "shell/sound_settings.h"
 
 namespace quilmera::shell {
 
@@ -15,9 +16,12 @@ constexpr const char* kSoundOnSprite = "botones_24";
 bool showsSoundOn(const platform::SpritePtr& sprite) { return sprite && sprite->name() == kSoundOnSprite; }
 }  // namespace
 
+const char* CambiarImgBtn::targetHolder() const {
+  return object().name() == "btn_Click" ? "ControlJuego" : "introController";
+}
+
 platform::SoundSource* CambiarImgBtn::target() const {
-  const char* name = object().name() == "btn_Click" ? "ControlJuego" : "introController";
-  platform::SceneObject* holder = engine()->scenes().find(name);
+  platform::SceneObject* holder = engine()->scenes().find(targetHolder());
   return holder ? holder->get<platform::SoundSource>() : nullptr;
 }
 
@@ -35,6 +39,7 @@ void CambiarImgBtn::CambiarImagen() {
       engine()->services().resources().load(showsSoundOn(image->sprite()) ? spOff : spOn);
   if (platform::SoundSource* sound = target()) sound->setMute(!showsSoundOn(next));
   image->setSprite(next);
+  keepMuted(*engine(), targetHolder(), !showsSoundOn(next));
 }
 
 }  // namespace quilmera::shell

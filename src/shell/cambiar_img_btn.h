@@ -1,6 +1,7 @@
 // CambiarImgBtn: a sound toggle button. Its picture says whether the sound is
 // on ("botones_24") or off; pressing it swaps the picture and mutes or unmutes
-// the click sounds (when the button is "btn_Click") or the background music.
+// the click sounds (when the button is "btn_Click") or the background music,
+// and keeps the choice (sound_settings.h).
 #pragma once
 
 #include <string>
@@ -25,6 +26,8 @@ class CambiarImgBtn : public platform::BehaviourOf<CambiarImgBtn> {
   void CambiarImagen();
 
  private:
+  // The scene object whose sound it switches.
+  const char* targetHolder() const;
   platform::SoundSource* target() const;
 };
 

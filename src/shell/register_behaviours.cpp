@@ -6,6 +6,7 @@
 #include "shell/intro_script.h"
 #include "shell/loading.h"
 #include "shell/manejador_url.h"
+#include "shell/sound_settings.h"
 #include "shell/start_script.h"
 #include "shell/tap_animation.h"
 
@@ -38,6 +39,7 @@ void registerBehaviours(platform::BehaviourRegistry& registry) {
       .field("spOn", &CambiarImgBtn::spOn)
       .field("spOff", &CambiarImgBtn::spOff)
       .method("CambiarImagen", &CambiarImgBtn::CambiarImagen);
+  registry.add<SoundSettings>("SoundSettings");
   registry.add<TapAnimation>("TapAnimation");
   registry.add<DestroyAnimation>("DestroyAnimation").field("state", &DestroyAnimation::state);
 }
