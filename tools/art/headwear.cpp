@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quilmera::art {
 namespace {
@@ -272,6 +273,9 @@ EarFit earFit(int hat) {
   }
 }
 
+// How far under a covering hat's edge and past its sides its room reaches.
+constexpr int kRoomBelowEdge = 24, kRoomBesideEdge = 24;
+
 // A hat's ear room: where the ears worn under it are hidden. A covering hat
 // hides everything above its lower edge in its columns, on both sides (so a
 // tilted beret or a visor still holds both ears); a hat over the ears hides
@@ -287,14 +291,28 @@ void drawEarRoom(int hat, Canvas& c) {
   const int ss = cairo_image_surface_get_stride(drawn.surface()), ds = cairo_image_surface_get_stride(c.surface());
   auto alpha = [&](int x, int y) { return src[y * ss + x * 4 + 3]; };  // ARGB32, little-endian
   const bool cover = earFit(hat) == EarFit::Cover;
+  std::vector<unsigned char> room(static_cast<std::size_t>(w) * h);
+  auto at = [&](int x, int y) -> unsigned char& { return room[static_cast<std::size_t>(y) * w + x]; };
   for (int x = 0; x < w; ++x) {
-    unsigned char below = 0;  // the most opaque hat pixel at or below, in this column or its mirror
+    unsigned char most = 0;  // the most opaque hat pixel at or below, in this column or its mirror
     for (int y = h - 1; y >= 0; --y) {
       unsigned char a = alpha(x, y);
       if (cover) a = std::max(a, alpha(w - 1 - x, y));
-      below = cover ? std::max(below, a) : a;
-      auto* p = reinterpret_cast<std::uint32_t*>(dst + y * ds) + x;
-      *p = std::uint32_t(below) * 0x01010101u;  // premultiplied white
+      most = cover ? std::max(most, a) : a;
+      at(x, y) = most;
+    }
+  }
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      unsigned char k = at(x, y);
+      // A covering hat also holds the ears' base just under its edge and
+      // ears that lean out a little past its sides.
+      if (cover) {
+        const int ry = std::max(0, y - kRoomBelowEdge);
+        for (int dx = -kRoomBesideEdge; dx <= kRoomBesideEdge; ++dx)
+          if (x + dx >= 0 && x + dx < w) k = std::max(k, at(x + dx, ry));
+      }
+      reinterpret_cast<std::uint32_t*>(dst + y * ds)[x] = std::uint32_t(k) * 0x01010101u;  // premultiplied white
     }
   }
   cairo_surface_mark_dirty(c.surface());
