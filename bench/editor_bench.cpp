@@ -149,6 +149,37 @@ void BM_HeadlessShotAfterDressing(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessShotAfterDressing)->Unit(benchmark::kMillisecond);
 
+// The figure redrawn whole at a scale that holds still (its copies cached),
+// against the figure rescaled every frame, back and forth between 1× and 1.5×
+// (its copies made for the frame only). The copy cache's size before and
+// after says whether memory stays flat.
+void BM_RescaledFigure(benchmark::State& state) {
+  EditorRun& r = run();
+  platform::SceneObject* figure = r.engine->scenes().find("personaje");
+  if (figure == nullptr) {
+    state.SkipWithError("no figure in the editor scene");
+    return;
+  }
+  const bool rescaled = state.range(0) == 1;
+  const platform::Vec3 scale = figure->localScale();
+  r.engine->drawNow();
+  const double before = static_cast<double>(r.engine->renderer().copyBytes()) / (1 << 20);
+  int n = 0;
+  for (auto _ : state) {
+    const int step = n++ % 100;
+    const float k = rescaled ? 1 + 0.01f * (step <= 50 ? step : 100 - step) : 1;
+    figure->setLocalScale({scale.x * k, scale.y * k, 1});
+    r.frames(1);
+    if (!rescaled) r.engine->renderer().invalidate();
+    r.engine->drawNow();
+  }
+  figure->setLocalScale(scale);
+  state.counters["copies_MiB_before"] = before;
+  state.counters["copies_MiB_after"] = static_cast<double>(r.engine->renderer().copyBytes()) / (1 << 20);
+  state.SetLabel(rescaled ? "rescaled every frame" : "scale held, whole frame recomposed");
+}
+BENCHMARK(BM_RescaledFigure)->Arg(0)->Arg(1)->ArgNames({"rescaled"})->Unit(benchmark::kMillisecond);
+
 // Window frames: "idle" changes nothing, "dressing" puts on another option
 // every frame, "scrolling" moves the options grid every frame.
 void BM_WindowEditorFrame(benchmark::State& state) {

@@ -9,17 +9,11 @@
 
 #include <SDL2/SDL.h>
 
-#include <memory>
-
 #include "platform/engine/geometry.h"
 #include "platform/engine/pixel_box.h"
+#include "platform/engine/surface_ptr.h"
 
 namespace quilmera::platform {
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // A w × h picture inside a one-pixel transparent border: (w + 2) × (h + 2)
 // ARGB8888, all zero. `interior` views the w × h picture itself (no pixels of

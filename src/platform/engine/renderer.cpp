@@ -1,5 +1,5 @@
 // Software compositor: scene tree → ARGB frame, with cached scaled/tinted
-// sprites and texts, and frame reuse while the scene is unchanged.
+// sprites and texts (kept within a budget), and frame reuse while the scene is unchanged.
 #include "platform/engine/renderer.h"
 
 #include <SDL2/SDL.h>
@@ -18,6 +18,7 @@
 
 #include "platform/engine/affine_blit.h"
 #include "platform/engine/button.h"
+#include "platform/engine/copy_cache.h"
 #include "platform/engine/image.h"
 #include "platform/engine/image_mask.h"
 #include "platform/engine/label.h"
@@ -39,8 +40,6 @@ constexpr std::size_t kMaxDamageBoxes = 4;
 
 namespace {
 
-constexpr std::size_t kCacheBudget = 512u << 20;  // bytes of cached pixels before a purge
-
 std::uint8_t to8(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 SDL_Surface* newArgb(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
@@ -49,25 +48,29 @@ std::uint32_t* row(SDL_Surface* s, int y) {
   return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
 }
 
-// Multiplies by the tint and premultiplies alpha, in place, optionally flipping.
+// One row of tintPremultiply, read backwards when flipped. Without branches
+// (a transparent pixel comes out 0 all the same), so it vectorises.
+template <bool kFlipX>
+void tintRow(const std::uint32_t* __restrict s, std::uint32_t* __restrict d, int w, std::uint32_t tr,
+             std::uint32_t tg, std::uint32_t tb, std::uint32_t ta) {
+  for (int x = 0; x < w; ++x) {
+    const std::uint32_t p = s[kFlipX ? w - 1 - x : x];
+    const std::uint32_t a = ((p >> 24) * ta) >> 8;
+    const std::uint32_t r = ((((p >> 16) & 255) * tr) >> 8) * (a + 1) >> 8;
+    const std::uint32_t g = ((((p >> 8) & 255) * tg) >> 8) * (a + 1) >> 8;
+    const std::uint32_t b = (((p & 255) * tb) >> 8) * (a + 1) >> 8;
+    d[x] = (a << 24) | (r << 16) | (g << 8) | b;
+  }
+}
+
+// Multiplies by the tint and premultiplies alpha, optionally flipping.
 void tintPremultiply(SDL_Surface* src, SDL_Surface* dst, std::uint8_t tint[4], bool flipX, bool flipY) {
   const int w = dst->w, h = dst->h;
   const std::uint32_t tr = tint[0] + 1, tg = tint[1] + 1, tb = tint[2] + 1, ta = tint[3] + 1;
   for (int y = 0; y < h; ++y) {
     const std::uint32_t* s = row(src, flipY ? h - 1 - y : y);
-    std::uint32_t* d = row(dst, y);
-    for (int x = 0; x < w; ++x) {
-      const std::uint32_t p = s[flipX ? w - 1 - x : x];
-      const std::uint32_t a = ((p >> 24) * ta) >> 8;
-      if (a == 0) {
-        d[x] = 0;
-        continue;
-      }
-      const std::uint32_t r = ((((p >> 16) & 255) * tr) >> 8) * (a + 1) >> 8;
-      const std::uint32_t g = ((((p >> 8) & 255) * tg) >> 8) * (a + 1) >> 8;
-      const std::uint32_t b = (((p & 255) * tb) >> 8) * (a + 1) >> 8;
-      d[x] = (a << 24) | (r << 16) | (g << 8) | b;
-    }
+    if (flipX) tintRow<true>(s, row(dst, y), w, tr, tg, tb, ta);
+    else tintRow<false>(s, row(dst, y), w, tr, tg, tb, ta);
   }
 }
 
@@ -224,19 +227,31 @@ struct DrawCmd {
 struct Renderer::Impl {
   std::vector<DrawCmd> list, previous;
   std::vector<SurfacePtr> keep, keepPrevious;  // uncached surfaces the lists point at
-  unsigned long long generation = 0, previousGeneration = 0;
   SurfacePtr frame;
   unsigned long long drawnRevision = 0;
   Affine2 drawnView{};
   bool valid = false;
-  std::unordered_map<ImageKey, SurfacePtr, ImageKeyHash> images;
+  CopyCache<ImageKey, ImageKeyHash> images{Renderer::kCopyBudget};
   // Turned draws of the frame being built and of the last one: a turn drawn
   // in two frames running holds still, and only then is its copy kept.
   std::unordered_set<ImageKey, ImageKeyHash> turnsNow, turnsBefore;
-  std::unordered_map<std::string, SurfacePtr> texts;
-  std::unordered_map<MaskedKey, SurfacePtr, MaskedKeyHash> masked;
+  CopyCache<std::string> texts{Renderer::kTextBudget};
+  // Masked copies are keyed by the image copies they were made from, so they
+  // are made only from kept copies and all go when any image copy goes.
+  CopyCache<MaskedKey, MaskedKeyHash> masked{Renderer::kCopyBudget};
   Affine2 view{};  // scene to screen of the frame being composed
-  std::size_t cachedBytes = 0;
+  // The size each image was last drawn at, and when it last changed (in
+  // composed frames): an image whose size changed in the last few frames is
+  // being resized, and its copies are made for the frame only instead of
+  // filling the cache with sizes that are not shown again.
+  struct SizeTrack {
+    int w, h;
+    unsigned long long changed, seen;
+    bool moved;
+  };
+  static constexpr unsigned long long kStillFrames = 3;
+  std::unordered_map<const void*, SizeTrack> sizes;
+  unsigned long long composing = 0;
   std::unique_ptr<TextRaster> raster;
   TextFitter fitter;
   Renderer* owner = nullptr;
@@ -246,19 +261,22 @@ struct Renderer::Impl {
     return *raster;
   }
 
-  void account(SDL_Surface* s) {
-    cachedBytes += static_cast<std::size_t>(s->pitch) * s->h;
-    if (cachedBytes > kCacheBudget) {
-      // Surfaces of the frame being built stay alive in `keep` until it is drawn.
-      for (auto& [k, v] : images) keep.push_back(std::move(v));
-      for (auto& [k, v] : texts) keep.push_back(std::move(v));
-      for (auto& [k, v] : masked) keep.push_back(std::move(v));
-      images.clear();
-      texts.clear();
-      masked.clear();
-      cachedBytes = 0;
-      ++generation;
-    }
+  // Whether what `drawer` (an image or a mask) draws now at w × h has changed
+  // its size in the last few frames.
+  bool resizing(const void* drawer, int w, int h) {
+    auto [it, fresh] = sizes.try_emplace(drawer, SizeTrack{w, h, composing, composing, false});
+    SizeTrack& t = it->second;
+    t.seen = composing;
+    if (fresh) return false;
+    if (t.w != w || t.h != h) t = {w, h, composing, composing, true};
+    return t.moved && composing - t.changed < kStillFrames;
+  }
+
+  // Forgets the sizes of images not drawn for a while (gone or hidden).
+  void forgetOldSizes() {
+    constexpr unsigned long long kForgetAfter = 256;
+    if (composing % kForgetAfter != 0) return;
+    std::erase_if(sizes, [&](const auto& entry) { return composing - entry.second.seen > kForgetAfter; });
   }
 
   PixelBox toBox(const RectF& r) const {
@@ -269,28 +287,31 @@ struct Renderer::Impl {
 
   SDL_Surface* cached(const ImageKey& key) {
     if (!owner->useCaches) return nullptr;
-    auto it = images.find(key);
-    if (it == images.end()) return nullptr;
-    ++owner->stats_.cacheHits;
-    return it->second.get();
+    SDL_Surface* hit = images.find(key);
+    if (hit) ++owner->stats_.cacheHits;
+    return hit;
   }
 
-  // Keeps a made copy in the cache (or, without caches, until the frame is drawn).
-  SDL_Surface* keepCopy(const ImageKey& key, SurfacePtr copy, SurfacePtr& scratch) {
-    if (!owner->useCaches) {
+  // Keeps a made copy in the cache, or until the frame is drawn: without
+  // caches, for a size that is changing, and when it exceeds the budget.
+  SDL_Surface* keepCopy(const ImageKey& key, SurfacePtr copy, SurfacePtr& scratch, bool forFrameOnly = false) {
+    if (!owner->useCaches || forFrameOnly || surfaceBytes(*copy) > images.budget()) {
       scratch = std::move(copy);
       return scratch.get();
     }
-    SDL_Surface* raw = copy.get();
-    images.emplace(key, std::move(copy));
-    account(raw);
+    // Copies dropped from the cache stay alive while this frame's list is drawn.
+    const std::size_t kept = keep.size();
+    SDL_Surface* raw = images.put(key, std::move(copy), keep);
+    if (keep.size() != kept) masked.dropAll(keep);
     return raw;
   }
 
   // The sprite scaled to w × h, tinted, flipped, premultiplied: cached or made now.
-  SDL_Surface* prepared(const Sprite& sprite, int w, int h, std::uint8_t tint[4], bool flipX, bool flipY,
-                        SurfacePtr& scratch) {
+  // `drawer` (the image or mask) tells a size that changes from one that holds.
+  SDL_Surface* prepared(const void* drawer, const Sprite& sprite, int w, int h, std::uint8_t tint[4], bool flipX,
+                        bool flipY, SurfacePtr& scratch) {
     ImageKey key{ImageKey::Scaled, sprite.id(), w, h, packTint(tint), flipX, flipY};
+    const bool changing = resizing(drawer, w, h);
     if (SDL_Surface* hit = cached(key)) return hit;
     ++owner->stats_.cacheMisses;
     SurfacePtr scaled(newArgb(w, h));
@@ -313,7 +334,7 @@ struct Renderer::Impl {
     SurfacePtr out(newArgb(w, h));
     if (!out) return nullptr;
     tintPremultiply(scaled.get(), out.get(), tint, flipX, flipY);
-    return keepCopy(key, std::move(out), scratch);
+    return keepCopy(key, std::move(out), scratch, changing);
   }
 
   // The sprite halved `level` times, tinted and premultiplied inside a
@@ -438,7 +459,7 @@ struct Renderer::Impl {
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return place;
     std::uint8_t white[4] = {255, 255, 255, 255};
     SurfacePtr scratch;
-    place.coverage = prepared(*mask->sprite(), w, h, white, fm.a < 0, fm.d < 0, scratch);
+    place.coverage = prepared(mask, *mask->sprite(), w, h, white, fm.a < 0, fm.d < 0, scratch);
     place.x = box.x0, place.y = box.y0;
     if (scratch) keep.push_back(std::move(scratch));
     return place;
@@ -448,23 +469,21 @@ struct Renderer::Impl {
   SDL_Surface* maskedPicture(SDL_Surface* s, int x, int y, const MaskPlacement& mask, SurfacePtr& scratch) {
     const MaskedKey key{s, mask.coverage, mask.x - x, mask.y - y, mask.inverted};
     if (owner->useCaches) {
-      auto it = masked.find(key);
-      if (it != masked.end()) {
+      if (SDL_Surface* hit = masked.find(key)) {
         ++owner->stats_.cacheHits;
-        return it->second.get();
+        return hit;
       }
     }
     ++owner->stats_.cacheMisses;
     SurfacePtr out(maskedCopy(s, x, y, mask));
     if (!out) return nullptr;
-    if (!owner->useCaches) {
+    // A copy made for the frame only (or one made from it) may share its
+    // address with a later copy: only what is made from kept copies is kept.
+    if (!owner->useCaches || !images.holds(s) || !images.holds(mask.coverage)) {
       scratch = std::move(out);
       return scratch.get();
     }
-    SDL_Surface* raw = out.get();
-    masked.emplace(key, std::move(out));
-    account(raw);
-    return raw;
+    return masked.put(key, std::move(out), keep);
   }
 
   void drawImage(const Image& img, const Affine2& m, const PixelBox& outerClip, float shade,
@@ -501,7 +520,7 @@ struct Renderer::Impl {
       }
       SurfacePtr scratch;
       // Screen y runs up while rows run down: a positive d keeps the sprite upright.
-      SDL_Surface* s = prepared(*sprite, w, h, tint, m.a < 0, m.d < 0, scratch);
+      SDL_Surface* s = prepared(&img, *sprite, w, h, tint, m.a < 0, m.d < 0, scratch);
       if (s && through) {
         SurfacePtr maskedScratch;
         s = maskedPicture(s, box.x0, box.y0, *through, maskedScratch);
@@ -555,10 +574,9 @@ struct Renderer::Impl {
                             std::to_string(to8(colour.g)) + ',' + std::to_string(to8(colour.b)) + ',' +
                             std::to_string(to8(colour.a)) + '|' + str;
     if (owner->useCaches) {
-      auto it = texts.find(key);
-      if (it != texts.end()) {
+      if (SDL_Surface* hit = texts.find(key)) {
         ++owner->stats_.cacheHits;
-        return it->second.get();
+        return hit;
       }
     }
     ++owner->stats_.cacheMisses;
@@ -568,14 +586,11 @@ struct Renderer::Impl {
     if (!out) return nullptr;
     std::uint8_t tint[4] = {to8(colour.r), to8(colour.g), to8(colour.b), to8(colour.a)};
     tintPremultiply(raw.get(), out.get(), tint, false, false);
-    if (!owner->useCaches) {
+    if (!owner->useCaches || surfaceBytes(*out) > texts.budget()) {
       scratch = std::move(out);
       return scratch.get();
     }
-    SDL_Surface* s = out.get();
-    texts.emplace(key, std::move(out));
-    account(s);
-    return s;
+    return texts.put(key, std::move(out), keep);
   }
 
   // Draws text in a rect, set smaller where it would run past it (text_fit.h);
@@ -730,6 +745,11 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
   d.list.clear();
   d.keep.clear();
   d.view = sceneToScreen;
+  d.images.nextFrame();
+  d.texts.nextFrame();
+  d.masked.nextFrame();
+  ++d.composing;
+  d.forgetOldSizes();
   d.turnsNow.clear();
   for (SceneObject* r : roots) d.visit(*r, sceneToScreen, screen);
   std::swap(d.turnsNow, d.turnsBefore);
@@ -738,7 +758,7 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
   // changed, kept apart while they are few (a dressed part and a mark in the
   // options panel are recomposed as two small boxes, not as the box round both).
   std::vector<PixelBox> damage{whole};
-  const bool comparable = useCaches && d.valid && sameView && d.generation == d.previousGeneration &&
+  const bool comparable = useCaches && d.valid && sameView &&
                           d.list.size() == d.previous.size();
   if (comparable) {
     damage.clear();
@@ -781,7 +801,6 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
   }
   std::swap(d.list, d.previous);
   std::swap(d.keep, d.keepPrevious);
-  d.previousGeneration = d.generation;
   d.valid = true;
   d.drawnRevision = rev;
   d.drawnView = sceneToScreen;
@@ -807,12 +826,14 @@ Bitmap Renderer::read(int x, int y, int w, int h) const {
 
 Bitmap Renderer::readAll() const { return read(0, 0, fit_.width, fit_.height); }
 
+std::size_t Renderer::copyBytes() const { return impl_->images.bytes(); }
+std::size_t Renderer::textBytes() const { return impl_->texts.bytes(); }
+
 void Renderer::clearCaches() {
   impl_->images.clear();
   impl_->texts.clear();
   impl_->fitter.clear();
   impl_->masked.clear();
-  impl_->cachedBytes = 0;
   impl_->previous.clear();
   impl_->keepPrevious.clear();
   impl_->valid = false;

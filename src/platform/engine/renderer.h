@@ -6,6 +6,7 @@
 // SDL's (accelerated where available) renderer.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,15 @@ class Renderer {
   const std::vector<PixelBox>& lastChanged() const { return changed_; }
   // Drops cached scaled/tinted sprites and texts (memory pressure, tests).
   void clearCaches();
+
+  // Pixel bytes the kept copies may hold: scaled and tinted sprites, and
+  // rendered texts. The least recently used go first; a frame that needs more
+  // keeps its own copies until the next one.
+  static constexpr std::size_t kCopyBudget = 32u << 20;
+  static constexpr std::size_t kTextBudget = 4u << 20;
+  // Pixel bytes they hold now.
+  std::size_t copyBytes() const;
+  std::size_t textBytes() const;
 
  private:
   struct Impl;
