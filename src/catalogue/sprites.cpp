@@ -1,4 +1,4 @@
-// The packaged sprites by path, set and option name, and the sets warmed at start.
+// The packaged sprites by path, set and option name, and what is decoded ahead.
 #include "catalogue/sprites.h"
 
 #include "catalogue/button_pictures.h"
@@ -50,6 +50,10 @@ platform::SpritePtr Sprites::thumbnail(std::string_view categoria, std::string_v
 
 platform::SpritePtr Sprites::empty() const { return store_.load(kEmptySprite); }
 
-void Sprites::warmOptionSets() const { store_.warmInBackground(optionSetPaths()); }
+void Sprites::warmFirstScreens() const { store_.warmInBackground({std::string(kButtonsSetPath)}); }
+
+void Sprites::warm(std::vector<platform::SpritePtr> pictures) const {
+  store_.decodeInBackground(std::move(pictures));
+}
 
 }  // namespace quilmera::catalogue

@@ -3,8 +3,8 @@
 // through here, by resource path (single sprites and whole sets), by set and
 // index (obtenerSprite), by an option's name in its category's folder, and an
 // option's tile thumbnail beside it.
-// It also holds what the program warms at start: the option sets of every
-// part category, the prop sets and the button pictures.
+// It also says what is decoded ahead on the background thread: the category
+// buttons' pictures at start, an options panel's sets when it opens.
 #pragma once
 
 #include <array>
@@ -52,9 +52,12 @@ class Sprites {
   // The transparent sprite that shows nothing.
   platform::SpritePtr empty() const;
 
-  // Loads every option set on a background thread, so the first panel that
-  // shows one does not wait for the disk.
-  void warmOptionSets() const;
+  // Decodes the category buttons' pictures on the background thread, so the
+  // editor's first frame does not wait for them.
+  void warmFirstScreens() const;
+  // Decodes these pictures on the background thread, in order (replacing
+  // any warming under way): an options panel's tiles ahead of a scroll.
+  void warm(std::vector<platform::SpritePtr> pictures) const;
 
  private:
   platform::ResourceStore& store_;

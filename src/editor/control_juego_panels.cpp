@@ -2,6 +2,7 @@
 // options panel exists; its grid is named "PANEL" + category and tagged
 // "panel", which is how the other commands learn the active category.
 #include <cstddef>
+#include <vector>
 
 #include "catalogue/button_pictures.h"
 #include "catalogue/editor_icons.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/button.h"
 #include "platform/engine/click_binding.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/image.h"
 #include "platform/system/log.h"
 
 namespace quilmera {
@@ -49,6 +51,13 @@ platform::Button* prepareItemButton(SceneObject& slot, const std::string& name, 
     image->setFitContent(!thumbnail);
   }
   return item->get<platform::Button>();
+}
+
+// The pictures of the tiles below `o`, in panel order.
+void tilePictures(const SceneObject& o, std::vector<platform::SpritePtr>& pictures) {
+  if (const auto* image = o.get<platform::Image>(); image && image->sprite() && !image->sprite()->hasPixels())
+    pictures.push_back(image->sprite());
+  for (std::size_t i = 0; i < o.childCount(); ++i) tilePictures(*o.child(i), pictures);
 }
 
 }  // namespace
@@ -121,6 +130,10 @@ void ControlJuego::cargarElementosTema(const std::string& categoria) {
     for (std::size_t i = 0; i < second.size(); ++i) ponerElementoTema(c, static_cast<int>(i), true, second[i]);
   }
   fillingGrid_.reset();
+  // Tiles are decoded when first drawn; the rest ahead of a scroll, in panel order.
+  std::vector<platform::SpritePtr> tiles;
+  tilePictures(*grid, tiles);
+  sprites().warm(std::move(tiles));
 }
 
 void ControlJuego::ponerElementoTema(const std::string& categoria, int i, bool compra,

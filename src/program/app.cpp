@@ -61,7 +61,7 @@ App::App(const Options& options, std::optional<std::filesystem::path> sceneFolde
   datos_ = std::make_unique<ManejadorDatos>(services_->store());
   ManejadorDatos::setInstance(datos_.get());
   pictureRequests_ = std::make_unique<PictureRequests>(services_->picker(), options);
-  catalogue::Sprites(services_->resources()).warmOptionSets();
+  catalogue::Sprites(services_->resources()).warmFirstScreens();
 
   platform::EngineOptions engineOptions;
   engineOptions.headless = options.headless;

@@ -345,6 +345,7 @@ struct Renderer::Impl {
     ++owner->stats_.cacheMisses;
     SurfacePtr reduced;
     SDL_Surface* from = sprite.surface();
+    if (!from) return nullptr;
     for (int i = 0; i < level; ++i) {
       reduced.reset(halve(from));
       if (!reduced) return nullptr;
@@ -491,7 +492,9 @@ struct Renderer::Impl {
     const SpritePtr& sprite = img.sprite();
     Colour c = img.colour();
     c.r *= shade, c.g *= shade, c.b *= shade;
-    if (!sprite || !sprite->surface() || c.a <= 0 || img.fillAmount() <= 0) return;
+    // The sprite's pixels are asked for only where it shows and has no kept
+    // copy, so a picture scrolled out of view is never decoded.
+    if (!sprite || c.a <= 0 || img.fillAmount() <= 0) return;
     const RectF dr = img.drawRect();
     if (dr.w <= 0 || dr.h <= 0 || sprite->content().w <= 0 || sprite->content().h <= 0) return;
     PixelBox clip = outerClip;

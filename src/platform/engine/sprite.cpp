@@ -30,6 +30,18 @@ Sprite::~Sprite() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
+SDL_Surface* Sprite::surface() const {
+  std::call_once(once_, [this] {
+    if (!source_) return;
+    std::optional<Bitmap> pixels = source_();
+    source_ = nullptr;
+    if (pixels && pixels->width == content_.w && pixels->height == content_.h)
+      surface_ = argbFrom(*pixels, {0, 0, content_.w, content_.h});
+    made_ = true;
+  });
+  return surface_;
+}
+
 std::shared_ptr<const Sprite> Sprite::fromTrimmed(std::string name, const Bitmap& pixels, int canvasW, int canvasH,
                                                   PixelRect content) {
   if (pixels.width < content.w || pixels.height < content.h) return nullptr;
@@ -41,6 +53,25 @@ std::shared_ptr<const Sprite> Sprite::fromTrimmed(std::string name, const Bitmap
   s->surface_ = argbFrom(pixels, {0, 0, content.w, content.h});
   s->id_ = g_nextSprite++;
   if (!s->surface_) return nullptr;
+  s->made_ = true;
+  return s;
+}
+
+std::shared_ptr<const Sprite> Sprite::deferred(std::string name, int canvasW, int canvasH, PixelRect content,
+                                               PixelSource source) {
+  return makeDeferred(std::move(name), canvasW, canvasH, content, std::move(source));
+}
+
+std::shared_ptr<Sprite> Sprite::makeDeferred(std::string name, int canvasW, int canvasH, PixelRect content,
+                                             PixelSource source) {
+  if (!source || content.w < 1 || content.h < 1) return nullptr;
+  std::shared_ptr<Sprite> s(new Sprite());
+  s->name_ = std::move(name);
+  s->canvasW_ = canvasW;
+  s->canvasH_ = canvasH;
+  s->content_ = content;
+  s->source_ = std::move(source);
+  s->id_ = g_nextSprite++;
   return s;
 }
 
@@ -51,15 +82,12 @@ std::shared_ptr<const Sprite> Sprite::fromBitmap(std::string name, const Bitmap&
 
 std::shared_ptr<const Sprite> Sprite::solidWhite(std::string name, int w, int h) {
   if (w < 1 || h < 1) return nullptr;
-  std::shared_ptr<Sprite> s(new Sprite());
-  s->name_ = std::move(name);
-  s->canvasW_ = w;
-  s->canvasH_ = h;
-  s->content_ = {0, 0, w, h};
-  s->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s->surface_) return nullptr;
-  SDL_FillRect(s->surface_, nullptr, 0xFFFFFFFFu);
-  s->id_ = g_nextSprite++;
+  // Its pixels are made only for a draw that is not a plain fill (turned).
+  std::shared_ptr<Sprite> s = makeDeferred(std::move(name), w, h, {0, 0, w, h}, [w, h] {
+    Bitmap white(w, h);
+    std::fill(white.rgba.begin(), white.rgba.end(), 255);
+    return std::optional<Bitmap>(std::move(white));
+  });
   s->solid_ = true;
   return s;
 }
@@ -87,9 +115,10 @@ std::shared_ptr<const Sprite> Sprite::fromEncoded(std::string name, const std::v
 
 Sprite::Rgba Sprite::pixelAt(int x, int y) const {
   const int cx = x - content_.x, cy = y - content_.y;
-  if (!surface_ || cx < 0 || cy < 0 || cx >= content_.w || cy >= content_.h) return {0, 0, 0, 0};
-  const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) +
-                                                           cy * surface_->pitch);
+  SDL_Surface* pixels = surface();
+  if (!pixels || cx < 0 || cy < 0 || cx >= content_.w || cy >= content_.h) return {0, 0, 0, 0};
+  const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels->pixels) +
+                                                           cy * pixels->pitch);
   const std::uint32_t p = row[cx];
   return {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p), std::uint8_t(p >> 24)};
 }

@@ -5,8 +5,9 @@
 // single path, so both reach the same picture (the same shared object while
 // cached). Paths that would leave the asset folder yield nothing.
 //
-// Loads are cached (LRU, bounded by pixel bytes) and may be warmed on a
-// background thread. load, loadAll and cachedBytes are safe from any thread,
+// A PNG is decoded when its pixels are first asked for (drawn, or warmed
+// ahead on the background thread); until then a sprite costs its header.
+// Loads are cached (LRU, bounded by the bytes of their pixels decoded). load, loadAll and cachedBytes are safe from any thread,
 // concurrently with the warming; warmInBackground, waitForWarming and
 // clearCache start or join that one thread, so they belong to a single
 // thread (the interface thread).
@@ -14,6 +15,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -29,7 +31,9 @@ namespace quilmera::platform {
 
 class ResourceStore {
  public:
-  static constexpr std::size_t kDefaultCacheBytes = 256u << 20;
+  // Room for the pictures of a few option panels besides the shown ones
+  // (every option set decoded takes about 120 MiB).
+  static constexpr std::size_t kDefaultCacheBytes = 48u << 20;
 
   explicit ResourceStore(std::filesystem::path root, std::size_t cacheBytes = kDefaultCacheBytes);
   ~ResourceStore();
@@ -41,10 +45,13 @@ class ResourceStore {
   // The whole set at `path` in set order; empty when there is none.
   std::vector<SpritePtr> loadAll(std::string_view path);
 
-  // Loads these sets into the cache on a background thread (replacing any
-  // warming still under way), so that the first panel that shows them does
-  // not wait for the disk.
+  // Loads and decodes these sets on a background thread (replacing any
+  // warming still under way), so that drawing them does not wait for the
+  // disk and the decoder.
   void warmInBackground(std::vector<std::string> setPaths);
+  // Decodes these sprites on the background thread, in order (replacing any
+  // warming still under way): the pictures a screen is about to show.
+  void decodeInBackground(std::vector<SpritePtr> sprites);
   // Waits until the background warming has finished (tests, benchmarks).
   void waitForWarming();
 
@@ -56,6 +63,8 @@ class ResourceStore {
 
  private:
   SpritePtr loadFromDisk(const std::string& folder, const std::string& name);
+  // Stops the warming under way and starts `work` on the warming thread.
+  void restartWarming(std::function<void(std::stop_token)> work);
   const SpriteManifest& manifestOf(const std::string& folder);  // needs mutex_ held
 
   std::filesystem::path root_;

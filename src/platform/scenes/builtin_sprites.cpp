@@ -73,7 +73,9 @@ SpritePtr make(std::string_view shapeText) {
   if (in.fail() || (in >> rest) || w < 1 || h < 1 || w > 4096 || h > 4096 || radius < 0) return nullptr;
   // Corners under half a pixel cut nothing away: the shape is a plain fill.
   if (std::min({radius, w / 2.0f, h / 2.0f}) < 0.5f) return Sprite::solidWhite(std::string(shapeText), w, h);
-  return Sprite::fromBitmap(std::string(shapeText), roundedRect(w, h, radius));
+  // Rasterised when first drawn: shapes of hidden panels cost nothing until shown.
+  return Sprite::deferred(std::string(shapeText), w, h, {0, 0, w, h},
+                          [w, h, radius] { return std::optional<Bitmap>(roundedRect(w, h, radius)); });
 }
 
 }  // namespace

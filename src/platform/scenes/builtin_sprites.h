@@ -1,7 +1,7 @@
 // Plain white shapes that scene files can name instead of a sprite resource,
 // to be tinted by the image's colour: "shape:rect", "shape:rounded W H R"
 // (a W × H rounded rectangle of corner radius R pixels), "shape:circle D".
-// Made once per shape text and shared.
+// Made once per shape text and shared; their pixels when first drawn.
 #pragma once
 
 #include <string_view>

@@ -144,6 +144,30 @@ TEST_F(Drawing, ScrollViewClipsItsContent) {
   expectNear(at(b, 100, 75), {0, 0, 0});
 }
 
+TEST_F(Drawing, OnlyPicturesThatShowAreMade) {
+  SceneObject& view = engine.scenes().createRoot("View");
+  view.setSize({40 * kUnit, 40 * kUnit});
+  view.add<ScrollView>();
+  const auto white = [](const char* name) {
+    return Sprite::deferred(name, 4, 4, {0, 0, 4, 4}, [] {
+      Bitmap b(4, 4);
+      std::fill(b.rgba.begin(), b.rgba.end(), 255);
+      return std::optional<Bitmap>(std::move(b));
+    });
+  };
+  SpritePtr shown = white("shown"), scrolledAway = white("away");
+  image("Shown", shown, {0, 0, 0}, {20 * kUnit, 20 * kUnit}, &view);
+  image("Away", scrolledAway, {0, 60 * kUnit, 0}, {20 * kUnit, 20 * kUnit}, &view);
+  SpritePtr fill = Sprite::solidWhite("fill", 8, 8);
+  image("Fill", fill, {0, -80 * kUnit, 0}, {20 * kUnit, 20 * kUnit});
+  Bitmap b = engine.readScreen();
+  expectNear(at(b, 100, 100), {255, 255, 255});
+  expectNear(at(b, 100, 20), {255, 255, 255});
+  EXPECT_TRUE(shown->hasPixels());
+  EXPECT_FALSE(scrolledAway->hasPixels());  // outside the viewport
+  EXPECT_FALSE(fill->hasPixels());          // drawn upright: a fill of its tint
+}
+
 TEST_F(Drawing, MissingSpriteDrawsNothingAndUnchangedFramesAreReused) {
   engine.renderer().clearColour = {0, 1, 0, 1};
   image("Empty", nullptr, {0, 0, 0}, {500, 500});

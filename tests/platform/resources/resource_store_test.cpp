@@ -133,7 +133,39 @@ TEST_F(ResourceStoreTest, BackgroundWarmingFillsTheCache) {
   store.warmInBackground({"Sprites/ojos/ojos", "Sprites/nada/nada", "../secret"});
   store.waitForWarming();
   fs::remove_all(root_ / "Sprites");
-  EXPECT_EQ(store.loadAll("Sprites/ojos/ojos").size(), 2u);
+  std::vector<SpritePtr> set = store.loadAll("Sprites/ojos/ojos");
+  ASSERT_EQ(set.size(), 2u);
+  for (const SpritePtr& s : set) EXPECT_TRUE(s->hasPixels()) << s->name();  // decoded by the warming
+  EXPECT_EQ(set[0]->pixelAt(1, 2).r, 200);
+}
+
+TEST_F(ResourceStoreTest, PicturesAreDecodedWhenTheirPixelsAreFirstAskedFor) {
+  ResourceStore store(root_);
+  std::vector<SpritePtr> set = store.loadAll("Sprites/ojos/ojos");
+  ASSERT_EQ(set.size(), 2u);
+  // Sizes and trimming come from the header and the manifest alone.
+  EXPECT_FALSE(set[0]->hasPixels());
+  EXPECT_EQ(set[0]->content(), (PixelRect{1, 2, 2, 3}));
+  EXPECT_EQ(set[1]->content(), (PixelRect{0, 0, 4, 4}));
+  ASSERT_NE(set[0]->surface(), nullptr);
+  EXPECT_TRUE(set[0]->hasPixels());
+  EXPECT_FALSE(set[1]->hasPixels());
+  EXPECT_EQ(set[1]->pixelAt(0, 0).r, 100);
+
+  // A PNG whose body is damaged, or whose pixels no longer fit its header,
+  // shows nothing (no pixels) once asked for.
+  std::vector<std::uint8_t> png = encodePng(solid(4, 4, 30));
+  png.resize(40);
+  writeFile(root_ / "Sprites/ojos/cut_0.png", png);
+  SpritePtr cut = store.load("Sprites/ojos/cut_0");
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut->surface(), nullptr);
+  EXPECT_EQ(cut->pixelAt(0, 0).a, 0);
+  writeFile(root_ / "Sprites/ojos/grown_0.png", encodePng(solid(2, 2, 30)));
+  SpritePtr grown = store.load("Sprites/ojos/grown_0");
+  ASSERT_TRUE(grown);
+  writeFile(root_ / "Sprites/ojos/grown_0.png", encodePng(solid(3, 3, 30)));
+  EXPECT_EQ(grown->surface(), nullptr);
 }
 
 }  // namespace
