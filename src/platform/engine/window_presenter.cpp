@@ -47,13 +47,16 @@ std::unique_ptr<WindowPresenter> WindowPresenter::open(SDL_Window* window) {
     SDL_DestroyRenderer(p->renderer_);
     p->renderer_ = nullptr;
   }
-  if (p->renderer_) {
-    if (!p->makeTexture()) return nullptr;
-    return p;
+  if (!p->renderer_) {
+    // The window system's own framebuffer, not one SDL would back with a texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_GetWindowSurface(window)) return p;
+    // None here (some window systems have no framebuffer of their own): any renderer.
+    p->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!p->renderer_) return nullptr;
   }
-  // The window system's own framebuffer, not one SDL would back with a texture.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (!SDL_GetWindowSurface(window)) return nullptr;
+  if (!p->makeTexture()) return nullptr;
   return p;
 }
 

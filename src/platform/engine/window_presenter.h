@@ -4,7 +4,8 @@
 // renderer, or one whose OpenGL is a software rasteriser such as Mesa's
 // llvmpipe, which would spend most of a frame drawing and swapping the whole
 // window) the changed rects are copied into the window's own framebuffer and
-// only they are sent to the window system.
+// only they are sent to the window system; where the window system has no
+// framebuffer of its own, any renderer SDL has is used.
 #pragma once
 
 #include <SDL2/SDL.h>
