@@ -31,9 +31,9 @@ namespace quilmera::platform {
 
 class ResourceStore {
  public:
-  // Room for the pictures of a few option panels besides the shown ones
+  // Room for the tiles of about six option panels besides what shows
   // (every option set decoded takes about 120 MiB).
-  static constexpr std::size_t kDefaultCacheBytes = 48u << 20;
+  static constexpr std::size_t kDefaultCacheBytes = 32u << 20;
 
   explicit ResourceStore(std::filesystem::path root, std::size_t cacheBytes = kDefaultCacheBytes);
   ~ResourceStore();
