@@ -1,29 +1,21 @@
 #include "media/recorder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
-#include <new>
+#include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "gif/gif_encoder.h"
 #include "media/recorder_band.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/services/services.h"
-#include "platform/system/atomic_file.h"
 #include "platform/system/local_clock.h"
 #include "platform/system/log.h"
-#include "platform/system/thread_priority.h"
 
 namespace quilmera::media {
 namespace {
-
-// Encoder threads are numbered over the app's life, from 0.
-int nextEncoderId() {
-  static std::atomic<int> next{0};
-  return next.fetch_add(1);
-}
 
 // Frames of one GIF spread over a few cores; the interface keeps the rest.
 int encoderWorkers() {
@@ -53,9 +45,8 @@ Recorder::Recorder(const Recorder& other)
       m_BufferSize(other.m_BufferSize),
       SaveFolder(other.SaveFolder),
       WorkerPriority(other.WorkerPriority),
-      folders_(other.folders_) {}
-
-Recorder::~Recorder() { joinEncoders(); }
+      folders_(other.folders_),
+      jobs_(other.jobs_) {}
 
 void Recorder::awake() {
   State = RecorderState::Paused;
@@ -72,14 +63,20 @@ void Recorder::awake() {
   if (error) platform::log("GIF folder " + saveFolderPath_.string() + " cannot be made: " + error.message());
 }
 
+// The scene is going: a GIF still being cut is cut at once and handed over
+// (its handlers' scene is going too, so none is called), and the GIFs being
+// written report their end to the log.
 void Recorder::onDestroy() {
-  joinEncoders();
+  if (cut_) {
+    while (!m_Frames.empty()) cutOldestFrame();
+    OnPreProcessingDone = nullptr;
+    startEncoder();
+  }
+  if (jobs_) jobs_->forget(this);
   m_Frames.clear();
   spare_.clear();
   m_RecycledRenderTexture = {};
 }
-
-void Recorder::joinEncoders() { encoders_.clear(); }
 
 void Recorder::Record() {
   if (State == RecorderState::PreProcessing) {
@@ -143,81 +140,58 @@ void Recorder::Save(std::string fileName) {
     platform::log("Nothing to save. Maybe you forgot to start the recorder ?");
     return;
   }
+  if (!jobs_) throw std::logic_error("the recorder was given no GIF jobs");
   State = RecorderState::PreProcessing;
   if (fileName.empty()) fileName = GenerateFileName();
-  engine()->startRoutine(platform::ObjectHandle(&object()), cutFrames(saveFolderPath_ / (fileName + ".gif")));
+  cut_ = Cut{saveFolderPath_ / (fileName + ".gif"), bandOf(m_Height, engine()->screen().height), {}};
+  cut_->frames.reserve(m_Frames.size());
+  engine()->startRoutine(platform::ObjectHandle(&object()), cutFrames());
 }
 
-platform::Routine Recorder::cutFrames(std::filesystem::path path) {
-  const Band band = bandOf(m_Height, engine()->screen().height);
-  std::vector<gif::Frame> frames;
-  frames.reserve(m_Frames.size());
-  while (!m_Frames.empty()) {
-    platform::Bitmap buffer = std::move(m_Frames.front());
-    m_Frames.pop_front();
-    frames.push_back(cutBand(buffer, band));
-    spare_.push_back(std::move(buffer));
+// One frame cut per frame of the app; the cut itself lives in the recorder,
+// so a recorder that goes meanwhile can finish it (onDestroy).
+platform::Routine Recorder::cutFrames() {
+  while (cut_ && !m_Frames.empty()) {
+    cutOldestFrame();
     if (!m_Frames.empty()) co_await platform::waitNextFrame();
   }
+  if (!cut_) co_return;
   State = RecorderState::Paused;
   if (OnPreProcessingDone) OnPreProcessingDone();
-  startEncoder(std::move(frames), std::move(path));
+  startEncoder();
 }
 
-void Recorder::startEncoder(std::vector<gif::Frame> frames, std::filesystem::path path) {
+void Recorder::cutOldestFrame() {
+  platform::Bitmap buffer = std::move(m_Frames.front());
+  m_Frames.pop_front();
+  cut_->frames.push_back(cutBand(buffer, cut_->band));
+  spare_.push_back(std::move(buffer));
+}
+
+void Recorder::startEncoder() {
+  Cut cut = std::move(*cut_);
+  cut_.reset();
   gif::EncoderOptions options;
   options.repeat = m_Repeat;
   options.quality = m_Quality;
   options.delay = roundHalfEven(roundHalfEven(m_TimePerFrame * 1000.0f) / 10.0);
   options.workers = encoderWorkers();
-  platform::Engine* engine = this->engine();
-  platform::ObjectHandle owner(&object());
-  const int id = nextEncoderId();
-  auto hand = [engine, owner, recorder = this](EncoderEvent event) {
-    engine->post(owner, [recorder, event = std::move(event)] { recorder->events_.push_back(event); });
-  };
-  encoders_.emplace_back(
-      id,
-      std::jthread([hand, id, options, gate = gate_, niceness = WorkerPriority, frames = std::move(frames),
-                    path = std::move(path)](std::stop_token stop) {
-        if (gate) gate->pass(stop);
-        platform::lowerCurrentThreadPriority(niceness);
-        Status written = [&]() -> Status {
-          try {
-            std::vector<std::uint8_t> bytes = gif::encodeGif(frames, options, [&](std::size_t i, std::size_t n) {
-              hand({EncoderEvent::Progress, id, static_cast<float>(i) / static_cast<float>(n), {}});
-            });
-            return writeFileAtomically(path, std::as_bytes(std::span(bytes)));
-          } catch (const std::bad_alloc&) {
-            return fail("not enough memory to encode it");
-          }
-        }();
-        if (written) {
-          hand({EncoderEvent::Saved, id, 1, path.string()});
-        } else {
-          platform::log("GIF " + path.string() + " not saved: " + written.error());
-          hand({EncoderEvent::Failed, id, 0, written.error()});
-        }
-      }));
+  jobs_->start(this, std::move(cut.frames), options, std::move(cut.path), WorkerPriority);
 }
 
 void Recorder::deliverNextEvent() {
-  if (events_.empty()) return;
-  EncoderEvent event = std::move(events_.front());
-  events_.pop_front();
-  if (event.kind != EncoderEvent::Progress) {
-    // Its last word: the thread is ending.
-    std::erase_if(encoders_, [&](const auto& encoder) { return encoder.first == event.id; });
-  }
-  switch (event.kind) {
-    case EncoderEvent::Progress:
-      if (OnFileSaveProgress) OnFileSaveProgress(event.id, event.progress);
+  if (!jobs_) return;
+  std::optional<GifJobEvent> event = jobs_->next(this);
+  if (!event) return;
+  switch (event->kind) {
+    case GifJobEvent::Progress:
+      if (OnFileSaveProgress) OnFileSaveProgress(event->id, event->progress);
       break;
-    case EncoderEvent::Saved:
-      if (OnFileSaved) OnFileSaved(event.id, event.text);
+    case GifJobEvent::Saved:
+      if (OnFileSaved) OnFileSaved(event->id, event->text);
       break;
-    case EncoderEvent::Failed:
-      if (OnFileSaveFailed) OnFileSaveFailed(event.id, event.text);
+    case GifJobEvent::Failed:
+      if (OnFileSaveFailed) OnFileSaveFailed(event->id, event->text);
       break;
   }
 }

@@ -1,22 +1,23 @@
 // Recorder: keeps the last seconds of the screen as small frames in a ring
 // buffer and, when asked to save, cuts the band of each frame (one frame of
-// the app after another) and writes the GIF on an encoder thread of its own
-// at a lowered priority. The encoder's progress and end come back to the
-// interface thread through Engine::post, and are handed to the handlers one
-// per interface pass, so every progress step is seen and OnFileSaved (or
-// OnFileSaveFailed) comes last.
+// the app after another) and hands the GIF to the app's encoder jobs, which
+// write it at a lowered priority. The encoder's progress and end are handed
+// to the handlers one per interface pass, so every progress step is seen and
+// OnFileSaved (or OnFileSaveFailed) comes last. A recorder that goes while
+// it cuts cuts the rest at once: the GIF is written all the same.
 #pragma once
 
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "gif/frame.h"
-#include "media/encoder_gate.h"
+#include "media/gif_jobs.h"
+#include "media/recorder_band.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/bitmap.h"
 #include "platform/engine/routine.h"
@@ -55,7 +56,6 @@ class Recorder : public platform::BehaviourOf<Recorder> {
   // A copy (of a template) takes the settings, never frames or threads.
   Recorder(const Recorder& other);
   Recorder& operator=(const Recorder&) = delete;
-  ~Recorder() override;
 
   void Record();
   void Pause();
@@ -64,26 +64,26 @@ class Recorder : public platform::BehaviourOf<Recorder> {
 
   // Where the phone's folders are on this machine (the program sets it).
   void setFolders(platform::DataFolders folders) { folders_ = std::move(folders); }
-  // Encoders wait at this gate before they start (the program's; it outlives the recorder).
-  void setEncoderGate(EncoderGate* gate) { gate_ = gate; }
+  // Who writes the GIFs (the program's; it outlives the recorder).
+  void setGifJobs(GifJobs* jobs) { jobs_ = jobs; }
 
   void awake() override;
   void lateUpdate() override;
   void onDestroy() override;
 
  private:
-  struct EncoderEvent {
-    enum Kind { Progress, Saved, Failed } kind;
-    int id;
-    float progress;
-    std::string text;  // the path, or why saving failed
+  // The GIF whose frames are being cut.
+  struct Cut {
+    std::filesystem::path path;
+    Band band;
+    std::vector<gif::Frame> frames;
   };
 
   void takeFrame();
-  platform::Routine cutFrames(std::filesystem::path path);
-  void startEncoder(std::vector<gif::Frame> frames, std::filesystem::path path);
+  platform::Routine cutFrames();
+  void cutOldestFrame();
+  void startEncoder();
   void deliverNextEvent();
-  void joinEncoders();
 
   int m_MaxFrameCount = 0;
   float m_Time = 0;
@@ -91,11 +91,10 @@ class Recorder : public platform::BehaviourOf<Recorder> {
   std::deque<platform::Bitmap> m_Frames;                // oldest first
   platform::Bitmap m_RecycledRenderTexture;             // the oldest frame, being reused
   std::vector<platform::Bitmap> spare_;                 // buffers cut already, for the next recording
-  std::deque<EncoderEvent> events_;                     // interface thread only
-  std::vector<std::pair<int, std::jthread>> encoders_;  // by encoder id, joined at their end
+  std::optional<Cut> cut_;                              // while PreProcessing
   platform::DataFolders folders_;
   std::filesystem::path saveFolderPath_;
-  EncoderGate* gate_ = nullptr;
+  GifJobs* jobs_ = nullptr;
 };
 
 }  // namespace quilmera::media

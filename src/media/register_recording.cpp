@@ -6,7 +6,7 @@
 namespace quilmera::media {
 
 void registerRecording(platform::BehaviourRegistry& registry, const platform::DataFolders& folders,
-                       EncoderGate& gate) {
+                       GifJobs& jobs) {
   registry.add<Recorder>("Recorder")
       .field("m_Width", &Recorder::m_Width)
       .field("m_Height", &Recorder::m_Height)
@@ -17,9 +17,9 @@ void registerRecording(platform::BehaviourRegistry& registry, const platform::Da
       .field("m_BufferSize", &Recorder::m_BufferSize)
       .field("SaveFolder", &Recorder::SaveFolder)
       .field("WorkerPriority", &Recorder::WorkerPriority)
-      .whenCreated([folders, &gate](Recorder& recorder) {
+      .whenCreated([folders, &jobs](Recorder& recorder) {
         recorder.setFolders(folders);
-        recorder.setEncoderGate(&gate);
+        recorder.setGifJobs(&jobs);
       });
   registry.add<Record>("Record")
       .field("textoaMostrar", &Record::textoaMostrar)

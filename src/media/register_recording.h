@@ -2,14 +2,14 @@
 // desktop places of the phone's folders they write to and name.
 #pragma once
 
-#include "media/encoder_gate.h"
+#include "media/gif_jobs.h"
 #include "platform/engine/behaviour_registry.h"
 #include "platform/system/data_folders.h"
 
 namespace quilmera::media {
 
-// Every recorder's encoders wait at `gate` (which outlives them) before they start.
+// Every recorder hands its GIFs to `jobs`, which outlive them.
 void registerRecording(platform::BehaviourRegistry& registry, const platform::DataFolders& folders,
-                       EncoderGate& gate);
+                       GifJobs& jobs);
 
 }  // namespace quilmera::media

@@ -72,7 +72,7 @@ App::App(const Options& options, std::optional<std::filesystem::path> sceneFolde
   engine_->setServices(services_.get());
   // A script sees a background load take the same frames on every run.
   engine_->scenes().setRepeatableLoads(options.script.has_value());
-  registerAllBehaviours(engine_->registry(), folders, encoderGate_);
+  registerAllBehaviours(engine_->registry(), folders, gifJobs_);
 
   sceneSource_ = std::make_unique<platform::FileSceneSource>(sceneFolder.value_or(assets / "scenes"),
                                                              packagedAssets(*engine_, assets));

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "media/encoder_gate.h"
+#include "media/gif_jobs.h"
 #include "platform/engine/engine.h"
 #include "platform/scenes/file_scene_source.h"
 #include "platform/services/services.h"
@@ -47,7 +48,8 @@ class App {
 
  private:
   Options options_;
-  media::EncoderGate encoderGate_;  // before the engine: its recorders' encoders wait on it
+  media::EncoderGate encoderGate_;  // before the GIF jobs: they wait on it
+  media::GifJobs gifJobs_{encoderGate_};  // before the engine: GIFs outlive the scenes that made them
   std::unique_ptr<platform::Services> services_;
   std::unique_ptr<ManejadorDatos> datos_;  // bound as ManejadorDatos::Instance()
   std::unique_ptr<platform::FileSceneSource> sceneSource_;

@@ -13,13 +13,13 @@
 namespace quilmera {
 
 void registerAllBehaviours(platform::BehaviourRegistry& registry, const platform::DataFolders& folders,
-                           media::EncoderGate& gate) {
+                           media::GifJobs& gifJobs) {
   registerCatalogueBehaviours(registry);
   editor::registerBehaviours(registry);
   colour::registerBehaviours(registry);
   scene::registerBehaviours(registry);
   media::registerBehaviours(registry);
-  media::registerRecording(registry, folders, gate);
+  media::registerRecording(registry, folders, gifJobs);
   rewards::registerBehaviours(registry);
   shell::registerBehaviours(registry);
 }

@@ -2,15 +2,15 @@
 // explicit calls (one per module), before the first scene is built.
 #pragma once
 
-#include "media/encoder_gate.h"
+#include "media/gif_jobs.h"
 #include "platform/engine/behaviour_registry.h"
 #include "platform/system/data_folders.h"
 
 namespace quilmera {
 
 // The folders are where behaviours that write files find the phone's places;
-// GIF encoders wait at the gate while a script holds it.
+// recorders hand their GIFs to the app's jobs.
 void registerAllBehaviours(platform::BehaviourRegistry& registry, const platform::DataFolders& folders,
-                           media::EncoderGate& gate);
+                           media::GifJobs& gifJobs);
 
 }  // namespace quilmera

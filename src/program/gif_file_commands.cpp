@@ -58,7 +58,7 @@ class BlockReader {
   std::size_t at_ = 0;
 };
 
-std::string gif(DriverSession& s, Arguments a) {
+std::string gifBlocks(DriverSession& s, Arguments a) {
   const std::filesystem::path path = driver::app(s).folders().data / a[0];
   std::ifstream in(path, std::ios::binary);
   if (!in) throw CommandFailure("no file \"" + a[0] + "\"");
@@ -118,7 +118,7 @@ void holdEncoders(DriverSession& s, Arguments a) {
 
 void addGifFileCommands(CommandTable& table) {
   table.addCommand("gif", {"gif hold|release", 1, 1, holdEncoders});
-  table.addPrintForm("gif", {"gif FILE", 1, 1, gif});
+  table.addPrintForm("gif", {"gif FILE", 1, 1, gifBlocks});
 }
 
 }  // namespace quilmera

@@ -55,17 +55,26 @@ void addPrintCommands(CommandTable& table) {
     if (got != e.want) throw CommandFailure("expected " + e.what + " to be \"" + e.want + "\", got \"" + got + "\"");
   }});
   // Runs frames, checking after each (and before the first), until the form
-  // reads VALUE; fails after 30 s of real time.
+  // reads VALUE; fails after 30 s of real time. A form that cannot be read
+  // yet (a file still being written) is waited for too.
   table.addCommand("await", {"await FORM ... is VALUE", 2, SIZE_MAX, [](DriverSession& s, Arguments args) {
     const Expectation e = expectation(s, "await", args);
     const auto giveUp = std::chrono::steady_clock::now() + kAwaitLimit;
-    std::string got = e.form->read(s, e.formArgs);
-    while (got != e.want) {
+    std::string got;
+    const auto read = [&] {
+      try {
+        got = e.form->read(s, e.formArgs);
+        return got == e.want;
+      } catch (const CommandFailure& failure) {
+        got = failure.what();
+        return false;
+      }
+    };
+    while (!read()) {
       if (std::chrono::steady_clock::now() > giveUp) {
         throw CommandFailure("waited 30 s for " + e.what + " to be \"" + e.want + "\", still \"" + got + "\"");
       }
       driver::runFrames(s, 1);
-      got = e.form->read(s, e.formArgs);
     }
   }});
 }

@@ -2,7 +2,7 @@
 // other, and a file that cannot be written reported on the label while the
 // next recording still saves. QUILMERA_RECORDING_ROUNDS sets how many GIFs
 // are saved in a row (the thread-sanitizer run saves 100). An encoder gate
-// held back, released, and held while its recorder goes.
+// held back and released; a recorder that goes while it cuts its frames.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "media/encoder_gate.h"
+#include "media/gif_jobs.h"
 #include "media/record.h"
 #include "media/recorder.h"
 #include "platform/engine/engine.h"
@@ -47,6 +48,7 @@ class RecordingTest : public ::testing::Test {
     recorder = &camera.add<Recorder>();
     recorder->m_Width = 32;
     recorder->setFolders(folders);
+    recorder->setGifJobs(jobs.get());
     record = &camera.add<Record>();
     record->textoaMostrar = &text;
     camera.setActive(true);
@@ -75,6 +77,8 @@ class RecordingTest : public ::testing::Test {
 
   platform::DataFolders folders;
   quilmera::testing::TestServices services;
+  EncoderGate gate;
+  std::unique_ptr<GifJobs> jobs = std::make_unique<GifJobs>(gate);  // outlives the engine, as in the app
   std::unique_ptr<platform::Engine> engine;
   platform::Label* label = nullptr;
   Recorder* recorder = nullptr;
@@ -121,13 +125,12 @@ TEST_F(RecordingTest, AFileThatCannotBeWrittenIsReportedAndTheNextRecordingSaves
 }
 
 // A held gate keeps the encoder from starting, whatever the time; releasing
-// it lets the GIF through. A recorder that goes while its gate is held still
-// writes the GIF it was given (no hang, nothing dropped).
+// it lets the GIF through. A recorder whose scene goes while it is still
+// cutting the frames leaves the whole GIF to the app's jobs: written when the
+// gate opens, or at once when the app ends (no hang, nothing dropped).
 TEST_F(RecordingTest, AHeldGateKeepsTheGifBackAndARecorderThatGoesStillWritesIt) {
-  EncoderGate gate;
   gate.hold();
   makeScene();
-  recorder->setEncoderGate(&gate);
   recordFor(4.2);
   for (int i = 0; i < 120; ++i) engine->runFrame(1.0 / 60);
   EXPECT_NE(label->text(), kSaved);
@@ -137,10 +140,13 @@ TEST_F(RecordingTest, AHeldGateKeepsTheGifBackAndARecorderThatGoesStillWritesIt)
 
   gate.hold();
   services->clock().advance(2);
-  recordFor(4.2);
-  for (int i = 0; i < 60; ++i) engine->runFrame(1.0 / 60);  // the frames are cut, the encoder waits
+  recordFor(4.1);  // 6 of the 45 frames cut
+  ASSERT_EQ(recorder->State, RecorderState::PreProcessing);
   engine.reset();
-  EXPECT_EQ(std::distance(fs::directory_iterator(gifFolder()), fs::directory_iterator()), 2);
+  const auto files = [&] { return std::distance(fs::directory_iterator(gifFolder()), fs::directory_iterator()); };
+  EXPECT_EQ(files(), 1);
+  jobs.reset();
+  EXPECT_EQ(files(), 2);
 }
 
 }  // namespace

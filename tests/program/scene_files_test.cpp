@@ -113,12 +113,13 @@ class SceneFiles : public ::testing::Test {
   SceneFiles() {
     folders.data = std::filesystem::temp_directory_path() / ("quilmera-scene-files-" + std::to_string(getpid()));
     folders.pictures = folders.data / "pictures";
-    registerAllBehaviours(registry, folders, encoderGate);
+    registerAllBehaviours(registry, folders, gifJobs);
   }
   ~SceneFiles() override { std::filesystem::remove_all(folders.data); }
 
   platform::DataFolders folders;
   media::EncoderGate encoderGate;
+  media::GifJobs gifJobs{encoderGate};
   BehaviourRegistry registry;
 };
 
