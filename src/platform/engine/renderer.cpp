@@ -596,10 +596,19 @@ struct Renderer::Impl {
     return texts.put(key, std::move(out), keep);
   }
 
+  // How drawText laid a text out, so that a caret can be placed in it.
+  struct TextPlacement {
+    std::string shown;  // the part of the text laid out
+    int pixelSize = 1;
+    int wrap = 0;
+    int mostWidth = 1, mostHeight = 1;
+    PixelBox box{};  // where the text is aligned in
+  };
+
   // Draws text in a rect, set smaller where it would run past it (text_fit.h);
-  // returns the pixel box of the text drawn, and the size drawn at in `drawnSize` (for the caret).
+  // returns the pixel box of the text drawn, and how it was laid out in `placed`.
   PixelBox drawText(const std::string& str, const TextStyle& st, Colour colour, const Affine2& m, const RectF& rect,
-                    PixelBox clip, int* drawnSize = nullptr) {
+                    PixelBox clip, TextPlacement* placed = nullptr) {
     const float pad = std::min({st.padding, rect.w / 2, rect.h / 2});
     const PixelBox box = toBox(m.bounds({rect.x + pad, rect.y + pad, rect.w - 2 * pad, rect.h - 2 * pad}));
     const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
@@ -627,7 +636,9 @@ struct Renderer::Impl {
       px = fitted.pixelSize;
       if (fitted.cut) clip = cut(clip, box);
     }
-    if (drawnSize) *drawnSize = px;
+    const int mostWidth = std::max(1, bw) + std::max(0, clip.x1 - clip.x0);
+    const int mostHeight = std::max(1, bh) + std::max(0, clip.y1 - clip.y0);
+    if (placed) *placed = {{}, px, wrap, mostWidth, mostHeight, box};
     const int lh = std::max(1, text().lineHeight(px, st.bold));
     if (str.empty()) {
       const int y = st.vAlign == VAlign::Top      ? box.y0
@@ -636,10 +647,10 @@ struct Renderer::Impl {
       const int x = st.hAlign == HAlign::Left ? box.x0 : st.hAlign == HAlign::Right ? box.x1 : (box.x0 + box.x1) / 2;
       return {x, y, x, y + lh};
     }
-    const int mostWidth = std::max(1, bw) + std::max(0, clip.x1 - clip.x0);
-    const int mostHeight = std::max(1, bh) + std::max(0, clip.y1 - clip.y0);
+    const std::string shown = shownAt(px);
     SurfacePtr scratch;
-    SDL_Surface* s = preparedText(shownAt(px), st, colour, px, wrap, {0, 0, mostWidth, mostHeight}, scratch);
+    SDL_Surface* s = preparedText(shown, st, colour, px, wrap, {0, 0, mostWidth, mostHeight}, scratch);
+    if (placed) placed->shown = shown;
     if (!s) return {box.x0, box.y0, box.x0, box.y1};
     const int x = st.hAlign == HAlign::Left ? box.x0 : st.hAlign == HAlign::Right ? box.x1 - s->w : box.x0 + (bw - s->w) / 2;
     const int y = st.vAlign == VAlign::Top ? box.y0 : st.vAlign == VAlign::Bottom ? box.y1 - s->h : box.y0 + (bh - s->h) / 2;
@@ -671,25 +682,32 @@ struct Renderer::Impl {
     const bool empty = in.text().empty();
     Colour c = st.colour;
     if (empty) c.a *= 0.5f;  // the placeholder is greyed
-    int px = 1;
-    const PixelBox drawn = drawText(empty ? in.placeholder() : in.text(), st, c, m, rect, clip, &px);
+    TextPlacement placed;
+    const PixelBox drawn = drawText(empty ? in.placeholder() : in.text(), st, c, m, rect, clip, &placed);
     if (!in.focused()) return;
-    int caretX = drawn.x0;
-    if (!empty) {
-      // Width of the text before the caret.
-      std::string before;
-      int n = 0;
-      for (std::size_t i = 0; i < in.text().size(); ++i) {
-        const unsigned char ch = in.text()[i];
+    const int px = placed.pixelSize;
+    int x = 0, top = drawn.y0, bottom = drawn.y0 + text().lineHeight(px, st.bold);
+    if (empty) {
+      // Where the first typed character goes.
+      const PixelBox& b = placed.box;
+      x = st.hAlign == HAlign::Left ? b.x0 : st.hAlign == HAlign::Right ? b.x1 : (b.x0 + b.x1) / 2;
+    } else {
+      // Where the layout puts the character after the caret: its line, with
+      // the line's alignment and the size the text was fitted to.
+      std::size_t index = 0;
+      for (int n = 0; index < placed.shown.size(); ++index) {
+        const unsigned char ch = placed.shown[index];
         if ((ch & 0xC0) != 0x80 && n++ == in.caret()) break;
-        before += in.text()[i];
       }
-      caretX = drawn.x0 + text().measure(before, px, st.bold);
+      const TextRaster::CaretPlace at = text().caret(placed.shown, index, px, st.bold, st.hAlign, placed.wrap,
+                                                     placed.mostWidth, placed.mostHeight);
+      x = drawn.x0 + at.x;
+      top = drawn.y0 + at.top;
+      bottom = drawn.y0 + at.bottom;
     }
-    const int lh = text().lineHeight(px, st.bold);
     const std::uint32_t argb = 0xFF000000u | (std::uint32_t(to8(st.colour.r)) << 16) |
                                (std::uint32_t(to8(st.colour.g)) << 8) | to8(st.colour.b);
-    emitFill(cut({caretX, drawn.y0, caretX + std::max(1, px / 16), drawn.y0 + lh}, clip), argb);
+    emitFill(cut({x, top, x + std::max(1, px / 16), bottom}, clip), argb);
   }
 
   void visit(SceneObject& o, const Affine2& parent, PixelBox clip, float shade = 1) {

@@ -55,16 +55,21 @@ struct TextRaster::Impl {
 TextRaster::TextRaster() : impl_(std::make_unique<Impl>()) {}
 TextRaster::~TextRaster() = default;
 
-SDL_Surface* TextRaster::render(const std::string& text, int pixelSize, bool bold, HAlign align, int wrapWidth,
-                                int maxWidth, int maxHeight) {
-  if (text.empty()) return nullptr;
-  maxWidth = std::clamp(maxWidth, 1, kMaxTextSurfaceSide);
-  maxHeight = std::clamp(maxHeight, 1, kMaxTextSurfaceSide);
-  PangoLayout* l = impl_->layout(text, pixelSize, bold, align, wrapWidth);
-  if (wrapWidth > 0) {
-    pango_layout_set_height(l, maxHeight * PANGO_SCALE);
-    pango_layout_set_ellipsize(l, PANGO_ELLIPSIZE_END);
-  }
+namespace {
+
+// The layout's box on the surface that render() makes of it.
+struct SurfaceBox {
+  int x0, y0, w, h;
+};
+
+// Wrapped text that runs past maxHeight ends in an ellipsis.
+void limitHeight(PangoLayout* l, int wrapWidth, int maxHeight) {
+  if (wrapWidth <= 0) return;
+  pango_layout_set_height(l, maxHeight * PANGO_SCALE);
+  pango_layout_set_ellipsize(l, PANGO_ELLIPSIZE_END);
+}
+
+SurfaceBox surfaceBox(PangoLayout* l, int pixelSize, HAlign align, int maxWidth, int maxHeight) {
   PangoRectangle ink, logical;
   pango_layout_get_pixel_extents(l, &ink, &logical);
   // The surface spans the logical box (line boxes, as the label places them)
@@ -84,6 +89,19 @@ SDL_Surface* TextRaster::render(const std::string& text, int pixelSize, bool bol
     x0 += align == HAlign::Left ? 0 : align == HAlign::Right ? drop : drop / 2;
     w = maxWidth;
   }
+  return {x0, y0, w, h};
+}
+
+}  // namespace
+
+SDL_Surface* TextRaster::render(const std::string& text, int pixelSize, bool bold, HAlign align, int wrapWidth,
+                                int maxWidth, int maxHeight) {
+  if (text.empty()) return nullptr;
+  maxWidth = std::clamp(maxWidth, 1, kMaxTextSurfaceSide);
+  maxHeight = std::clamp(maxHeight, 1, kMaxTextSurfaceSide);
+  PangoLayout* l = impl_->layout(text, pixelSize, bold, align, wrapWidth);
+  limitHeight(l, wrapWidth, maxHeight);
+  const auto [x0, y0, w, h] = surfaceBox(l, pixelSize, align, maxWidth, maxHeight);
   cairo_surface_t* cs = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
   SDL_Surface* out = nullptr;
   if (cairo_surface_status(cs) == CAIRO_STATUS_SUCCESS) {
@@ -105,6 +123,20 @@ SDL_Surface* TextRaster::render(const std::string& text, int pixelSize, bool bol
   }
   cairo_surface_destroy(cs);
   return out;
+}
+
+TextRaster::CaretPlace TextRaster::caret(const std::string& text, std::size_t index, int pixelSize, bool bold,
+                                         HAlign align, int wrapWidth, int maxWidth, int maxHeight) {
+  maxWidth = std::clamp(maxWidth, 1, kMaxTextSurfaceSide);
+  maxHeight = std::clamp(maxHeight, 1, kMaxTextSurfaceSide);
+  PangoLayout* l = impl_->layout(text, pixelSize, bold, align, wrapWidth);
+  limitHeight(l, wrapWidth, maxHeight);
+  const SurfaceBox box = surfaceBox(l, pixelSize, align, maxWidth, maxHeight);
+  PangoRectangle strong;
+  pango_layout_get_cursor_pos(l, static_cast<int>(std::min(index, text.size())), &strong, nullptr);
+  g_object_unref(l);
+  const int top = PANGO_PIXELS(strong.y) - box.y0;
+  return {PANGO_PIXELS(strong.x) - box.x0, top, top + std::max(1, PANGO_PIXELS(strong.height))};
 }
 
 int TextRaster::measure(const std::string& text, int pixelSize, bool bold) {

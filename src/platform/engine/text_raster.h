@@ -5,6 +5,7 @@
 // machine's fonts allow (Pango picks a font per character).
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,14 @@ class TextRaster {
   // Null for empty text or when no surface can be made.
   SDL_Surface* render(const std::string& text, int pixelSize, bool bold, HAlign align, int wrapWidth,
                       int maxWidth = kMaxTextSurfaceSide, int maxHeight = kMaxTextSurfaceSide);
+  // Where a caret before byte `index` of `text` stands in the surface that
+  // render() makes with the same arguments: the laid-out place of that
+  // character (its line, its alignment, the wrap), surface pixels.
+  struct CaretPlace {
+    int x = 0, top = 0, bottom = 0;
+  };
+  CaretPlace caret(const std::string& text, std::size_t index, int pixelSize, bool bold, HAlign align, int wrapWidth,
+                   int maxWidth = kMaxTextSurfaceSide, int maxHeight = kMaxTextSurfaceSide);
   // Width in pixels of text at that size (of its first 4096 characters).
   int measure(const std::string& text, int pixelSize, bool bold);
   // Cached per size and weight.

@@ -1,9 +1,11 @@
 // Text that fits its box: long names and bios (accents, Japanese without
 // spaces, one endless word, many lines, a label that does not wrap) are set
 // smaller until they fit, so no drawn pixel lands outside the label's rect;
-// text that fits keeps the size it asks for.
+// text that fits keeps the size it asks for; a field's caret stands where
+// the laid-out text puts its character.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "platform/engine/engine.h"
@@ -108,6 +110,66 @@ TEST(TextFit, TextThatFitsKeepsItsSize) {
   const Box narrow = inked(e->readScreen());
   EXPECT_LT(narrow.x1 - narrow.x0, roomy.x1 - roomy.x0);
   EXPECT_LE(narrow.y1 - narrow.y0, 90);
+}
+
+// The box of the pixels that differ between two pictures of one size.
+Box changed(const Bitmap& a, const Bitmap& b) {
+  Box box{a.width, a.height, 0, 0};
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      if (std::memcmp(a.pixel(x, y), b.pixel(x, y), 3) == 0) continue;
+      box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1), std::max(box.y1, y + 1)};
+    }
+  return box;
+}
+
+// The caret at the end of the text stands just after the last character
+// drawn, on the last line: centred, wrapped (left and centred) and shrunk
+// to fit. Found as what focusing the field changes on the screen.
+TEST(TextFit, TheCaretAtTheEndStandsAfterTheLastCharacterDrawn) {
+  struct CaretCase {
+    const char* what;
+    std::string text;
+    float w, h;
+    bool wrap;
+    HAlign align;
+  };
+  const CaretCase cases[] = {
+      {"a centred line", "Ana", 600, 80, false, HAlign::Centre},
+      {"centred wrapped text", "Loves rainy days and strawberry cake", 360, 240, true, HAlign::Centre},
+      {"left wrapped text", "Loves rainy days and strawberry cake", 360, 240, true, HAlign::Left},
+      {"text shrunk to fit", repeat("Anastasia ", 4) + "Rose", 400, 70, true, HAlign::Centre},
+  };
+  for (const CaretCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<Engine> e = Engine::headless(1080, 1920);
+    e->renderer().clearColour = {1, 1, 1, 1};
+    SceneObject& o = e->scenes().createRoot("Field");
+    o.setSize({c.w, c.h});
+    TextStyle st;
+    st.size = 40;
+    st.wrap = c.wrap;
+    st.hAlign = c.align;
+    auto& in = o.add<TextInput>();
+    in.setStyle(st);
+    in.setText(c.text);
+    const Bitmap plain = e->readScreen();
+    in.setFocused(true);
+    const Box caret = changed(plain, e->readScreen());
+    ASSERT_LT(caret.x0, caret.x1) << "no caret drawn";
+    const Box text = inked(plain);
+    // The ink of the caret's line ends just before it...
+    Bitmap line = plain;
+    for (int y = 0; y < line.height; ++y)
+      if (y < caret.y0 || y >= caret.y1) std::memset(line.pixel(0, y), 255, static_cast<std::size_t>(line.width) * 4);
+    const Box lineInk = inked(line);
+    EXPECT_GE(caret.x0, lineInk.x1 - 4);
+    EXPECT_LE(caret.x0, lineInk.x1 + 10);
+    // ...and that line is the last one.
+    EXPECT_GE(caret.y1, text.y1 - 2);
+    EXPECT_LT(caret.y0, text.y1);
+    if (c.wrap && c.h > 100) EXPECT_GT(caret.y0, text.y0 + 20) << "wrapped text shows on more than one line";
+  }
 }
 
 }  // namespace
