@@ -618,17 +618,26 @@ void drawTextFrame(int i, Canvas& c) {
   cairo_t* cr = c.cr();
   Rgb fill = i % 2 ? hex(0xffffff) : lighter(cloth(i * 5), 0.6), line = lineFor(cloth(i * 5));
   double w = c.width(), h = c.height();
-  auto bubble = [&](cairo_t* c2) {
-    switch (i % 6) {
+  const int kind = i % 6;
+  auto body = [&](cairo_t* c2) {
+    switch (kind) {
       case 0: roundRectPath(c2, 16, 16, w - 32, h - 70, 50); break;
       case 1:  // thought bubble: a cloud trailing two puffs instead of a tail
         for (int k = 0; k < 7; ++k) ellipsePath(c2, 80 + k * (w - 160) / 6, (h - 60) / 2 + (k % 2 ? -40 : 40), 70, 62);
         ellipsePath(c2, w / 2, (h - 60) / 2, w / 2 - 70, (h - 60) / 2 - 30);
         ellipsePath(c2, w * 0.2, h - 40, 20, 16);
         ellipsePath(c2, w * 0.12, h - 16, 11, 9);
-        return;
+        break;
       case 2: ellipsePath(c2, w / 2, (h - 50) / 2, w / 2 - 16, (h - 50) / 2 - 10); break;
-      case 3: starPath(c2, w / 2, (h - 40) / 2, w / 2 - 10, w / 2 - 60, 14); break;
+      case 3: {  // a burst as wide and as tall as the bubble's room
+        const double rx = w / 2 - 12, ry = (h - 50) / 2 - 10;
+        cairo_save(c2);
+        cairo_translate(c2, w / 2, (h - 50) / 2);
+        cairo_scale(c2, 1, ry / rx);
+        starPath(c2, 0, 0, rx, rx * 0.8, 14);
+        cairo_restore(c2);  // the path keeps its shape; strokes stay even
+        break;
+      }
       case 4:
         for (int k = 0; k < 8; ++k) ellipsePath(c2, 70 + k * (w - 140) / 7, (h - 50) / 2 + (k % 2 ? -50 : 50), 66, 60);
         ellipsePath(c2, w / 2, (h - 50) / 2, w / 2 - 60, (h - 50) / 2 - 30);
@@ -638,13 +647,26 @@ void drawTextFrame(int i, Canvas& c) {
         cairo_line_to(c2, w - 16, h - 70); cairo_line_to(c2, 16, h - 70); cairo_line_to(c2, 70, (h - 50) / 2);
         cairo_close_path(c2);
     }
-    cairo_new_sub_path(c2);
-    cairo_move_to(c2, w * 0.3, h - 80); cairo_line_to(c2, w * 0.22, h - 12); cairo_line_to(c2, w * 0.42, h - 78); cairo_close_path(c2);
   };
+  // The tail's root reaches well inside every outline, so the body's fill
+  // covers the tail's own edge there.
+  auto tail = [&](cairo_t* c2) {
+    if (kind == 1) return;
+    cairo_move_to(c2, w * 0.3, h - 110); cairo_line_to(c2, w * 0.22, h - 12); cairo_line_to(c2, w * 0.42, h - 108);
+    cairo_close_path(c2);
+  };
+  auto outline = [&](cairo_t* c2) {
+    body(c2);
+    cairo_new_sub_path(c2);
+    tail(c2);
+  };
+  // Outline first, then each shape filled on its own (overlapping shapes of
+  // opposite turning would cancel in one winding fill and show the lines).
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_push_group(cr);
-  strokeShape(cr, bubble, line, 12);
-  fillShape(cr, bubble, fill);
+  strokeShape(cr, outline, line, 12);
+  fillShape(cr, body, fill);
+  fillShape(cr, tail, fill);
   cairo_pop_group_to_source(cr);
   cairo_paint(cr);
 }
