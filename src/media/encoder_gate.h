@@ -14,8 +14,8 @@ class EncoderGate {
  public:
   void hold();
   void release();
-  // Waits while the gate is held, or until `stop` is requested (the recorder
-  // is going: its GIF is then written at once, not dropped).
+  // Waits while the gate is held, or until `stop` is requested (the app is
+  // ending: its GIF is then written at once, not dropped).
   void pass(std::stop_token stop);
 
  private:

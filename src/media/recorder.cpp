@@ -69,7 +69,6 @@ void Recorder::awake() {
 void Recorder::onDestroy() {
   if (cut_) {
     while (!m_Frames.empty()) cutOldestFrame();
-    OnPreProcessingDone = nullptr;
     startEncoder();
   }
   if (jobs_) jobs_->forget(this);
