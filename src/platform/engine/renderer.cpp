@@ -245,13 +245,18 @@ struct Renderer::Impl {
   // being resized, and its copies are made for the frame only instead of
   // filling the cache with sizes that are not shown again.
   struct SizeTrack {
+    unsigned long long sprite;
     int w, h;
     unsigned long long changed, seen;
     bool moved;
+    int changesRunning = 0;  // frames in a row up to `changed` whose size changed
   };
   static constexpr unsigned long long kStillFrames = 3;
   std::unordered_map<const void*, SizeTrack> sizes;
   unsigned long long composing = 0;
+  // The frame drew an image mid-resize: the next one is composed even when
+  // nothing changed, so a size that stops shows its scaled pixels.
+  bool drewMidResize = false;
   std::unique_ptr<TextRaster> raster;
   TextFitter fitter;
   Renderer* owner = nullptr;
@@ -262,14 +267,29 @@ struct Renderer::Impl {
   }
 
   // Whether what `drawer` (an image or a mask) draws now at w × h has changed
-  // its size in the last few frames.
-  bool resizing(const void* drawer, int w, int h) {
-    auto [it, fresh] = sizes.try_emplace(drawer, SizeTrack{w, h, composing, composing, false});
+  // its size in the last few frames. Another sprite in it starts anew: a
+  // part swapped is not a part resized.
+  bool resizing(const void* drawer, unsigned long long sprite, int w, int h) {
+    auto [it, fresh] = sizes.try_emplace(drawer, SizeTrack{sprite, w, h, composing, composing, false});
     SizeTrack& t = it->second;
     t.seen = composing;
     if (fresh) return false;
-    if (t.w != w || t.h != h) t = {w, h, composing, composing, true};
+    if (t.sprite != sprite) {
+      t = {sprite, w, h, composing, composing, false};
+      return false;
+    }
+    if (t.w != w || t.h != h)
+      t = {sprite, w, h, composing, composing, true, t.changed + 1 == composing ? t.changesRunning + 1 : 1};
     return t.moved && composing - t.changed < kStillFrames;
+  }
+
+  // Whether the size of what `drawer` draws now at w × h changed in this
+  // frame and the two before: a size that moves continuously (a button
+  // pressed and let go in two frames is not).
+  bool resizedEveryFrame(const void* drawer, unsigned long long sprite, int w, int h) {
+    resizing(drawer, sprite, w, h);
+    const SizeTrack& t = sizes.at(drawer);
+    return t.changed == composing && t.changesRunning >= 3;
   }
 
   // Forgets the sizes of images not drawn for a while (gone or hidden).
@@ -311,7 +331,7 @@ struct Renderer::Impl {
   SDL_Surface* prepared(const void* drawer, const Sprite& sprite, int w, int h, std::uint8_t tint[4], bool flipX,
                         bool flipY, SurfacePtr& scratch) {
     ImageKey key{ImageKey::Scaled, sprite.id(), w, h, packTint(tint), flipX, flipY};
-    const bool changing = resizing(drawer, w, h);
+    const bool changing = resizing(drawer, sprite.id(), w, h);
     if (SDL_Surface* hit = cached(key)) return hit;
     ++owner->stats_.cacheMisses;
     SurfacePtr scaled(newArgb(w, h));
@@ -519,6 +539,15 @@ struct Renderer::Impl {
       }
       if (sprite->solid() && !through) {
         emitFill(cut(box, clip), tintedWhite(tint));
+        return;
+      }
+      // A size that changes every frame is drawn straight from the one kept
+      // tinted picture through the affine blit, instead of a scaled copy
+      // made for each frame. A frame in which the size holds shows the scaled
+      // pixels again, so only frames mid-resize differ.
+      if (!through && resizedEveryFrame(&img, sprite->id(), w, h)) {
+        drewMidResize = true;
+        drawTurned(*sprite, dr, m, tint, clip, nullptr);
         return;
       }
       SurfacePtr scratch;
@@ -757,7 +786,8 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
   const Affine2& v = sceneToScreen;
   const bool sameView = v.a == d.drawnView.a && v.b == d.drawnView.b && v.c == d.drawnView.c &&
                         v.d == d.drawnView.d && v.tx == d.drawnView.tx && v.ty == d.drawnView.ty;
-  if (useCaches && d.valid && rev == d.drawnRevision && sameView) return;
+  if (useCaches && d.valid && rev == d.drawnRevision && sameView && !d.drewMidResize) return;
+  d.drewMidResize = false;
   SDL_Surface* f = d.frame.get();
   // Roots lay out over the whole screen (ScreenFit::visibleSize), so drawing
   // covers all of it: no bars.
