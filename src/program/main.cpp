@@ -2,6 +2,9 @@
 // automation script or the window until it is closed.
 #include <chrono>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -30,6 +33,13 @@ int runScript(quilmera::App& app, std::istream& in, std::chrono::steady_clock::t
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
+#if defined(__GLIBC__)
+  // glibc gives each thread that allocates its own heap arena, and every
+  // arena keeps its own freed blocks; the decoders, loaders, encoders and the
+  // libraries' threads would each hold a few MiB that the others cannot use.
+  // Two arenas keep the interface thread apart from the workers.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   auto parsed = quilmera::parseOptions(args);
   if (auto* reason = std::get_if<std::string>(&parsed)) {
