@@ -19,17 +19,38 @@ struct Box {
   int x0, y0, x1, y1;  // screen pixels, rows from the top, half-open
 };
 
-// The box of every pixel that is not the white background.
-Box inked(const Bitmap& b) {
-  Box box{b.width, b.height, 0, 0};
-  for (int y = 0; y < b.height; ++y)
-    for (int x = 0; x < b.width; ++x) {
-      const std::uint8_t* p = b.pixel(x, y);
-      if (p[0] == 255 && p[1] == 255 && p[2] == 255) continue;
-      box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1), std::max(box.y1, y + 1)};
-    }
+// The box of the pixels of a width × height picture where `counts(x, y)` holds.
+template <class Counts>
+Box boxOf(int width, int height, Counts counts) {
+  Box box{width, height, 0, 0};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (counts(x, y)) box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1), std::max(box.y1, y + 1)};
   return box;
 }
+
+// The box of every pixel that is not the white background.
+Box inked(const Bitmap& b) {
+  return boxOf(b.width, b.height, [&](int x, int y) {
+    const std::uint8_t* p = b.pixel(x, y);
+    return !(p[0] == 255 && p[1] == 255 && p[2] == 255);
+  });
+}
+
+// The box of the pixels that differ between two pictures of one size.
+Box changed(const Bitmap& a, const Bitmap& b) {
+  return boxOf(a.width, a.height, [&](int x, int y) { return std::memcmp(a.pixel(x, y), b.pixel(x, y), 3) != 0; });
+}
+
+// A headless reference screen on a white ground holding one object of the given size.
+struct WhiteScreen {
+  WhiteScreen(float w, float h) : engine(Engine::headless(1080, 1920)), object(engine->scenes().createRoot("Text")) {
+    engine->renderer().clearColour = {1, 1, 1, 1};
+    object.setSize({w, h});
+  }
+  std::unique_ptr<Engine> engine;
+  SceneObject& object;
+};
 
 struct Case {
   const char* what;
@@ -58,10 +79,9 @@ TEST(TextFit, DrawnTextStaysInsideItsRect) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::unique_ptr<Engine> e = Engine::headless(1080, 1920);
-    e->renderer().clearColour = {1, 1, 1, 1};
-    SceneObject& o = e->scenes().createRoot("Text");
-    o.setSize({c.w, c.h});
+    WhiteScreen screen(c.w, c.h);
+    const auto& e = screen.engine;
+    SceneObject& o = screen.object;
     TextStyle st;
     st.size = 40;
     st.colour = {0.3f, 0.1f, 0.5f, 1};
@@ -112,17 +132,6 @@ TEST(TextFit, TextThatFitsKeepsItsSize) {
   EXPECT_LE(narrow.y1 - narrow.y0, 90);
 }
 
-// The box of the pixels that differ between two pictures of one size.
-Box changed(const Bitmap& a, const Bitmap& b) {
-  Box box{a.width, a.height, 0, 0};
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x) {
-      if (std::memcmp(a.pixel(x, y), b.pixel(x, y), 3) == 0) continue;
-      box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1), std::max(box.y1, y + 1)};
-    }
-  return box;
-}
-
 // The caret at the end of the text stands just after the last character
 // drawn, on the last line: centred, wrapped (left and centred) and shrunk
 // to fit. Found as what focusing the field changes on the screen.
@@ -142,10 +151,9 @@ TEST(TextFit, TheCaretAtTheEndStandsAfterTheLastCharacterDrawn) {
   };
   for (const CaretCase& c : cases) {
     SCOPED_TRACE(c.what);
-    std::unique_ptr<Engine> e = Engine::headless(1080, 1920);
-    e->renderer().clearColour = {1, 1, 1, 1};
-    SceneObject& o = e->scenes().createRoot("Field");
-    o.setSize({c.w, c.h});
+    WhiteScreen screen(c.w, c.h);
+    const auto& e = screen.engine;
+    SceneObject& o = screen.object;
     TextStyle st;
     st.size = 40;
     st.wrap = c.wrap;
@@ -168,7 +176,9 @@ TEST(TextFit, TheCaretAtTheEndStandsAfterTheLastCharacterDrawn) {
     // ...and that line is the last one.
     EXPECT_GE(caret.y1, text.y1 - 2);
     EXPECT_LT(caret.y0, text.y1);
-    if (c.wrap && c.h > 100) EXPECT_GT(caret.y0, text.y0 + 20) << "wrapped text shows on more than one line";
+    if (c.wrap && c.h > 100) {
+      EXPECT_GT(caret.y0, text.y0 + 20) << "wrapped text shows on more than one line";
+    }
   }
 }
 
