@@ -17,21 +17,6 @@ const std::vector<std::string>& partCategories() {
   return list;
 }
 
-std::vector<std::string> optionSetPaths() {
-  std::vector<std::string> sets;
-  for (const std::string& category : partCategories()) {
-    sets.push_back(setPath(category));
-    if (hasSecondSet(category)) sets.push_back(setPath(category, true));
-    // The tiles of the category's panel, warmed beside its options.
-    if (!hasThumbnails(category)) continue;
-    sets.push_back(thumbnailPath(category, category));
-    if (hasSecondSet(category)) sets.push_back(thumbnailPath(category, category + std::string(kCompra)));
-  }
-  for (std::string_view props : kPropCategories) sets.push_back(setPath(props));
-  sets.emplace_back(kButtonsSetPath);
-  return sets;
-}
-
 Sprites Sprites::of(platform::Engine& engine) { return Sprites(engine.services().resources()); }
 
 platform::SpritePtr Sprites::obtenerSprite(std::string_view tema, int indice) const {

@@ -27,11 +27,6 @@ const std::vector<std::string>& partCategories();
 // The categories whose options are props on the scene, each with its own set.
 inline constexpr std::array<std::string_view, 3> kPropCategories = {"animal", "comida", "extra"};
 
-// The whole-set paths the option panels and the category bar show: the
-// options of every part category with their tile thumbnails, the prop sets
-// and the button pictures.
-std::vector<std::string> optionSetPaths();
-
 class Sprites {
  public:
   explicit Sprites(platform::ResourceStore& store) : store_(store) {}

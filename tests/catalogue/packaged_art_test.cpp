@@ -17,6 +17,24 @@
 namespace quilmera::catalogue {
 namespace {
 
+// The whole-set paths the option panels and the category bar show: the
+// options of every part category with their tile thumbnails, the prop sets
+// and the button pictures.
+std::vector<std::string> optionSetPaths() {
+  std::vector<std::string> sets;
+  for (const std::string& category : partCategories()) {
+    sets.push_back(setPath(category));
+    if (hasSecondSet(category)) sets.push_back(setPath(category, true));
+    // The tiles of the category's panel.
+    if (!hasThumbnails(category)) continue;
+    sets.push_back(thumbnailPath(category, category));
+    if (hasSecondSet(category)) sets.push_back(thumbnailPath(category, category + std::string(kCompra)));
+  }
+  for (std::string_view props : kPropCategories) sets.push_back(setPath(props));
+  sets.emplace_back(kButtonsSetPath);
+  return sets;
+}
+
 class PackagedArt : public testing::Test {
  protected:
   void SetUp() override {
@@ -36,7 +54,7 @@ TEST_F(PackagedArt, EveryPartCategoryHasItsSets) {
   for (const std::string& c : secondSetCategories())
     EXPECT_GE(store_.loadAll(setPath(c, true)).size(), 6u) << c;
   for (std::string_view c : kPropCategories) EXPECT_GE(store_.loadAll(setPath(c)).size(), 12u) << c;
-  // Every set the program warms at start holds sprites.
+  // Every set a panel or the category bar shows holds sprites.
   for (const std::string& path : optionSetPaths()) EXPECT_FALSE(store_.loadAll(path).empty()) << path;
   EXPECT_GE(store_.loadAll("Sprites/texto/texto").size(), 6u);
   EXPECT_FALSE(store_.loadAll("Sprites/manos/manos").empty());
@@ -110,8 +128,10 @@ TEST_F(PackagedArt, ThumbnailsKeepTheOrderOfTheirPartsSizes) {
       }
     for (const auto& [partA, thumbA] : sizes)
       for (const auto& [partB, thumbB] : sizes)
-        if (partA > partB + 2) EXPECT_GE(thumbA + 3, thumbB) << c << ": a part of " << partA << " px got "
-                                                           << thumbA << ", one of " << partB << " got " << thumbB;
+        if (partA > partB + 2) {
+          EXPECT_GE(thumbA + 3, thumbB) << c << ": a part of " << partA << " px got " << thumbA << ", one of "
+                                        << partB << " got " << thumbB;
+        }
   }
 }
 
