@@ -79,4 +79,6 @@ platform::SpritePtr ControlJuego::obtenerSprite(const std::string& tema, int ind
 
 void ControlJuego::sonidoClick() { editor::playSound(buttonClick); }
 
+void ControlJuego::playPrizeSound() { editor::playSound(surpriseSound); }
+
 }  // namespace quilmera

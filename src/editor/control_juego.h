@@ -32,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/sprites.h"
@@ -103,6 +104,37 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
 
   ControlJuego();
 
+  // --- the shared state, for the parts
+  // Property Personaje: the character being edited; in the scene mode, the
+  // character last placed.
+  const Personaje& getPersonaje() const { return personaje; }
+  void setPersonaje(Personaje p) { personaje = std::move(p); }
+  // The composed scene: its characters' positions and its background.
+  const Personajes& sceneRecord() const { return personajeslista; }
+  // Enters `nombre` at `position` in the scene record; a name entered before
+  // keeps its place.
+  void placeInSceneRecord(const std::string& nombre, StoredPosition position);
+  void removeFromSceneRecord(const std::string& nombre);
+  // The props of the composed scene.
+  const ListaDragables& sceneProps() const { return ObjetosD; }
+  void setSceneProps(ListaDragables props) { ObjetosD = std::move(props); }
+  // The data manager taken at start.
+  ManejadorDatos& dataManager() const { return *manager; }
+  // The part categories in their fixed order, and the initial local position
+  // of each positionable one (both set at start).
+  const std::vector<std::string>& categories() const { return categorias; }
+  const std::map<std::string, platform::Vec3>& initialPositions() const { return pInicial; }
+
+  // --- the scene references the parts use
+  const ObjectHandle& characterTemplate() const { return prefabPersonaje; }
+  const ObjectHandle& propTemplate() const { return DragablePrefab; }
+  const ObjectHandle& textBoxTemplate() const { return TextoDrag; }
+  const ObjectHandle& propsLayer() const { return ObjetosDrag; }
+  // The object that carries the background controller.
+  const ObjectHandle& backgroundControl() const { return controlFondo; }
+  const ObjectHandle& chestConfirmationPanel() const { return panelConfirmacion; }
+  const ObjectHandle& chestPrizePanel() const { return panelCofre; }
+
   // --- parts of other subsystems
   // This controller's part of type P (a ControllerPart), made on first use.
   template <class P>
@@ -122,6 +154,7 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   // --- sprites and sounds
   platform::SpritePtr obtenerSprite(const std::string& tema, int indice) const;
   void sonidoClick();
+  void playPrizeSound();
 
   // --- category buttons and option panels
   void ConstruirPanelCategoria(const std::string& categoria);

@@ -17,4 +17,12 @@ void ControlJuego::guardarFondo(const std::string& nombre) {
   sceneStored_ = true;
 }
 
+void ControlJuego::placeInSceneRecord(const std::string& nombre, StoredPosition position) {
+  // Removing a name frees its place and the next name entered takes it.
+  personajeslista.PersonajesLista.remove(nombre);
+  personajeslista.PersonajesLista.add(nombre, position);
+}
+
+void ControlJuego::removeFromSceneRecord(const std::string& nombre) { personajeslista.PersonajesLista.remove(nombre); }
+
 }  // namespace quilmera

@@ -25,7 +25,7 @@ void setShownText(platform::Engine& engine, const char* name, const std::string&
 void ChestOpening::activarCofre(const std::string& nombreItem) {
   if (nombreItem != "none") return;
   ControlJuego& c = controller();
-  editor::playSound(c.buttonClick);
+  c.sonidoClick();
   platform::SceneObject* button = editor::findShown((*c.engine()), "btnComprar");
   if (auto* animator = button != nullptr ? button->get<platform::Animator>() : nullptr) animator->setTrigger("isPressed");
   (*c.engine()).invokeAfter(c.object().handle(), 1.0, [this] { activarPanelConfirmacion(); });
@@ -34,11 +34,11 @@ void ChestOpening::activarCofre(const std::string& nombreItem) {
 void ChestOpening::activarPanelConfirmacion() {
   ControlJuego& c = controller();
   platform::Engine& engine = (*c.engine());
-  editor::playSound(c.buttonClick);
+  c.sonidoClick();
   ChestScript* chest = ChestScript::Instance;
   if (chest == nullptr) return;
   if (chest->precioReal != 0 && chest->addchest != 1) {
-    editor::setShown(c.panelConfirmacion, true);
+    editor::setShown(c.chestConfirmationPanel(), true);
     setShownText(engine, "texto1", "SORRY!");
     setShownText(engine, "texto2", "Comeback tomorrow to unlock another chest!.");
     platform::log("you dont have enough");
@@ -51,12 +51,12 @@ void ChestOpening::activarPanelConfirmacion() {
     chest->clickButton();
     editor::setShown(chest->adButton, false);
   }
-  editor::setShown(c.panelCofre, true);
+  editor::setShown(c.chestPrizePanel(), true);
   const int coins = rewards::coinsForDraw(rewards::drawInRange(engine, rewards::kFirstDraw, rewards::kDrawEnd));
   if (auto* picture = editor::imageOf(editor::findShown(engine, "ImageChest")); picture && DicGrafico::Instance)
     picture->setSprite(DicGrafico::Instance->moneda);
   if (CurrencyController::Instance != nullptr) CurrencyController::Instance->AddCurrency(coins);
-  editor::playSound(c.surpriseSound);
+  c.playPrizeSound();
   setShownText(engine, "texto1", "Congratulations!");
   setShownText(engine, "texto2", "You won " + std::to_string(coins) + " Coins!");
 }

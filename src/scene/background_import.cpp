@@ -23,7 +23,8 @@ platform::Image* backgroundImage(ControlJuego& juego) {
 }
 
 ControlFondo* controlFondo(ControlJuego& juego) {
-  return juego.controlFondo ? juego.controlFondo->get<ControlFondo>() : nullptr;
+  const platform::ObjectHandle& control = juego.backgroundControl();
+  return control ? control->get<ControlFondo>() : nullptr;
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ SceneObject* container() {
 // The saved record of `nombre`; nothing (with a log line) when it is missing
 // or cannot be read, so a stale or damaged entry never stops the scene.
 std::optional<Personaje> savedRecord(ControlJuego& juego, const std::string& nombre) {
-  Result<std::optional<Personaje>> p = juego.manager->Cargar(nombre);
+  Result<std::optional<Personaje>> p = juego.dataManager().Cargar(nombre);
   if (!p) {
     platform::log("saved character \"" + nombre + "\" could not be read, it is left off the scene: " + p.error());
     return std::nullopt;
@@ -45,7 +45,7 @@ std::optional<Personaje> savedRecord(ControlJuego& juego, const std::string& nom
 
 // Every change is stored at once; a store that fails ends the action with a log line.
 void storeScene(ControlJuego& juego) {
-  editor::storeSucceeded(juego.engine()->failures(), "scene", juego.manager->guardarPersonajes(juego.personajeslista));
+  editor::storeSucceeded(juego.engine()->failures(), "scene", juego.dataManager().guardarPersonajes(juego.sceneRecord()));
 }
 
 }  // namespace
@@ -63,13 +63,13 @@ bool SceneCharacters::nameTaken(const std::string& nombre) const {
 SceneObject* SceneCharacters::newCopy(const std::string& nombre, platform::Vec3 position) {
   ControlJuego& juego = controller();
   SceneObject* c = container();
-  if (c == nullptr || !juego.prefabPersonaje) {
+  if (c == nullptr || !juego.characterTemplate()) {
     platform::log("no character container or template: \"" + nombre + "\" is not put on the scene");
     return nullptr;
   }
   editor::setShown(ControlBotones::instance->personaje, false);
   c->setActive(true);
-  SceneObject& copy = juego.engine()->instantiate(*juego.prefabPersonaje.get(), c);
+  SceneObject& copy = juego.engine()->instantiate(*juego.characterTemplate().get(), c);
   copy.setName(nombre);
   copy.setLocalPosition(position);
   copy.setActive(true);
@@ -78,14 +78,14 @@ SceneObject* SceneCharacters::newCopy(const std::string& nombre, platform::Vec3 
 
 void SceneCharacters::afterStart() {
   ControlJuego& juego = controller();
-  Personaje editing = juego.personaje;
+  Personaje editing = juego.getPersonaje();
   cargarEscenaPersonajes();
   // The editor opens on its own figure and record, over the stored
   // background: the rebuilt characters and props wait, hidden, for the scene
   // mode, which shows the characters again and places the props from
   // storage. Shown in the editor, the copies would take the dressing while a
   // save stored the hidden figure under the name of the last one placed.
-  juego.personaje = std::move(editing);
+  juego.setPersonaje(std::move(editing));
   if (ControlBotones::instance) ControlBotones::instance->verEditorMulti("editor");
   characterReset();
 }
@@ -102,29 +102,29 @@ void SceneCharacters::personajeBorrado(const std::string& nombre) {
 void SceneCharacters::characterReset() { controller().part<SceneProps>().colocarObjetoDragrable({}); }
 
 void SceneCharacters::editorCharacterOpened() {
-  ControlJuego& juego = controller();
-  if (auto* fondo = juego.controlFondo ? juego.controlFondo->get<ControlFondo>() : nullptr) fondo->QuitarFondo();
+  const platform::ObjectHandle& control = controller().backgroundControl();
+  if (auto* fondo = control ? control->get<ControlFondo>() : nullptr) fondo->QuitarFondo();
 }
 
 void SceneCharacters::sceneModeEntered(bool propsStored) {
   ControlJuego& juego = controller();
-  if (propsStored) juego.part<SceneProps>().colocarObjetoDragrable(juego.ObjetosD);
-  juego.part<BackgroundImport>().mostrarFondo(juego.personajeslista.Fondo.value_or(""));
+  if (propsStored) juego.part<SceneProps>().colocarObjetoDragrable(juego.sceneProps());
+  juego.part<BackgroundImport>().mostrarFondo(juego.sceneRecord().Fondo.value_or(""));
 }
 
 void SceneCharacters::cargarEscenaPersonajes() {
   ControlJuego& juego = controller();
-  if (!juego.ObjetosD.empty()) juego.part<SceneProps>().colocarObjetoDragrable(juego.ObjetosD);
-  const std::string fondo = juego.personajeslista.Fondo.value_or("");
+  if (!juego.sceneProps().empty()) juego.part<SceneProps>().colocarObjetoDragrable(juego.sceneProps());
+  const std::string fondo = juego.sceneRecord().Fondo.value_or("");
   if (!fondo.empty()) juego.part<BackgroundImport>().mostrarFondo(fondo);
 
-  for (const auto& [nombre, pos] : juego.personajeslista.PersonajesLista.entries()) {
+  for (const auto& [nombre, pos] : juego.sceneRecord().PersonajesLista.entries()) {
     if (nombre.empty() || nameTaken(nombre)) continue;
     std::optional<Personaje> record = savedRecord(juego, nombre);
     if (!record) continue;
     if (newCopy(nombre, {pos.x, pos.y, pos.z}) == nullptr) return;
-    juego.personaje = std::move(*record);
-    juego.colocarPersonaje(juego.personaje);
+    juego.setPersonaje(std::move(*record));
+    juego.colocarPersonaje(juego.getPersonaje());
   }
 }
 
@@ -135,18 +135,17 @@ void SceneCharacters::CargarPersonajeMulti(const std::string& per) {
   if (!record) return;
   SceneObject* copy = newCopy(per, {record->X, record->Y, 0});
   if (copy == nullptr) return;
-  juego.personaje = std::move(*record);
-  platform::log(per + "     " + juego.personaje.Name.value_or(""));
-  AgregarEscenaPersonajes(juego.personaje);
-  juego.colocarPersonaje(juego.personaje);
+  juego.setPersonaje(std::move(*record));
+  platform::log(per + "     " + juego.getPersonaje().Name.value_or(""));
+  AgregarEscenaPersonajes(juego.getPersonaje());
+  juego.colocarPersonaje(juego.getPersonaje());
 }
 
 void SceneCharacters::AgregarEscenaPersonajes(const Personaje& p) {
   ControlJuego& juego = controller();
   const std::string nombre = p.Name.value_or("");
   // A name already entered keeps its place (remove, then enter again).
-  juego.personajeslista.PersonajesLista.remove(nombre);
-  juego.personajeslista.PersonajesLista.add(nombre, StoredPosition{0, 0, 0});
+  juego.placeInSceneRecord(nombre, StoredPosition{0, 0, 0});
   storeScene(juego);
 }
 
@@ -154,21 +153,19 @@ void SceneCharacters::ActualizarEscenaPersonajes(const std::string& nombre, cons
   ControlJuego& juego = controller();
   if (nombre.find("ObjetoDrag") != std::string::npos || nombre.find("TextoDrag") != std::string::npos) {
     juego.part<SceneProps>().agregarObjetoDragrable();
-    editor::storeSucceeded(juego.engine()->failures(), "props", juego.manager->guardarDrags(juego.ObjetosD));
+    editor::storeSucceeded(juego.engine()->failures(), "props", juego.dataManager().guardarDrags(juego.sceneProps()));
     return;
   }
-  OrderedNameMap& mapa = juego.personajeslista.PersonajesLista;
   if (tipo == "guardar") {
     SceneObject* c = container();
     SceneObject* copy = c ? c->findChild(nombre) : nullptr;
     if (copy == nullptr) return;
-    mapa.remove(nombre);
     const platform::Vec3 p = copy->localPosition();
     platform::log(numberText(p.x) + "   y    " + numberText(p.y));
-    mapa.add(nombre, StoredPosition{p.x, p.y, 0});
+    juego.placeInSceneRecord(nombre, StoredPosition{p.x, p.y, 0});
   } else {
     platform::log("el personaje se borro");
-    mapa.remove(nombre);
+    juego.removeFromSceneRecord(nombre);
   }
   storeScene(juego);
 }

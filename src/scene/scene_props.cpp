@@ -31,7 +31,7 @@ bool contains(std::string_view text, std::string_view part) { return text.find(p
 // container keeping that point, then brought to the front (relative z -1).
 SceneObject* placeCopy(ControlJuego& juego, const platform::ObjectHandle& tmpl, platform::Vec2 scenePoint,
                        platform::Quat rotation) {
-  SceneObject* props = juego.ObjetosDrag.get();
+  SceneObject* props = juego.propsLayer().get();
   if (props == nullptr || !tmpl) {
     platform::log("no props container or template: the prop is not placed");
     return nullptr;
@@ -92,7 +92,7 @@ void SceneProps::CrearDragables(const std::string& categoria) {
   if (categoria == "texto") {
     const std::optional<int> index = editor::indexAfter(n, categoria.size() + 1);
     if (!index) return;
-    SceneObject* box = placeCopy(juego, juego.TextoDrag, {0, 0}, juego.TextoDrag->worldRotation());
+    SceneObject* box = placeCopy(juego, juego.textBoxTemplate(), {0, 0}, juego.textBoxTemplate()->worldRotation());
     if (box == nullptr) return;
     box->setLocalScale({1, 1, 1});
     box->setLocalPosition({0, 0, -1});
@@ -108,7 +108,7 @@ void SceneProps::CrearDragables(const std::string& categoria) {
   const std::string set = categoria + (contains(n, editor::kCompra) ? std::string(editor::kCompra) : "");
   const std::optional<int> index = editor::indexAfter(n, set.size() + 1);
   if (!index) return;
-  SceneObject* prop = placeCopy(juego, juego.DragablePrefab, {0, 0}, juego.DragablePrefab->worldRotation());
+  SceneObject* prop = placeCopy(juego, juego.propTemplate(), {0, 0}, juego.propTemplate()->worldRotation());
   if (prop == nullptr) return;
   prop->setLocalPosition({0, 0, -1});
   platform::SpritePtr sprite = juego.obtenerSprite(set, *index);
@@ -121,7 +121,7 @@ void SceneProps::CrearDragables(const std::string& categoria) {
 
 void SceneProps::agregarObjetoDragrable() {
   ControlJuego& juego = controller();
-  editor::setShown(juego.ObjetosDrag, true);
+  editor::setShown(juego.propsLayer(), true);
   ListaDragables lista;
   for (SceneObject* o : juego.engine()->scenes().findAllWithTag("dragable")) {
     // Objects on their way out (deleted this frame) are no longer on the scene.
@@ -138,23 +138,23 @@ void SceneProps::agregarObjetoDragrable() {
       lista.emplace_back(ObjetoDragable(p.x, p.y, sprite));
     }
   }
-  juego.ObjetosD = std::move(lista);
+  juego.setSceneProps(std::move(lista));
 }
 
 void SceneProps::colocarObjetoDragrable(const ListaDragables& objetosDragables) {
   ControlJuego& juego = controller();
-  SceneObject* props = juego.ObjetosDrag.get();
+  SceneObject* props = juego.propsLayer().get();
   if (props == nullptr) return;
   props->setActive(true);
   for (const auto& child : props->children()) child->destroy();
-  if (!juego.DragablePrefab) return;
-  const platform::Quat rotation = juego.DragablePrefab->worldRotation();
+  if (!juego.propTemplate()) return;
+  const platform::Quat rotation = juego.propTemplate()->worldRotation();
 
   for (const DragableEntry& entry : objetosDragables) {
     const ObjetoDragable& o = dragableBase(entry);
     const std::string name = o.Name.value_or("");
     if (contains(name, kTextoDrag)) {
-      SceneObject* box = placeCopy(juego, juego.TextoDrag, {o.X, o.Y}, rotation);
+      SceneObject* box = placeCopy(juego, juego.textBoxTemplate(), {o.X, o.Y}, rotation);
       if (box == nullptr) continue;
       const ObjetoDragableLetra* letra = asLetra(entry);
       if (auto* input = box->getInChildren<platform::TextInput>(true))
@@ -178,7 +178,7 @@ void SceneProps::colocarObjetoDragrable(const ListaDragables& objetosDragables) 
       platform::log("stored prop \"" + name + "\" has no picture: it is not placed");
       continue;
     }
-    SceneObject* prop = placeCopy(juego, juego.DragablePrefab, {o.X, o.Y}, rotation);
+    SceneObject* prop = placeCopy(juego, juego.propTemplate(), {o.X, o.Y}, rotation);
     if (prop == nullptr) continue;
     if (auto* image = editor::imageOf(prop)) image->setSprite(sprite);
   }
@@ -189,7 +189,7 @@ void SceneProps::afterStart() {
   if (toggle == nullptr) return;
   toggle->addHandler([engine = controller().engine()](bool) {
     ControlJuego* juego = sceneController(*engine);
-    if (SceneObject* props = juego ? juego->ObjetosDrag.get() : nullptr)
+    if (SceneObject* props = juego ? juego->propsLayer().get() : nullptr)
       for (const auto& child : props->children())
         if (contains(child->name(), kTextoDrag)) followDeleteMode(*child);
   });
