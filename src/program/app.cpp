@@ -70,6 +70,7 @@ App::App(const Options& options, std::optional<std::filesystem::path> sceneFolde
   engineOptions.audio = !options.headless;
   engine_ = std::make_unique<platform::Engine>(engineOptions);
   engine_->setServices(services_.get());
+  engine_->setClipboard(&services_->clipboard());
   // A script sees a background load take the same frames on every run.
   engine_->scenes().setRepeatableLoads(options.script.has_value());
   registerAllBehaviours(engine_->registry(), folders, gifJobs_);
@@ -98,6 +99,7 @@ void App::loadScene(const std::string& name) {
 }
 
 void App::runFrame(double seconds) {
+  pictureRequests_->answer(*engine_);
   engine_->runFrame(seconds);
   services_->clock().followAppTime(seconds);
 }
@@ -110,7 +112,6 @@ void App::runWindow() {
     // A long stall (a dragged window, a debugger) counts as one slow frame.
     const double elapsed = std::min(static_cast<double>(now - last) / frequency, 0.25);
     last = now;
-    pictureRequests_->answer(*engine_);
     runFrame(elapsed);
     // Sleep out the rest of the frame, woken at once by the next event (a
     // NULL event peeks, so pollEvents still reads it).

@@ -1,4 +1,7 @@
-// Input: press, tap, touch, and setting text inputs, toggles and sliders.
+// Input: press, tap, touch, keys, dropped files, and setting text inputs,
+// toggles and sliders.
+#include <filesystem>
+
 #include "platform/engine/button.h"
 #include "platform/engine/slider.h"
 #include "platform/engine/text_input.h"
@@ -57,6 +60,19 @@ void type(DriverSession& s, Arguments a) {
   input.setText(a[1]);
 }
 
+void key(DriverSession& s, Arguments a) {
+  std::optional<platform::KeyChord> chord = platform::KeyChord::parse(a[0]);
+  if (!chord) throw CommandFailure("\"" + a[0] + "\" is not a key (e.g. z, escape, ctrl+z, ctrl+shift+z)");
+  app(s).engine().input().keyPressed(std::move(*chord));
+  driver::runFrames(s, 1);
+}
+
+void drop(DriverSession& s, Arguments a) {
+  // The path reaches the app as a desktop's drop would, whatever it names.
+  app(s).engine().input().fileDropped(std::filesystem::absolute(a[0]).string());
+  driver::runFrames(s, 1);
+}
+
 void toggle(DriverSession& s, Arguments a) {
   auto& toggle = componentAt<platform::Toggle>(s, a[0], "toggle");
   checkReachable(a[0], toggle);
@@ -79,6 +95,8 @@ void addInputCommands(CommandTable& table) {
   table.addCommand("tap", {"tap X Y", 2, 2, tap});
   table.addCommand("touch", {"touch down|move|up X Y", 3, 3, touch});
   table.addCommand("type", {"type PATH TEXT", 2, 2, type});
+  table.addCommand("key", {"key NAME (e.g. key ctrl+z)", 1, 1, key});
+  table.addCommand("drop", {"drop FILE", 1, 1, drop});
   table.addCommand("toggle", {"toggle PATH on|off", 2, 2, toggle});
   table.addCommand("slide", {"slide PATH VALUE", 2, 2, slide});
 }

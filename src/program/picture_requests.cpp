@@ -17,7 +17,8 @@ PictureRequests::PictureRequests(platform::PicturePicker& picker, const Options&
 void PictureRequests::answer(platform::Engine& engine) {
   platform::PicturePicker& picker = picker_;
   for (const std::string& file : engine.input().takeDroppedFiles()) {
-    if (!picker.answer(std::filesystem::path(file))) platform::log("dropped file ignored, no picture was asked for: " + file);
+    if (picker.answer(std::filesystem::path(file))) continue;
+    if (!dropHandler_ || !dropHandler_(file)) platform::log("dropped file ignored, no picture was asked for: " + file);
   }
   picker.poll();
   const bool hint = picker.pending() && !picker.hasChooser();

@@ -4,6 +4,9 @@
 // waits); scripted runs answer with `pick`.
 #pragma once
 
+#include <filesystem>
+#include <functional>
+
 #include "platform/engine/engine.h"
 #include "platform/system/picture_picker.h"
 #include "program/options.h"
@@ -14,12 +17,16 @@ class PictureRequests {
  public:
   // Gives the picker its chooser for this run.
   PictureRequests(platform::PicturePicker& picker, const Options& options);
-  // Once a frame in the window: the dialog's answer, or a dropped file for
-  // the pending request.
+  // Once a frame: the dialog's answer, or a dropped file for the pending
+  // request; a file dropped while none is pending goes to the drop handler.
   void answer(platform::Engine& engine);
+  // Takes a file dropped with no picture asked for; true when it was used.
+  using DropHandler = std::function<bool(const std::filesystem::path&)>;
+  void setDropHandler(DropHandler handler) { dropHandler_ = std::move(handler); }
 
  private:
   platform::PicturePicker& picker_;
+  DropHandler dropHandler_;
   bool hinting_ = false;  // the title bar asks for a dropped file
 };
 

@@ -84,6 +84,12 @@ std::string tree(DriverSession& s, Arguments a) {
   return out;
 }
 
+// The name of the object holding the keyboard focus (a text field), or none.
+std::string focus(DriverSession& s, Arguments) {
+  const SceneObject* focused = app(s).engine().focusedInput();
+  return focused ? focused->name() : "none";
+}
+
 std::string count(DriverSession& s, Arguments a) {
   return std::to_string(app(s).engine().scenes().countByName(a[0]));
 }
@@ -102,6 +108,7 @@ void addSceneReadCommands(CommandTable& table) {
   table.addCommand("load", {"load SCENE", 1, 1, load});
   table.addPrintForm("text", {"text PATH", 1, 1, text});
   table.addPrintForm("shown", {"shown PATH", 1, 1, shown});
+  table.addPrintForm("focus", {"focus", 0, 0, focus});
   table.addPrintForm("sprite", {"sprite PATH", 1, 1, sprite});
   table.addPrintForm("colour", {"colour PATH", 1, 1, colour});
   table.addPrintForm("fill", {"fill PATH", 1, 1, fill});

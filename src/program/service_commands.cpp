@@ -1,5 +1,5 @@
-// Phone services and the rest: pick, ad, permission, shot, quit, and the
-// print forms log, files, picture, clock, resource and set.
+// Phone services and the rest: pick, ad, permission, clipboard, shot, quit,
+// and the print forms log, clipboard, files, picture, clock, resource and set.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +34,13 @@ void pick(DriverSession& s, Arguments a) {
   if (!driver::app(s).services().picker().answer(picture)) throw CommandFailure("no picture request is pending");
   driver::runFrames(s, 1);
 }
+
+void clipboard(DriverSession& s, Arguments a) {
+  if (a[0] != "set") throw CommandFailure("clipboard wants set TEXT, not \"" + a[0] + "\"");
+  driver::app(s).services().clipboard().setText(a[1]);
+}
+
+std::string clipboardText(DriverSession& s, Arguments) { return driver::app(s).services().clipboard().text(); }
 
 void permission(DriverSession& s, Arguments a) {
   if (a[0] != "grant" && a[0] != "deny") throw CommandFailure("permission wants grant or deny, not \"" + a[0] + "\"");
@@ -101,9 +108,11 @@ void addServiceCommands(CommandTable& table) {
   table.addCommand("pick", {"pick FILE | pick cancel", 1, 1, pick});
   table.addCommand("ad", {"ad completed|skipped|failed", 1, 1, ad});
   table.addCommand("permission", {"permission grant|deny", 1, 1, permission});
+  table.addCommand("clipboard", {"clipboard set TEXT", 2, 2, clipboard});
   table.addCommand("shot", {"shot FILE", 1, 1, shot});
   table.addCommand("quit", {"quit", 0, 0, [](DriverSession& s, Arguments) { s.quit = true; }});
   table.addPrintForm("log", {"log", 0, 0, logLines});
+  table.addPrintForm("clipboard", {"clipboard", 0, 0, clipboardText});
   table.addPrintForm("files", {"files", 0, 0, files});
   table.addPrintForm("picture", {"picture FILE", 1, 1, picture});
   table.addPrintForm("clock", {"clock", 0, 0, clock});

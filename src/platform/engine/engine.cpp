@@ -15,6 +15,7 @@
 #include "platform/engine/life_cycle.h"
 #include "platform/engine/screen_read.h"
 #include "platform/engine/scroll_view.h"
+#include "platform/engine/sdl_keys.h"
 #include "platform/engine/text_input.h"
 #include "platform/engine/ui_control.h"
 #include "platform/system/log.h"
@@ -100,6 +101,11 @@ Engine::Engine(const EngineOptions& options)
   if (presenter_) presenter_->outputSize(w, h);
   renderer_.resize(w, h);
   windowGuard_ = std::make_unique<WindowLossGuard>(window_);
+}
+
+void Engine::setClipboard(Clipboard* clipboard) {
+  clipboard_ = clipboard;
+  if (clipboard_ && window_) clipboard_->useBackend(sdlClipboard());
 }
 
 Services& Engine::services() const {
@@ -259,6 +265,10 @@ void Engine::handleInput() {
         if (SceneObject* f = focused_.get())
           if (auto* t = f->get<TextInput>()) t->backspace();
         break;
+      case Input::Event::Key:
+        if (SceneObject* f = focused_.get())
+          if (auto* t = f->get<TextInput>()) t->editingKey(e.chord, clipboard_);
+        break;
     }
   }
 }
@@ -320,12 +330,7 @@ bool Engine::pollEvents() {
       case SDL_KEYDOWN:
         // Window managers take Alt+F4 themselves; without one it reaches us.
         if (ev.key.keysym.sym == SDLK_F4 && (ev.key.keysym.mod & KMOD_ALT)) open = false;
-        if (ev.key.keysym.sym == SDLK_BACKSPACE) input_.backspace();
-        if (SceneObject* f = focused_.get())
-          if (auto* t = f->get<TextInput>()) {
-            if (ev.key.keysym.sym == SDLK_LEFT) t->moveCaret(-1);
-            if (ev.key.keysym.sym == SDLK_RIGHT) t->moveCaret(1);
-          }
+        if (std::optional<KeyChord> chord = chordOf(ev.key.keysym)) input_.keyPressed(std::move(*chord));
         break;
       case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||

@@ -39,6 +39,7 @@ struct SDL_Window;
 
 namespace quilmera::platform {
 
+class Clipboard;
 class Services;
 
 struct EngineOptions {
@@ -74,6 +75,9 @@ class Engine {
   // them; reaching them when none were set is a programmer error.
   Services& services() const;
   void setServices(Services* services) { services_ = services; }
+  // The clipboard a focused text field pastes from (ctrl+v); a window makes
+  // it the desktop's. Unset, nothing is pasted.
+  void setClipboard(Clipboard* clipboard);
   // Counts changes to anything drawn, so an unchanged frame is not recomposed.
   unsigned long long visualRevision() const { return visualRevision_; }
   void touchVisuals() { ++visualRevision_; }
@@ -170,6 +174,7 @@ class Engine {
 
   bool headless_;
   Services* services_ = nullptr;
+  Clipboard* clipboard_ = nullptr;
   unsigned long long visualRevision_ = 1;
   std::thread::id interfaceThread_ = std::this_thread::get_id();
   ActionFailures failures_;

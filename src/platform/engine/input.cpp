@@ -13,6 +13,16 @@ void Input::cancelAll() { queue_.push_back({Event::Cancel}); }
 void Input::wheel(Vec2 screen, float steps) { queue_.push_back({Event::Wheel, 0, screen, steps}); }
 void Input::typeText(const std::string& utf8) { queue_.push_back({Event::Text, 0, {}, 0, utf8}); }
 void Input::backspace() { queue_.push_back({Event::Backspace}); }
+void Input::keyPressed(KeyChord chord) {
+  Event e{Event::Key};
+  e.chord = std::move(chord);
+  queue_.push_back(std::move(e));
+}
+
+bool Input::pressed(std::string_view chord) const {
+  const std::optional<KeyChord> wanted = KeyChord::parse(chord);
+  return wanted && std::find(keys_.begin(), keys_.end(), *wanted) != keys_.end();
+}
 
 bool Input::mouseButton() const {
   return std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) {
@@ -35,6 +45,7 @@ std::vector<Input::Event> Input::beginFrame() {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
   }
+  keys_.clear();
   std::vector<Event> applied, later;
   std::set<int> changed;  // a touch begins or ends at most once a frame
   for (Event& e : queue_) {
@@ -65,6 +76,9 @@ std::vector<Input::Event> Input::beginFrame() {
         break;
       case Event::Cancel:
         for (Touch& t : touches_) t.phase = TouchPhase::Cancelled;
+        break;
+      case Event::Key:
+        keys_.push_back(e.chord);
         break;
       default:
         break;

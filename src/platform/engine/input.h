@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/geometry.h"
+#include "platform/engine/key_chord.h"
 
 namespace quilmera::platform {
 
@@ -31,6 +32,9 @@ class Input {
   // Typed text and keys for the focused text input.
   void typeText(const std::string& utf8);
   void backspace();
+  // A key with modifiers: the focused text input takes its editing keys
+  // (backspace, left, right, ctrl+v), and every key is in keys() for a frame.
+  void keyPressed(KeyChord chord);
 
   // Files dropped onto the window, oldest first; taking them empties the list.
   void fileDropped(std::string path) { dropped_.push_back(std::move(path)); }
@@ -45,20 +49,25 @@ class Input {
   bool mouseDown() const;
   bool mouseUp() const;
   Vec2 mousePosition() const { return mouse_; }
+  // Keys pressed this frame, in order; pressed("ctrl+z") asks for one.
+  const std::vector<KeyChord>& keys() const { return keys_; }
+  bool pressed(std::string_view chord) const;
 
   // Frame step (the engine calls it): applies queued events to the touch list.
   struct Event {
-    enum Kind { Down, Move, Up, Cancel, Wheel, Text, Backspace } kind;
+    enum Kind { Down, Move, Up, Cancel, Wheel, Text, Backspace, Key } kind;
     int id = 0;
     Vec2 pos;
     float steps = 0;
     std::string text;
+    KeyChord chord;
   };
   std::vector<Event> beginFrame();
 
  private:
   std::vector<Event> queue_;
   std::vector<Touch> touches_;
+  std::vector<KeyChord> keys_;
   Vec2 mouse_;
   std::vector<std::string> dropped_;
 };

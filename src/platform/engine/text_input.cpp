@@ -65,6 +65,18 @@ void TextInput::moveCaret(int delta) {
   touchVisuals();
 }
 
+bool TextInput::editingKey(const KeyChord& key, const Clipboard* clipboard) {
+  const bool plain = !key.ctrl && !key.alt;
+  if (plain && key.key == "backspace") backspace();
+  else if (plain && key.key == "left") moveCaret(-1);
+  else if (plain && key.key == "right") moveCaret(1);
+  else if (plain && key.key == "home") moveCaret(-caret_);
+  else if (plain && key.key == "end") moveCaret(codePoints(text_) - caret_);
+  else if (key.ctrl && !key.alt && !key.shift && key.key == "v" && clipboard) typeText(clipboard->text());
+  else return false;
+  return true;
+}
+
 void TextInput::pointerUp(Vec2, bool inside) {
   if (inside && interactable() && engine()) engine()->setFocusedInput(&object());
 }

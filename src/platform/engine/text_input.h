@@ -5,8 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/key_chord.h"
 #include "platform/engine/label.h"
 #include "platform/engine/ui_control.h"
+#include "platform/system/clipboard.h"
 
 namespace quilmera::platform {
 
@@ -30,6 +32,10 @@ class TextInput : public ComponentOf<TextInput, UiControl> {
   void typeText(const std::string& utf8);
   void backspace();
   void moveCaret(int delta);
+  // Editing keys while focused: backspace, left, right, home, end, and
+  // ctrl+v pasting the clipboard as typed text (line breaks dropped, the
+  // limit kept). False for any other key.
+  bool editingKey(const KeyChord& key, const Clipboard* clipboard);
   // Runs after each change of the text.
   void setOnChanged(std::function<void(const std::string&)> fn) { onChanged_ = std::move(fn); }
   void pointerUp(Vec2, bool inside) override;

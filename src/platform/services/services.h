@@ -3,7 +3,7 @@
 // them through engine().services() and nothing else in the app is
 // process-wide: the packaged sprites, the preference store, the local clock,
 // the random source, the storage permission, the gallery picture picker,
-// external links, the share sheet, the device's files and the log. (The
+// external links, the share sheet, the device's files, the clipboard and the log. (The
 // sound device and the advert service belong to the engine: engine().audio(),
 // engine().adverts().)
 //
@@ -16,6 +16,7 @@
 
 #include "platform/resources/resource_store.h"
 #include "platform/store/preference_store.h"
+#include "platform/system/clipboard.h"
 #include "platform/system/data_folders.h"
 #include "platform/system/device_files.h"
 #include "platform/system/links.h"
@@ -52,6 +53,7 @@ class Services {
   LinkOpener& links() { return links_; }
   ShareSheet& shareSheet() { return shareSheet_; }
   DeviceFiles& files() { return files_; }
+  Clipboard& clipboard() { return clipboard_; }
   Log& log() { return processLog(); }
 
  private:
@@ -65,6 +67,7 @@ class Services {
   LinkOpener links_;
   ShareSheet shareSheet_;
   DeviceFiles files_;
+  Clipboard clipboard_;
 };
 
 }  // namespace quilmera::platform

@@ -222,5 +222,76 @@ TEST_F(Controls, ToggleSliderAndTextInput) {
   EXPECT_EQ(field.caret(), 4);
 }
 
+TEST_F(Controls, KeysEditTheFocusedFieldAndLastOneFrame) {
+  Clipboard clipboard;
+  engine.setClipboard(&clipboard);
+  SceneObject& in = engine.scenes().createRoot("Name");
+  in.setSize({600, 100});
+  TextInput& field = in.add<TextInput>();
+  field.setCharacterLimit(5);
+  tap({540, 960});
+  ASSERT_TRUE(field.focused());
+  clipboard.setText("ab\ncdefg");
+  const auto key = [&](const char* chord) {
+    engine.input().keyPressed(*KeyChord::parse(chord));
+    engine.runFrame(1.0 / 60);
+  };
+  key("ctrl+v");  // line breaks dropped, the limit kept
+  EXPECT_EQ(field.text(), "abcde");
+  EXPECT_TRUE(engine.input().pressed("ctrl+v"));
+  key("left");
+  key("backspace");
+  EXPECT_EQ(field.text(), "abce");
+  EXPECT_EQ(field.caret(), 3);
+  key("home");
+  key("ctrl+z");  // not an editing key: the field stays, the key is there for behaviours
+  EXPECT_EQ(field.text(), "abce");
+  EXPECT_EQ(field.caret(), 0);
+  EXPECT_TRUE(engine.input().pressed("Ctrl+Z"));
+  EXPECT_FALSE(engine.input().pressed("ctrl+v"));
+  engine.runFrame(1.0 / 60);
+  EXPECT_TRUE(engine.input().keys().empty());
+}
+
+TEST(KeyChord, ReadsModifiersInAnyOrderAndRefusesWhatIsNoKey) {
+  struct Case {
+    const char* text;
+    const char* reads;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"z", "z"},
+      {"Ctrl+Z", "ctrl+z"},
+      {"shift+ctrl+z", "ctrl+shift+z"},
+      {"alt+f4", "alt+f4"},
+      {"escape", "escape"},
+      {"f13", nullptr},
+      {"ctrl+ctrl+z", nullptr},
+      {"ctrl+", nullptr},
+      {"super+z", nullptr},
+      {"zz", nullptr},
+      {"", nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::optional<KeyChord> chord = KeyChord::parse(c.text);
+    if (c.reads == nullptr) {
+      EXPECT_FALSE(chord) << c.text;
+    } else {
+      ASSERT_TRUE(chord) << c.text;
+      EXPECT_EQ(chord->text(), c.reads);
+    }
+  }
+}
+
+TEST(ClipboardTest, TextCopiedBeforeABackendMovesOver) {
+  Clipboard clipboard;
+  clipboard.setText("#ff0000");
+  std::string desktop;
+  clipboard.useBackend({[&] { return desktop; }, [&](const std::string& t) { desktop = t; }});
+  EXPECT_EQ(desktop, "#ff0000");
+  clipboard.setText("abc");
+  EXPECT_EQ(clipboard.text(), "abc");
+  EXPECT_EQ(desktop, "abc");
+}
+
 }  // namespace
 }  // namespace quilmera::platform
