@@ -1,6 +1,6 @@
 # A stored palette that does not read: an empty grid and a log line; the
-# stored value stays as it was and the rest of the editor works. A long
-# palette (500 colours) still starts and scrolls.
+# stored value stays as it was and the rest of the editor works (a long one
+# that reads: palette_long.qs).
 store set Colores_addded_new "<ArrayOfColor><Color><r>red</r></Color>"
 load Editor
 frames 1

@@ -3,4 +3,4 @@
 # expect-stderr: line 5: expected text Canvas/Menu/TitleCard/Title to be "Quilmerra", got "Quilmera"
 expect text Canvas/Menu/TitleCard/Title is Quilmera
 expect text Canvas/Menu/TitleCard/Title is Quilmerra
-print never
+print clock

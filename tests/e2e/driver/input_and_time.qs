@@ -13,7 +13,7 @@ expect clock is 2026-01-01T11:00:00
 clock set 2024-02-29T23:59:59
 wait 1
 expect clock is 2024-03-01T00:00:00
-print log
+expect log is ""
 # The Play button's centre on a 540 x 960 screen (origin at the lower left).
 tap 270 155
 expect shown Canvas/Loading is shown
@@ -25,7 +25,7 @@ touch down 270 155
 touch move 272 156
 touch up 272 156
 expect shown Canvas/Loading is shown
-# The editor it opens logs its data folder as it starts.
+# The editor it opens logs its data folder as it starts (input_and_time.out).
 await count ControlJuego is 1
 frames 1
 print log

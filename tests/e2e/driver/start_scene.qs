@@ -17,9 +17,10 @@ expect count Nothing is 0
 # the path rule: the first segment anywhere, then below it
 expect text btnPlay/Text is Play
 expect text Loading/percentText is 0%
+# the whole tree and one branch of it, as start_scene.out holds them
 print tree
 print tree Canvas/Menu/btnPlay
-print log
+expect log is ""
 press Canvas/Menu/btnPlay
 expect shown Canvas/Loading is shown
 expect log is ""

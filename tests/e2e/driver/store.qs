@@ -5,7 +5,6 @@ expect key Monedas is 250
 store set Chest_Controller "637000000000000000"
 store set "odd key" "quotes \" and ; DROP TABLE x; --"
 expect key "odd key" is "quotes \" and ; DROP TABLE x; --"
-print keys
 expect keys is "Chest_Controller\nMonedas\nodd key"
 store set Monedas "not a number"
 expect key Monedas is "not a number"
@@ -13,7 +12,7 @@ store delete Monedas
 store delete Monedas
 expect key Monedas is absent
 expect character Ana is absent
-print files
+expect files is "prefs.sqlite3 4096"
 # Packaged sprites: one sprite's size, a set's count, nothing for what is not there.
 expect resource Sprites/botones/botones_24 is 160 160
 expect resource Sprites/botones/botones_9999 is none
