@@ -1,5 +1,6 @@
-// ControlJuego's creation and start-up (category model, initial positions,
-// the stored scene read into memory), its sprite lookup and click sound.
+// ControlJuego's creation, the scene references that scene files set,
+// start-up (category model, initial positions, the stored scene read into
+// memory), its sprite lookup and sounds.
 #include "editor/control_juego.h"
 
 #include "editor/category_model.h"
@@ -17,6 +18,42 @@ using platform::SceneObject;
 const std::string ControlJuego::itemsNoP(editor::kItemsNoP);
 
 ControlJuego::ControlJuego() { personaje.Elementos.emplace(); }
+
+std::span<const ControlJuego::SceneReference> ControlJuego::sceneReferences() {
+  static constexpr SceneReference kReferences[] = {
+      {"infoBio", &ControlJuego::infoBio},
+      {"tienda", &ControlJuego::tienda},
+      {"bio", &ControlJuego::bio},
+      {"panelMenu", &ControlJuego::panelMenu},
+      {"panelConfirmar", &ControlJuego::panelConfirmar},
+      {"panelConfirmacion", &ControlJuego::panelConfirmacion},
+      {"panelCofre", &ControlJuego::panelCofre},
+      {"inputNombre", &ControlJuego::inputNombre},
+      {"uploader", &ControlJuego::uploader},
+      {"controlFondo", &ControlJuego::controlFondo},
+      {"panelPersonajeCargar", &ControlJuego::panelPersonajeCargar},
+      {"panelPersonajeNuevo", &ControlJuego::panelPersonajeNuevo},
+      {"campoPersonaje", &ControlJuego::campoPersonaje},
+      {"pposicion", &ControlJuego::pposicion},
+      {"panelPrincipal", &ControlJuego::panelPrincipal},
+      {"botones", &ControlJuego::botones},
+      {"ObjetosDrag", &ControlJuego::ObjetosDrag},
+      {"panelLetras", &ControlJuego::panelLetras},
+      {"tutorial", &ControlJuego::tutorial},
+      {"panelSettings", &ControlJuego::panelSettings},
+      {"paneltermsOfService", &ControlJuego::paneltermsOfService},
+      {"prefabPersonaje", &ControlJuego::prefabPersonaje},
+      {"DragablePrefab", &ControlJuego::DragablePrefab},
+      {"prefabPersonajePanel", &ControlJuego::prefabPersonajePanel},
+      {"prefabElementoPanel", &ControlJuego::prefabElementoPanel},
+      {"PrefabPanel", &ControlJuego::PrefabPanel},
+      {"PrefabBtnElemento", &ControlJuego::PrefabBtnElemento},
+      {"TextoDrag", &ControlJuego::TextoDrag},
+      {"buttonClick", &ControlJuego::buttonClick},
+      {"surpriseSound", &ControlJuego::surpriseSound},
+  };
+  return kReferences;
+}
 
 editor::PictureTaker* ControlJuego::pictures() const {
   SceneObject* o = uploader.get();

@@ -2,7 +2,7 @@
 // being edited, the composed scene's record and prop list, the category model
 // and the scene references of the editor's panels and templates. Its
 // operations are spread over files by concern:
-//   control_juego.cpp           creation, start-up, sprites, sounds
+//   control_juego.cpp           creation, scene references, start-up, sprites, sounds
 //   control_juego_panels.cpp    category buttons and option panels
 //   control_juego_dressing.cpp  applying options to the character
 //   control_juego_parts.cpp     moving and mirroring parts
@@ -22,15 +22,18 @@
 //   registry.add<ControlJuego>("ControlJuego")
 //       .method("CrearDragables", &ControlJuego::part<Props>, &Props::CrearDragables)
 //       .whenCreated([](ControlJuego& c) { c.part<Props>(); });  // if its hooks must run
-// A part reads and changes the shared state below through controller() and
-// reaches the app's services through controller().engine()->services(). The
-// editor calls other subsystems only through ControllerPart's hooks (raised
-// with raise()); a new hook is a new virtual there. Fields that scene files
-// set stay here, with the editor's, so the scene's references are in one place.
+// A part reads and changes the controller's state only through the named
+// operations below (its fields are private), and reaches the app's services
+// through controller().engine()->services(). The editor calls other
+// subsystems only through ControllerPart's hooks (raised with raise()); a new
+// hook is a new virtual there. Fields that scene files set stay here, with
+// the editor's, so the scene's references are in one place; they are
+// registered under their own names from sceneReferences().
 #pragma once
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,50 +60,13 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
  public:
   using ObjectHandle = platform::ObjectHandle;
 
-  // --- scene references, set by the scene
-  ObjectHandle infoBio;
-  ObjectHandle tienda;
-  ObjectHandle bio;
-  ObjectHandle panelMenu;
-  ObjectHandle panelConfirmar;
-  ObjectHandle panelConfirmacion;
-  ObjectHandle panelCofre;
-  ObjectHandle inputNombre;
-  ObjectHandle uploader;      // carries PNGUploader
-  ObjectHandle controlFondo;  // carries ControlFondo
-  ObjectHandle panelPersonajeCargar;  // template
-  ObjectHandle panelPersonajeNuevo;   // template
-  ObjectHandle campoPersonaje;
-  ObjectHandle pposicion;
-  ObjectHandle panelPrincipal;
-  ObjectHandle botones;
-  ObjectHandle ObjetosDrag;
-  ObjectHandle panelLetras;
-  ObjectHandle tutorial;
-  ObjectHandle panelSettings;
-  ObjectHandle paneltermsOfService;
-  ObjectHandle prefabPersonaje;       // template
-  ObjectHandle DragablePrefab;        // template
-  ObjectHandle prefabPersonajePanel;  // template
-  ObjectHandle prefabElementoPanel;   // template
-  ObjectHandle PrefabPanel;           // template
-  ObjectHandle PrefabBtnElemento;     // template
-  ObjectHandle TextoDrag;             // template
-  ObjectHandle buttonClick;           // carries the click sound
-  ObjectHandle surpriseSound;         // carries the prize sound
-
-  // --- state
-  Personaje personaje;
-  Personajes personajeslista;
-  ListaDragables ObjetosD;
-  std::vector<std::string> categorias;
-  ManejadorDatos* manager = nullptr;
-  std::string itemsColor;
-
-  // Categories without a position (set once for the class).
-  static const std::string itemsNoP;
-  // The initial local position of each positionable part, captured at start.
-  std::map<std::string, platform::Vec3> pInicial;
+  // A field scene files set: its name there and the member it sets.
+  struct SceneReference {
+    const char* name;
+    ObjectHandle ControlJuego::*member;
+  };
+  // The scene references below, in declared order, for the registration.
+  static std::span<const SceneReference> sceneReferences();
 
   ControlJuego();
 
@@ -211,6 +177,51 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   void mostrarTienda();
 
  private:
+  // --- scene references, set by the scene (see sceneReferences)
+  ObjectHandle infoBio;
+  ObjectHandle tienda;
+  ObjectHandle bio;
+  ObjectHandle panelMenu;
+  ObjectHandle panelConfirmar;
+  ObjectHandle panelConfirmacion;
+  ObjectHandle panelCofre;
+  ObjectHandle inputNombre;
+  ObjectHandle uploader;      // carries PNGUploader
+  ObjectHandle controlFondo;  // carries ControlFondo
+  ObjectHandle panelPersonajeCargar;  // template
+  ObjectHandle panelPersonajeNuevo;   // template
+  ObjectHandle campoPersonaje;
+  ObjectHandle pposicion;
+  ObjectHandle panelPrincipal;
+  ObjectHandle botones;
+  ObjectHandle ObjetosDrag;
+  ObjectHandle panelLetras;
+  ObjectHandle tutorial;
+  ObjectHandle panelSettings;
+  ObjectHandle paneltermsOfService;
+  ObjectHandle prefabPersonaje;       // template
+  ObjectHandle DragablePrefab;        // template
+  ObjectHandle prefabPersonajePanel;  // template
+  ObjectHandle prefabElementoPanel;   // template
+  ObjectHandle PrefabPanel;           // template
+  ObjectHandle PrefabBtnElemento;     // template
+  ObjectHandle TextoDrag;             // template
+  ObjectHandle buttonClick;           // carries the click sound
+  ObjectHandle surpriseSound;         // carries the prize sound
+
+  // --- state
+  Personaje personaje;
+  Personajes personajeslista;
+  ListaDragables ObjetosD;
+  std::vector<std::string> categorias;
+  ManejadorDatos* manager = nullptr;
+  std::string itemsColor;
+
+  // Categories without a position (set once for the class).
+  static const std::string itemsNoP;
+  // The initial local position of each positionable part, captured at start.
+  std::map<std::string, platform::Vec3> pInicial;
+
   platform::Engine& scene() const;
   // The part that dressing and placing act on: the shown object named
   // `categoria`, or in the scene mode that category's child of the current

@@ -2,8 +2,6 @@
 // OpcionSeleccionada.
 #include "editor/register_behaviours.h"
 
-#include <utility>
-
 #include "editor/boton_panel_partes.h"
 #include "editor/code_wired_buttons.h"
 #include "editor/control_botones.h"
@@ -14,45 +12,11 @@
 
 namespace quilmera::editor {
 
-using platform::ObjectHandle;
-
 namespace {
 
 void registerControlJuego(platform::BehaviourRegistry& registry) {
   auto c = registry.add<ControlJuego>("ControlJuego");
-  const std::pair<const char*, ObjectHandle ControlJuego::*> references[] = {
-      {"infoBio", &ControlJuego::infoBio},
-      {"tienda", &ControlJuego::tienda},
-      {"bio", &ControlJuego::bio},
-      {"panelMenu", &ControlJuego::panelMenu},
-      {"panelConfirmar", &ControlJuego::panelConfirmar},
-      {"panelConfirmacion", &ControlJuego::panelConfirmacion},
-      {"panelCofre", &ControlJuego::panelCofre},
-      {"inputNombre", &ControlJuego::inputNombre},
-      {"uploader", &ControlJuego::uploader},
-      {"controlFondo", &ControlJuego::controlFondo},
-      {"panelPersonajeCargar", &ControlJuego::panelPersonajeCargar},
-      {"panelPersonajeNuevo", &ControlJuego::panelPersonajeNuevo},
-      {"campoPersonaje", &ControlJuego::campoPersonaje},
-      {"pposicion", &ControlJuego::pposicion},
-      {"panelPrincipal", &ControlJuego::panelPrincipal},
-      {"botones", &ControlJuego::botones},
-      {"ObjetosDrag", &ControlJuego::ObjetosDrag},
-      {"panelLetras", &ControlJuego::panelLetras},
-      {"tutorial", &ControlJuego::tutorial},
-      {"panelSettings", &ControlJuego::panelSettings},
-      {"paneltermsOfService", &ControlJuego::paneltermsOfService},
-      {"prefabPersonaje", &ControlJuego::prefabPersonaje},
-      {"DragablePrefab", &ControlJuego::DragablePrefab},
-      {"prefabPersonajePanel", &ControlJuego::prefabPersonajePanel},
-      {"prefabElementoPanel", &ControlJuego::prefabElementoPanel},
-      {"PrefabPanel", &ControlJuego::PrefabPanel},
-      {"PrefabBtnElemento", &ControlJuego::PrefabBtnElemento},
-      {"TextoDrag", &ControlJuego::TextoDrag},
-      {"buttonClick", &ControlJuego::buttonClick},
-      {"surpriseSound", &ControlJuego::surpriseSound},
-  };
-  for (const auto& [name, member] : references) c.field(name, member);
+  for (const auto& [name, member] : ControlJuego::sceneReferences()) c.field(name, member);
   c.wiresButtons(kPanelButtonsWiredByCode)
       .wiresButtons(kGalleryButtonsWiredByCode)
       .wiresButtons(kAnswerButtonsWiredByCode);

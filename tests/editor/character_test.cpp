@@ -11,21 +11,23 @@ namespace {
 using Character = FigureFixture;
 
 TEST_F(Character, AResetCharacterRecordsTwentyOneElementsWithEmptyPartsAsWhiteMascara) {
-  s.control->pInicial = {{"boca", {0, 7, 0}}, {"gorro", {0, 8, 0}}};
+  // Started at (0, 2, 0), the second part of the figure.
   part("boca").setLocalPosition({2, 3, 0});
   image(part("gorro")).setColour({1, 0, 0, 1});
   setMirrored(part("gorro"), true);
-  s.control->personaje.Gustos = "tea";
+  Personaje liking = s.control->getPersonaje();
+  liking.Gustos = "tea";
+  s.control->setPersonaje(liking);
   s.control->reestablecerPersonaje();
 
-  EXPECT_EQ(part("boca").localPosition(), (platform::Vec3{0, 7, 0}));
+  EXPECT_EQ(part("boca").localPosition(), (platform::Vec3{0, 2, 0}));
   EXPECT_EQ(image(part("gorro")).colour(), (platform::Colour{1, 1, 1, 1}));
   EXPECT_TRUE(isMirrored(part("gorro")));  // the reset keeps mirrors
-  EXPECT_FALSE(s.control->personaje.Name);
-  EXPECT_FALSE(s.control->personaje.Gustos);
+  EXPECT_FALSE(s.control->getPersonaje().Name);
+  EXPECT_FALSE(s.control->getPersonaje().Gustos);
 
   s.control->construirPersonaje();
-  const std::vector<Elemento>& e = *s.control->personaje.Elementos;
+  const std::vector<Elemento>& e = *s.control->getPersonaje().Elementos;
   ASSERT_EQ(e.size(), 21u);
   std::size_t i = 0;
   for (const std::string& c : partCategories()) {
@@ -39,7 +41,7 @@ TEST_F(Character, AResetCharacterRecordsTwentyOneElementsWithEmptyPartsAsWhiteMa
   EXPECT_EQ(hat.Color, (StoredColour{1, 1, 1, 1}));
   EXPECT_TRUE(hat.Rotado);
   EXPECT_EQ(e[1].Nombre, "boca_46");
-  EXPECT_EQ(e[1].Posicion, (StoredPosition{0, 7, 0}));
+  EXPECT_EQ(e[1].Posicion, (StoredPosition{0, 2, 0}));
 }
 
 TEST_F(Character, PlacingTakesColoursButNotAllZeroOnesAndPositionsByMode) {

@@ -17,7 +17,7 @@ namespace {
 class Notebook : public ControllerPart {
  public:
   void anotar(const std::string& nota) { notas.push_back(nota + " on " + controller().object().name()); }
-  void afterStart() override { notas.push_back("started with " + std::to_string(controller().categorias.size())); }
+  void afterStart() override { notas.push_back("started with " + std::to_string(controller().categories().size())); }
   void personajeBorrado(const std::string& nombre) override { notas.push_back("deleted " + nombre); }
   std::vector<std::string> notas;
 };

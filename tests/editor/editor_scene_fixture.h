@@ -7,10 +7,13 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
+#include "editor/register_behaviours.h"
 #include "platform/engine/button.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/label.h"
@@ -28,6 +31,15 @@ class EditorSceneFixture {
   // Shows exactly these of the overlays, hiding the others.
   void showOverlays(std::initializer_list<const char*> names);
   void runSeconds(double seconds);
+  // Points a scene reference of `behaviour` (a field registered for scene
+  // files) at `target`.
+  void setReference(platform::Behaviour& behaviour, const char* field, platform::SceneObject& target);
+  // Gives the character being edited this name.
+  void nameCharacter(const std::string& name) {
+    Personaje p = control->getPersonaje();
+    p.Name = name;
+    control->setPersonaje(std::move(p));
+  }
 
   TemporaryStore store;
   std::unique_ptr<platform::Engine> engine;
@@ -86,19 +98,31 @@ inline EditorSceneFixture::EditorSceneFixture() : engine(platform::Engine::headl
   modes->personajes = &object("personajes");
   modes->verEditorMulti("editor");
 
-  control = &root("ControlJuego").add<ControlJuego>();
-  control->tutorial = &object("tutorial");
-  control->panelCofre = &object("panelCofre");
-  control->panelConfirmar = &object("panelConfirmar");
-  control->panelConfirmacion = &object("panelConfirmacion");
-  control->tienda = &object("tienda");
-  control->infoBio = &object("infoBio");
-  control->paneltermsOfService = &object("termsOfService");
-  control->panelSettings = &object("panelSettings");
-  control->inputNombre = &input;
-  control->campoPersonaje = &object("campoPersonaje");
-  control->ObjetosDrag = &object("ObjetosDrag");
-  control->botones = &object("botones");
+  // Through the registry, as a scene file sets them.
+  registerBehaviours(engine->registry());
+  control = static_cast<ControlJuego*>(engine->registry().attach(root("ControlJuego"), "ControlJuego"));
+  // The field, and the object of this scene it points at.
+  const std::pair<const char*, const char*> references[] = {
+      {"tutorial", "tutorial"},
+      {"panelCofre", "panelCofre"},
+      {"panelConfirmar", "panelConfirmar"},
+      {"panelConfirmacion", "panelConfirmacion"},
+      {"tienda", "tienda"},
+      {"infoBio", "infoBio"},
+      {"paneltermsOfService", "termsOfService"},
+      {"panelSettings", "panelSettings"},
+      {"inputNombre", "inputNombre"},
+      {"campoPersonaje", "campoPersonaje"},
+      {"ObjetosDrag", "ObjetosDrag"},
+      {"botones", "botones"},
+  };
+
+  for (const auto& [field, name] : references) setReference(*control, field, object(name));
+}
+
+inline void EditorSceneFixture::setReference(platform::Behaviour& behaviour, const char* field, SceneObject& target) {
+  const std::string refused = engine->registry().setField(behaviour, field, platform::Value(target.handle()));
+  if (!refused.empty()) throw std::logic_error(refused);
 }
 
 inline void EditorSceneFixture::showOverlays(std::initializer_list<const char*> names) {

@@ -1,6 +1,7 @@
 // The editor scene fixture with a figure: the editor's own parts as roots
 // named by category (each a step higher than the one before), and one
-// character copy "Ana" in the scene's container, the current character.
+// character copy "Ana" in the scene's container, the current character; the
+// controller has started.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,8 +30,9 @@ class FigureFixture : public ::testing::Test {
     }
     copy = &s.object("personajes").createChild("Ana");
     for (const char* c : {"ojos", "pupila", "gorro"}) copy->createChild(c).add<platform::Image>();
-    s.control->personaje.Name = "Ana";
-    s.control->categorias = partCategories();
+    s.nameCharacter("Ana");
+    // As the scene starts it: the category list and the initial positions.
+    s.control->start();
   }
 
   platform::SceneObject& part(const std::string& c) { return *s.engine->scenes().find(c); }

@@ -2,23 +2,15 @@
 // message that says so, and the name kept for another try.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "editor_scene_fixture.h"
 #include "platform/engine/label.h"
 #include "platform/engine/text_input.h"
-#include "platform/store/preference_store.h"
-#include "platform/system/log.h"
-#include "records/manejador_datos.h"
 
 namespace quilmera::editor::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string label(SceneObject& panel, const char* name) {
   return panel.findDescendant(name)->get<platform::Label>()->text();
@@ -26,16 +18,11 @@ std::string label(SceneObject& panel, const char* name) {
 
 TEST(Gallery, ACharacterTheStoreRefusesIsReportedNotSavedAndKeepsItsName) {
   EditorSceneFixture s;
-  const fs::path folder = fs::temp_directory_path() / ("quilmera-refusing-store-" + std::to_string(getpid()));
-  fs::remove_all(folder);
-  platform::Log log;
-  auto opened = platform::PreferenceStore::open(folder / "prefs.sqlite3", 0, log);
-  ASSERT_TRUE(opened);
-  ManejadorDatos datos(**opened);
-  s.control->manager = &datos;
+  // Start-up takes the data manager of the test's store.
+  s.control->start();
   // Another connection makes every write fail from now on (reads still work).
   sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open((folder / "prefs.sqlite3").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(s.store.services().folders().preferenceFile().c_str(), &other), SQLITE_OK);
   for (const char* event : {"INSERT", "UPDATE"}) {
     const std::string refuse = std::string("CREATE TRIGGER refuse_") + event + " BEFORE " + event +
                                " ON preferences BEGIN SELECT RAISE(ABORT, 'disk full'); END";
@@ -48,8 +35,7 @@ TEST(Gallery, ACharacterTheStoreRefusesIsReportedNotSavedAndKeepsItsName) {
   EXPECT_TRUE(s.shown("panelConfirmacion"));
   EXPECT_EQ(label(s.object("panelConfirmacion"), "texto1"), "NOT SAVED");
   EXPECT_EQ(label(s.object("panelConfirmacion"), "texto2"), "Your character could not be saved.");
-  EXPECT_EQ(s.control->personaje.Name, "Ana");
-  fs::remove_all(folder);
+  EXPECT_EQ(s.control->getPersonaje().Name, "Ana");
 }
 
 }  // namespace

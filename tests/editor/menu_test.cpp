@@ -9,7 +9,7 @@ namespace {
 TEST(MenuCommands, AnUnknownWordHidesThePropsLayerAndTheMenuAndNothingElse) {
   EditorSceneFixture s;
   SceneObject& menu = s.engine->scenes().createRoot("panelMenu");
-  s.control->panelMenu = &menu;
+  s.setReference(*s.control, "panelMenu", menu);
   s.showOverlays({"panelSettings", "tienda"});
   for (const char* word : {"nope", "Save", "", "exit3"}) {
     menu.setActive(true);

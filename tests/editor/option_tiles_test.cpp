@@ -26,7 +26,7 @@ class OptionTiles : public FigureFixture {
     SceneObject& button = slot.createChild("btnItem");
     button.add<platform::Image>().setFitContent(true);
     button.add<platform::Button>();
-    s.control->prefabElementoPanel = slot.handle();
+    s.setReference(*s.control, "prefabElementoPanel", slot);
   }
 
   // Fills the panel of a category and returns its option button `name`.

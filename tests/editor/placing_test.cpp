@@ -2,6 +2,7 @@
 // placement mirror that re-applies a stored rotation.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "editor/category_model.h"
@@ -15,14 +16,14 @@ namespace {
 using Placing = FigureFixture;
 
 TEST_F(Placing, StartUpKeepsTheInitialPositionOfTheNineteenPositionedParts) {
-  s.control->start();
-  EXPECT_EQ(s.control->pInicial.size(), 19u);
-  for (const char* c : {"cuerpo", "fondo", "ojos"}) EXPECT_EQ(s.control->pInicial.count(c), 0u) << c;
-  ASSERT_EQ(s.control->pInicial.count("pupila"), 1u);
-  EXPECT_EQ(s.control->pInicial["pupila"].y, part("pupila").localPosition().y);
+  const std::map<std::string, platform::Vec3>& initial = s.control->initialPositions();
+  EXPECT_EQ(initial.size(), 19u);
+  for (const char* c : {"cuerpo", "fondo", "ojos"}) EXPECT_EQ(initial.count(c), 0u) << c;
+  ASSERT_EQ(initial.count("pupila"), 1u);
+  EXPECT_EQ(initial.at("pupila").y, part("pupila").localPosition().y);
   EXPECT_FALSE(s.shown("ObjetosDrag"));
   EXPECT_TRUE(s.shown("tienda"));
-  EXPECT_EQ(s.control->personajeslista.Fondo, "");
+  EXPECT_EQ(s.control->sceneRecord().Fondo, "");
 }
 
 TEST_F(Placing, PonerItemDressesTheEditorsFigureInTheEditorMode) {
@@ -43,7 +44,7 @@ TEST_F(Placing, PonerItemDressesTheCurrentCopyInTheSceneMode) {
   // The background is left alone in the scene mode; so is a copy that is not there.
   s.control->ponerItem("fondo", "fondo_4");
   EXPECT_EQ(spriteOn(part("fondo")), "none");
-  s.control->personaje.Name = "Bea";
+  s.nameCharacter("Bea");
   s.control->ponerItem("gorro", "gorro_1");
   EXPECT_EQ(spriteOn(*copy->findChild("gorro")), "none");
 }
