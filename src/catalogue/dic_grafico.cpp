@@ -6,16 +6,14 @@
 
 namespace quilmera {
 
-DicGrafico* DicGrafico::Instance = nullptr;
+platform::SingleInstance<DicGrafico> DicGrafico::Instance;
 
 void DicGrafico::awake() {
-  Instance = this;
+  Instance.bind(*this);
   moneda = engine()->services().resources().load(monedaPath);
 }
 
-void DicGrafico::onDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void DicGrafico::onDestroy() { Instance.release(*this); }
 
 void registerCatalogueBehaviours(platform::BehaviourRegistry& registry) {
   registry.add<DicGrafico>("DicGrafico").field("monedaPath", &DicGrafico::monedaPath);

@@ -8,12 +8,13 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/behaviour_registry.h"
 #include "platform/engine/sprite.h"
+#include "platform/system/single_instance.h"
 
 namespace quilmera {
 
 class DicGrafico : public platform::BehaviourOf<DicGrafico> {
  public:
-  static DicGrafico* Instance;
+  static platform::SingleInstance<DicGrafico> Instance;
 
   // Resource path of the coin picture; scene data may point it elsewhere.
   std::string monedaPath = "moneda";

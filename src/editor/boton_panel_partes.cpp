@@ -15,14 +15,12 @@ namespace quilmera {
 
 using platform::SceneObject;
 
-BotonPanelPartes* BotonPanelPartes::Instance = nullptr;
+platform::SingleInstance<BotonPanelPartes> BotonPanelPartes::Instance;
 const std::string BotonPanelPartes::itemsColor(editor::kItemsColorBoton);
 
-void BotonPanelPartes::awake() { Instance = this; }
+void BotonPanelPartes::awake() { Instance.bind(*this); }
 
-void BotonPanelPartes::onDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void BotonPanelPartes::onDestroy() { Instance.release(*this); }
 
 void BotonPanelPartes::MostrarPanel(const std::string& nombrePanel) {
   platform::Engine& eng = *engine();

@@ -8,12 +8,13 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/object_handle.h"
+#include "platform/system/single_instance.h"
 
 namespace quilmera {
 
 class BotonPanelPartes : public platform::BehaviourOf<BotonPanelPartes> {
  public:
-  static BotonPanelPartes* Instance;
+  static platform::SingleInstance<BotonPanelPartes> Instance;
   // The colour categories as the bar lists them.
   static const std::string itemsColor;
 

@@ -5,13 +5,11 @@
 
 namespace quilmera {
 
-ControlBotones* ControlBotones::instance = nullptr;
+platform::SingleInstance<ControlBotones> ControlBotones::instance;
 
-void ControlBotones::awake() { instance = this; }
+void ControlBotones::awake() { instance.bind(*this); }
 
-void ControlBotones::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void ControlBotones::onDestroy() { instance.release(*this); }
 
 void ControlBotones::verEditorMulti(const std::string& tipo) {
   bool multi;

@@ -7,13 +7,14 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/object_handle.h"
+#include "platform/system/single_instance.h"
 
 namespace quilmera {
 
 class ControlBotones : public platform::BehaviourOf<ControlBotones> {
  public:
   // The scene's single instance (set when the editor scene wakes).
-  static ControlBotones* instance;
+  static platform::SingleInstance<ControlBotones> instance;
 
   platform::ObjectHandle PanelPartesEditor;
   platform::ObjectHandle PanelPartesMulti;

@@ -59,7 +59,7 @@ App::App(const Options& options, std::optional<std::filesystem::path> sceneFolde
   configure(*services_, options);
   if (Status opened = services_->openStore(); !opened) throw std::runtime_error(opened.error());
   datos_ = std::make_unique<ManejadorDatos>(services_->store());
-  ManejadorDatos::setInstance(datos_.get());
+  ManejadorDatos::shared.bind(*datos_);
   pictureRequests_ = std::make_unique<PictureRequests>(services_->picker(), options);
   catalogue::Sprites(services_->resources()).warmFirstScreens();
 
@@ -84,7 +84,7 @@ App::App(const Options& options, std::optional<std::filesystem::path> sceneFolde
 App::~App() {
   // The scenes go before the services their behaviours reach.
   engine_.reset();
-  ManejadorDatos::setInstance(nullptr);
+  ManejadorDatos::shared.release(*datos_);
 }
 
 void App::loadScene(const std::string& name) {

@@ -14,8 +14,6 @@ namespace {
 constexpr std::string_view kCeroTicks = "0";
 constexpr int kMonedasIniciales = 100;
 
-ManejadorDatos* g_instance = nullptr;
-
 Error storedValueError(std::string_view key, std::string_view why) {
   return fail("stored value \"" + std::string(key) + "\"" + std::string(why));
 }
@@ -85,12 +83,12 @@ Result<std::string> readTicks(platform::PreferenceStore& store, std::string_view
 
 }  // namespace
 
-ManejadorDatos& ManejadorDatos::Instance() {
-  if (g_instance == nullptr) throw std::logic_error("ManejadorDatos.Instance used before the program bound it");
-  return *g_instance;
-}
+platform::SingleInstance<ManejadorDatos> ManejadorDatos::shared;
 
-void ManejadorDatos::setInstance(ManejadorDatos* instance) { g_instance = instance; }
+ManejadorDatos& ManejadorDatos::Instance() {
+  if (!shared) throw std::logic_error("ManejadorDatos.Instance used before the program bound it");
+  return *shared.get();
+}
 
 std::string ManejadorDatos::characterKey(std::string_view nombre) {
   std::string key(kCharacterKeyPrefix);

@@ -23,6 +23,7 @@
 
 #include "platform/store/preference_store.h"
 #include "platform/system/result.h"
+#include "platform/system/single_instance.h"
 #include "records/objeto_dragable.h"
 #include "records/personaje.h"
 #include "records/personajes.h"
@@ -49,11 +50,11 @@ class ManejadorDatos {
 
   explicit ManejadorDatos(platform::PreferenceStore& store) : store_(store) {}
 
-  // The shared instance: the manager bound with setInstance (the program's,
-  // on its services' store). Using it while none is bound is a programmer error.
+  // The shared instance: the manager bound to `shared` (the program's, on its
+  // services' store). Using it while none is bound is a programmer error.
   static ManejadorDatos& Instance();
-  // Binds (or, with null, unbinds) the shared instance.
-  static void setInstance(ManejadorDatos* instance);
+  // Where the program binds its manager for its life.
+  static platform::SingleInstance<ManejadorDatos> shared;
 
   // The store key that holds the record of the character `nombre`.
   static std::string characterKey(std::string_view nombre);

@@ -14,7 +14,7 @@
 
 namespace quilmera {
 
-AdsController* AdsController::Instance = nullptr;
+platform::SingleInstance<AdsController> AdsController::Instance;
 
 namespace {
 
@@ -30,16 +30,14 @@ void logFailure(const char* what, const Status& s) {
 }  // namespace
 
 void AdsController::start() {
-  Instance = this;
+  Instance.bind(*this);
   waitStart_ = std::make_unique<rewards::StoredWaitStart>(
       "advert wait", [] { return ManejadorDatos::Instance().obtenerTiempoEspera(); },
       [](const std::string& t) { return ManejadorDatos::Instance().actualizarTiempoEspera(t); });
   waitStart_->load(rewards::clockNow(*engine()));
 }
 
-void AdsController::onDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void AdsController::onDestroy() { Instance.release(*this); }
 
 platform::Ticks AdsController::ultimoAnuncioVisto() {
   return waitStart_ ? waitStart_->current(rewards::clockNow(*engine())) : 0;
@@ -54,7 +52,7 @@ void AdsController::ShowRewardedAd(bool chest) {
   const Result<int> stored = ManejadorDatos::Instance().obtenerAnuncios();
   if (!stored) platform::log("stored advert count could not be read, counting the limit as reached: " + stored.error());
   const int n = stored ? *stored : limite;
-  RewardedAdsButton* button = RewardedAdsButton::rewardedAds;
+  RewardedAdsButton* button = RewardedAdsButton::rewardedAds.get();
   if (chest) {
     if (button != nullptr) button->ShowAd();
     return;

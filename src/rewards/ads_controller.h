@@ -8,6 +8,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/object_handle.h"
+#include "platform/system/single_instance.h"
 #include "rewards/stored_wait_start.h"
 #include "rewards/wait_time.h"
 
@@ -15,7 +16,7 @@ namespace quilmera {
 
 class AdsController : public platform::BehaviourOf<AdsController> {
  public:
-  static AdsController* Instance;
+  static platform::SingleInstance<AdsController> Instance;
   static constexpr int limite = 5;
 
   platform::ObjectHandle panelCofre;

@@ -35,7 +35,7 @@ void ChestOpening::activarPanelConfirmacion() {
   ControlJuego& c = controller();
   platform::Engine& engine = (*c.engine());
   c.sonidoClick();
-  ChestScript* chest = ChestScript::Instance;
+  ChestScript* chest = ChestScript::Instance.get();
   if (chest == nullptr) return;
   if (chest->precioReal != 0 && chest->addchest != 1) {
     editor::setShown(c.chestConfirmationPanel(), true);

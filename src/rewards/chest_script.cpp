@@ -2,22 +2,23 @@
 
 #include "editor/scene_access.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/single_instance.h"
 #include "platform/system/log.h"
 #include "records/manejador_datos.h"
 #include "rewards/reward_services.h"
 
 namespace quilmera {
 
-ChestScript* ChestScript::Instance = nullptr;
+platform::SingleInstance<ChestScript> ChestScript::Instance;
 
 ChestScript::ChestScript(const ChestScript& other)
     : BehaviourOf(other), price(other.price), adButton(other.adButton), chestTimer(other.chestTimer),
       precioReal(other.precioReal), addchest(other.addchest), freechest(other.freechest) {}
 
-void ChestScript::awake() { platform::claimSingleInstance(Instance, *this); }
+void ChestScript::awake() {
+  if (!Instance.claim(*this)) object().destroy();
+}
 
-void ChestScript::onDestroy() { platform::releaseSingleInstance(Instance, *this); }
+void ChestScript::onDestroy() { Instance.release(*this); }
 
 void ChestScript::start() {
   lastOpen_ = std::make_unique<rewards::StoredWaitStart>(

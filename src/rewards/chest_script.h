@@ -8,6 +8,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/object_handle.h"
+#include "platform/system/single_instance.h"
 #include "rewards/stored_wait_start.h"
 #include "rewards/wait_time.h"
 
@@ -15,7 +16,7 @@ namespace quilmera {
 
 class ChestScript : public platform::BehaviourOf<ChestScript> {
  public:
-  static ChestScript* Instance;
+  static platform::SingleInstance<ChestScript> Instance;
 
   // --- scene references and data
   platform::ObjectHandle price;      // label

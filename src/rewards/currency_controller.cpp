@@ -5,13 +5,12 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/label.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/single_instance.h"
 #include "platform/system/log.h"
 #include "records/manejador_datos.h"
 
 namespace quilmera {
 
-CurrencyController* CurrencyController::Instance = nullptr;
+platform::SingleInstance<CurrencyController> CurrencyController::Instance;
 
 namespace {
 
@@ -23,9 +22,11 @@ platform::Label* labelOn(platform::SceneObject* o) {
 
 }  // namespace
 
-void CurrencyController::awake() { platform::claimSingleInstance(Instance, *this); }
+void CurrencyController::awake() {
+  if (!Instance.claim(*this)) object().destroy();
+}
 
-void CurrencyController::onDestroy() { platform::releaseSingleInstance(Instance, *this); }
+void CurrencyController::onDestroy() { Instance.release(*this); }
 
 void CurrencyController::start() {
   const Result<int> stored = ManejadorDatos::Instance().obtenerMondeas();

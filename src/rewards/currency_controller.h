@@ -4,12 +4,13 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/object_handle.h"
+#include "platform/system/single_instance.h"
 
 namespace quilmera {
 
 class CurrencyController : public platform::BehaviourOf<CurrencyController> {
  public:
-  static CurrencyController* Instance;
+  static platform::SingleInstance<CurrencyController> Instance;
 
   platform::ObjectHandle textoMonedas;    // label
   platform::ObjectHandle coinsAnimacion;  // popup: a label and an animator

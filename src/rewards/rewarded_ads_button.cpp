@@ -8,7 +8,7 @@
 
 namespace quilmera {
 
-RewardedAdsButton* RewardedAdsButton::rewardedAds = nullptr;
+platform::SingleInstance<RewardedAdsButton> RewardedAdsButton::rewardedAds;
 
 namespace {
 
@@ -19,13 +19,11 @@ std::string failureLine(const char* what, const std::string& unit, platform::Adv
 }  // namespace
 
 void RewardedAdsButton::awake() {
-  rewardedAds = this;
+  rewardedAds.bind(*this);
   _adUnitId = _androidAdUnitId;  // the same unit on every platform
 }
 
-void RewardedAdsButton::onDestroy() {
-  if (rewardedAds == this) rewardedAds = nullptr;
-}
+void RewardedAdsButton::onDestroy() { rewardedAds.release(*this); }
 
 void RewardedAdsButton::LoadAd() {
   platform::log("Loading Ad: " + _adUnitId);

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "platform/engine/behaviour.h"
+#include "platform/system/single_instance.h"
 
 namespace quilmera {
 
 class RewardedAdsButton : public platform::BehaviourOf<RewardedAdsButton> {
  public:
-  static RewardedAdsButton* rewardedAds;
+  static platform::SingleInstance<RewardedAdsButton> rewardedAds;
 
   std::string _androidAdUnitId;
   std::string _iOSAdUnitId;

@@ -6,7 +6,7 @@
 
 namespace quilmera {
 
-StoreControl* StoreControl::Instance = nullptr;
+platform::SingleInstance<StoreControl> StoreControl::Instance;
 
 void StoreControl::cambiarPantalla(const std::string& tipo) {
   if (tipo != "cofre") return;

@@ -5,22 +5,21 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/object_handle.h"
+#include "platform/system/single_instance.h"
 
 namespace quilmera {
 
 class StoreControl : public platform::BehaviourOf<StoreControl> {
  public:
-  static StoreControl* Instance;
+  static platform::SingleInstance<StoreControl> Instance;
 
   platform::ObjectHandle cofre;       // the chest page (a scroll view)
   platform::ObjectHandle audioClick;  // the click sound
 
   void cambiarPantalla(const std::string& tipo);
 
-  void awake() override { Instance = this; }
-  void onDestroy() override {
-    if (Instance == this) Instance = nullptr;
-  }
+  void awake() override { Instance.bind(*this); }
+  void onDestroy() override { Instance.release(*this); }
 };
 
 }  // namespace quilmera

@@ -9,19 +9,18 @@
 
 namespace quilmera::shell {
 
-introScript* introScript::Instance = nullptr;
+platform::SingleInstance<introScript> introScript::Instance;
 
 namespace {
 constexpr double kLogoSeconds = 1.0;
 }
 
 void introScript::awake() {
-  if (Instance != nullptr && Instance != this) {
+  if (!Instance.claim(*this)) {
     duplicate_ = true;
     object().destroy();
     return;
   }
-  Instance = this;
   engine()->scenes().keepAcrossLoads(object());
   fjoin = true;
   if (platform::SoundSource* music = ad(); music && !music->isPlaying()) music->play();
@@ -38,9 +37,7 @@ void introScript::start() {
   engine()->invokeAfter(platform::ObjectHandle(&object()), kLogoSeconds, [this] { endAnimation(); });
 }
 
-void introScript::onDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void introScript::onDestroy() { Instance.release(*this); }
 
 platform::SoundSource* introScript::ad() const { return object().get<platform::SoundSource>(); }
 

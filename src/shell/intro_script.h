@@ -7,6 +7,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/behaviour_registry.h"
+#include "platform/system/single_instance.h"
 
 namespace quilmera::platform {
 class SoundSource;
@@ -17,7 +18,7 @@ namespace quilmera::shell {
 class introScript : public platform::BehaviourOf<introScript> {
  public:
   // The single intro controller of the run (null before the first one wakes).
-  static introScript* Instance;
+  static platform::SingleInstance<introScript> Instance;
 
   // True from the first controller's creation until the logo has been shown.
   bool fjoin = false;

@@ -10,8 +10,8 @@ namespace quilmera::editor::testing {
 
 class TemporaryStore {
  public:
-  TemporaryStore() : datos_(services_->store()) { ManejadorDatos::setInstance(&datos_); }
-  ~TemporaryStore() { ManejadorDatos::setInstance(nullptr); }
+  TemporaryStore() : datos_(services_->store()) { ManejadorDatos::shared.bind(datos_); }
+  ~TemporaryStore() { ManejadorDatos::shared.release(datos_); }
   TemporaryStore(const TemporaryStore&) = delete;
   TemporaryStore& operator=(const TemporaryStore&) = delete;
 

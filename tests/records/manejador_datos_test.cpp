@@ -315,10 +315,10 @@ TEST_F(ManejadorDatosTest, CountersAndTimes) {
 }
 
 TEST_F(ManejadorDatosTest, TheSharedInstanceIsTheBoundManager) {
-  ManejadorDatos::setInstance(datos_.get());
+  ManejadorDatos::shared.bind(*datos_);
   expectOk(ManejadorDatos::Instance().actualizarCofre("42"));
   EXPECT_EQ(store_->getString("Chest_Controller"), "42");
-  ManejadorDatos::setInstance(nullptr);
+  ManejadorDatos::shared.release(*datos_);
   EXPECT_THROW(ManejadorDatos::Instance(), std::logic_error);
 }
 
