@@ -12,9 +12,9 @@
 
 #include "bench_app.h"
 #include "editor/control_juego.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/hsb_picker.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/core/scene_manager.h"
+#include "platform/engine/ui/hsb_picker.h"
 
 namespace quilmera {
 namespace {

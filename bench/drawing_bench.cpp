@@ -20,11 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/image.h"
-#include "platform/engine/label.h"
-#include "platform/engine/text_raster.h"
 #include "drawing_scenes.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/render/label.h"
+#include "platform/engine/render/text_raster.h"
 
 namespace quilmera::platform {
 namespace {

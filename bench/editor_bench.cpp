@@ -15,10 +15,10 @@
 #include "bench_app.h"
 #include "catalogue/sprite_naming.h"
 #include "editor/control_juego.h"
-#include "platform/engine/button.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/image.h"
-#include "platform/engine/scroll_view.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/scroll_view.h"
 
 namespace quilmera {
 namespace {

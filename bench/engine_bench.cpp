@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/engine/engine.h"
 #include "drawing_scenes.h"
+#include "platform/engine/core/engine.h"
 
 namespace quilmera::platform {
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "bench_app.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/label.h"
-#include "platform/engine/shown_text.h"
-#include "platform/engine/text_raster.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/label.h"
+#include "platform/engine/render/shown_text.h"
+#include "platform/engine/render/text_raster.h"
 
 namespace quilmera {
 namespace {

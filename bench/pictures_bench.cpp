@@ -24,7 +24,7 @@
 #include "media/icon_file_name.h"
 #include "media/picture_areas.h"
 #include "media/screen_picture.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 #include "records/manejador_datos.h"
 
 namespace quilmera {

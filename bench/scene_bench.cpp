@@ -13,7 +13,7 @@
 #include "bench_app.h"
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 #include "records/manejador_datos.h"
 #include "scene/scene_characters.h"
 #include "scene/scene_props.h"

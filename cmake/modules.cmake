@@ -1,6 +1,8 @@
 # One static library per source folder ("module"). Every .cpp in the folder
-# belongs to it; its unit tests are tests/<folder>/*_test.cpp, built into one
-# GoogleTest binary per module so a module can be built and tested alone.
+# and its subfolders belongs to it (the engine keeps its rooms in subfolders,
+# held to their order by tools/check-layering); its unit tests are
+# tests/<folder>/*_test.cpp, built into one GoogleTest binary per module so a
+# module can be built and tested alone.
 #
 #   quilmera_module(NAME records DIR records DEPS platform_store PkgConfig::PUGIXML)
 #
@@ -40,7 +42,7 @@ function(quilmera_module)
   list(REMOVE_DUPLICATES visible)
   quilmera_include_root(${M_NAME} root ${visible})
 
-  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${M_DIR}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${M_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(sources)
     add_library(quilmera_${M_NAME} STATIC ${sources})

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/shown_text.h"
-#include "platform/engine/text_raster.h"
+#include "platform/engine/render/shown_text.h"
+#include "platform/engine/render/text_raster.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // DicGrafico's life cycle: Instance and the coin picture.
 #include "catalogue/dic_grafico.h"
 
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 #include "platform/services/services.h"
 
 namespace quilmera {

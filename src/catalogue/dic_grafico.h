@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/behaviour_registry.h"
-#include "platform/engine/sprite.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/behaviour_registry.h"
+#include "platform/engine/render/sprite.h"
 #include "platform/system/single_instance.h"
 
 namespace quilmera {

@@ -4,7 +4,7 @@
 #include "catalogue/button_pictures.h"
 #include "catalogue/option_thumbnails.h"
 #include "catalogue/sprite_naming.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 #include "platform/services/services.h"
 
 namespace quilmera::catalogue {

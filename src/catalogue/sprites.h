@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/sprite.h"
+#include "platform/engine/render/sprite.h"
 #include "platform/resources/resource_store.h"
 
 namespace quilmera::platform {

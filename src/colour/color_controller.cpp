@@ -5,8 +5,8 @@
 
 #include "colour/tint_target.h"
 #include "editor/scene_access.h"
-#include "platform/engine/image.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/render/image.h"
 #include "platform/system/log.h"
 #include "records/manejador_datos.h"
 

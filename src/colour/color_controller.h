@@ -3,8 +3,8 @@
 // deleting is enabled (an object tagged "ColorPicker" is shown).
 #pragma once
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/object_handle.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/object_handle.h"
 
 namespace quilmera {
 

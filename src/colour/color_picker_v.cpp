@@ -7,11 +7,11 @@
 #include <string>
 
 #include "editor/scene_access.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/grid_layout.h"
-#include "platform/engine/image.h"
-#include "platform/engine/scene_object.h"
-#include "platform/engine/slider.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/ui/grid_layout.h"
+#include "platform/engine/ui/slider.h"
 #include "platform/system/log.h"
 #include "records/manejador_datos.h"
 

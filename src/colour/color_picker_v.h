@@ -10,9 +10,9 @@
 #pragma once
 
 #include "colour/colour_math.h"
-#include "platform/engine/behaviour.h"
-#include "platform/engine/geometry.h"
-#include "platform/engine/object_handle.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/geometry.h"
+#include "platform/engine/core/object_handle.h"
 
 namespace quilmera {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/engine/colour_space.h"
-#include "platform/engine/geometry.h"
+#include "platform/engine/core/geometry.h"
+#include "platform/engine/render/colour_space.h"
 
 namespace quilmera::colour {
 

@@ -2,8 +2,8 @@
 
 #include "colour/colour_math.h"
 #include "colour/tint_target.h"
-#include "platform/engine/hsb_picker.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/ui/hsb_picker.h"
 
 namespace quilmera {
 

@@ -2,9 +2,9 @@
 // the open category live; its apply button puts the last colour on again.
 #pragma once
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/geometry.h"
-#include "platform/engine/object_handle.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/geometry.h"
+#include "platform/engine/core/object_handle.h"
 
 namespace quilmera {
 

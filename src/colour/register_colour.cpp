@@ -3,7 +3,7 @@
 #include "colour/color_controller.h"
 #include "colour/color_picker_v.h"
 #include "colour/example_color_receiver.h"
-#include "platform/engine/hsb_picker.h"
+#include "platform/engine/ui/hsb_picker.h"
 
 namespace quilmera::colour {
 

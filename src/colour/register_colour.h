@@ -2,7 +2,7 @@
 // and the HSB picker widget they use.
 #pragma once
 
-#include "platform/engine/behaviour_registry.h"
+#include "platform/engine/core/behaviour_registry.h"
 
 namespace quilmera::colour {
 

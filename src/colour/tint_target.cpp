@@ -1,7 +1,7 @@
 #include "colour/tint_target.h"
 
 #include "editor/scene_access.h"
-#include "platform/engine/image.h"
+#include "platform/engine/render/image.h"
 
 namespace quilmera::colour {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/geometry.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/core/geometry.h"
 
 namespace quilmera::colour {
 

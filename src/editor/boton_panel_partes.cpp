@@ -9,7 +9,7 @@
 #include "editor/encontrar_objeto_inactivo.h"
 #include "editor/part_turns.h"
 #include "editor/scene_access.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 
 namespace quilmera {
 

@@ -7,7 +7,7 @@
 
 #include <span>
 
-#include "platform/engine/behaviour_registry.h"
+#include "platform/engine/core/behaviour_registry.h"
 
 namespace quilmera::editor {
 

@@ -3,11 +3,11 @@
 // memory), its sprite lookup and sounds.
 #include "editor/control_juego.h"
 
+#include "catalogue/sprites.h"
 #include "editor/category_model.h"
 #include "editor/picture_taker.h"
 #include "editor/scene_access.h"
-#include "catalogue/sprites.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 #include "platform/services/services.h"
 #include "platform/system/log.h"
 

@@ -8,7 +8,7 @@
 #include "editor/default_look.h"
 #include "editor/part_turns.h"
 #include "editor/scene_access.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 
 namespace quilmera {
 

@@ -12,9 +12,9 @@
 #include "editor/picture_taker.h"
 #include "editor/scene_access.h"
 #include "editor/store_action.h"
-#include "platform/engine/click_binding.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/text_input.h"
+#include "platform/engine/core/click_binding.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/ui/text_input.h"
 #include "platform/system/log.h"
 
 namespace quilmera {

@@ -8,10 +8,10 @@
 #include "editor/picture_taker.h"
 #include "editor/scene_access.h"
 #include "editor/store_action.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/label.h"
-#include "platform/engine/text_input.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/animator.h"
+#include "platform/engine/render/label.h"
+#include "platform/engine/ui/text_input.h"
 #include "platform/system/log.h"
 
 namespace quilmera {

@@ -7,9 +7,9 @@
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
 #include "editor/scene_access.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/label.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/animator.h"
+#include "platform/engine/render/label.h"
 #include "platform/system/log.h"
 #include "platform/system/utf8.h"
 

@@ -12,10 +12,10 @@
 #include "editor/code_wired_buttons.h"
 #include "editor/control_juego.h"
 #include "editor/scene_access.h"
-#include "platform/engine/button.h"
-#include "platform/engine/click_binding.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/image.h"
+#include "platform/engine/core/click_binding.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/ui/button.h"
 #include "platform/system/log.h"
 
 namespace quilmera {

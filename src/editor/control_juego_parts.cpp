@@ -6,7 +6,7 @@
 #include "editor/control_juego.h"
 #include "editor/part_turns.h"
 #include "editor/scene_access.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 
 namespace quilmera {
 

@@ -1,7 +1,7 @@
 // ControlJuego: the composed scene's stored state that the editor touches.
 #include "editor/control_juego.h"
 
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 
 namespace quilmera {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/scene_object.h"
 
 namespace quilmera {
 

@@ -5,9 +5,9 @@
 #include "catalogue/sprite_naming.h"
 #include "catalogue/sprites.h"
 #include "editor/scene_access.h"
-#include "platform/engine/image.h"
-#include "platform/engine/image_mask.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/render/image_mask.h"
 
 namespace quilmera::editor {
 

@@ -6,8 +6,8 @@
 // change.
 #pragma once
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/sprite.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/render/sprite.h"
 
 namespace quilmera::editor {
 

@@ -3,7 +3,7 @@
 
 #include "catalogue/sprites.h"
 #include "editor/scene_access.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 
 namespace quilmera {
 

@@ -6,9 +6,9 @@
 
 #include "catalogue/sprite_naming.h"
 #include "editor/scene_access.h"
-#include "platform/engine/bitmap.h"
-#include "platform/engine/button.h"
-#include "platform/engine/image.h"
+#include "platform/engine/render/bitmap.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/ui/button.h"
 
 namespace quilmera::editor {
 

@@ -7,9 +7,9 @@
 
 #include <cstddef>
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/image.h"
-#include "platform/engine/sprite.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/render/sprite.h"
 
 namespace quilmera::editor {
 

@@ -3,7 +3,7 @@
 // other side of the figure.
 #pragma once
 
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/scene_object.h"
 
 namespace quilmera::editor {
 

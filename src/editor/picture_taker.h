@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/engine/button.h"
-#include "platform/engine/sprite.h"
+#include "platform/engine/render/sprite.h"
+#include "platform/engine/ui/button.h"
 
 namespace quilmera::editor {
 

@@ -2,7 +2,7 @@
 // methods and scene-settable fields, so scene files can attach and bind them.
 #pragma once
 
-#include "platform/engine/behaviour_registry.h"
+#include "platform/engine/core/behaviour_registry.h"
 
 namespace quilmera::editor {
 

@@ -1,8 +1,8 @@
 // Handle-safe scene helpers of the editor.
 #include "editor/scene_access.h"
 
-#include "platform/engine/label.h"
-#include "platform/engine/sound_source.h"
+#include "platform/engine/audio/sound_source.h"
+#include "platform/engine/render/label.h"
 
 namespace quilmera::editor {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/image.h"
-#include "platform/engine/object_handle.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/core/object_handle.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/render/image.h"
 
 namespace quilmera::editor {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/action_failures.h"
+#include "platform/engine/core/action_failures.h"
 #include "platform/system/result.h"
 
 namespace quilmera::editor {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/bitmap.h"
+#include "platform/engine/render/bitmap.h"
 #include "platform/system/result.h"
 
 namespace quilmera::media {

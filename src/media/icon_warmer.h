@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/bitmap.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/bitmap.h"
 #include "platform/system/device_files.h"
 #include "platform/system/result.h"
 

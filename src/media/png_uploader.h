@@ -16,13 +16,13 @@
 
 #include "editor/picture_taker.h"
 #include "media/icon_warmer.h"
-#include "platform/engine/behaviour.h"
-#include "platform/engine/bitmap.h"
-#include "platform/engine/button.h"
-#include "platform/engine/click_binding.h"
-#include "platform/engine/object_handle.h"
-#include "platform/engine/routine.h"
-#include "platform/engine/sprite.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/click_binding.h"
+#include "platform/engine/core/object_handle.h"
+#include "platform/engine/core/routine.h"
+#include "platform/engine/render/bitmap.h"
+#include "platform/engine/render/sprite.h"
+#include "platform/engine/ui/button.h"
 #include "platform/system/result.h"
 
 namespace quilmera {

@@ -5,9 +5,9 @@
 
 #include "media/recorder.h"
 #include "media/recorder_band.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/label.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/render/label.h"
 #include "platform/system/log.h"
 
 namespace quilmera::media {

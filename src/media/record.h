@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/object_handle.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/object_handle.h"
 
 namespace quilmera::media {
 

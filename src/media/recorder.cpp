@@ -8,8 +8,8 @@
 
 #include "gif/gif_encoder.h"
 #include "media/recorder_band.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/core/scene_object.h"
 #include "platform/services/services.h"
 #include "platform/system/local_clock.h"
 #include "platform/system/log.h"

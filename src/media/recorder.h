@@ -18,9 +18,9 @@
 #include "gif/frame.h"
 #include "media/gif_jobs.h"
 #include "media/recorder_band.h"
-#include "platform/engine/behaviour.h"
-#include "platform/engine/bitmap.h"
-#include "platform/engine/routine.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/routine.h"
+#include "platform/engine/render/bitmap.h"
 #include "platform/system/data_folders.h"
 
 namespace quilmera::media {

@@ -1,7 +1,7 @@
 // Registration of the pictures module's behaviours (PNGUploader).
 #pragma once
 
-#include "platform/engine/behaviour_registry.h"
+#include "platform/engine/core/behaviour_registry.h"
 
 namespace quilmera::media {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "media/gif_jobs.h"
-#include "platform/engine/behaviour_registry.h"
+#include "platform/engine/core/behaviour_registry.h"
 #include "platform/system/data_folders.h"
 
 namespace quilmera::media {

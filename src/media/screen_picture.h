@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 
 namespace quilmera::media {
 

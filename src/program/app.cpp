@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "catalogue/sprites.h"
-#include "platform/engine/audio.h"
+#include "platform/engine/audio/audio.h"
 #include "platform/scenes/builtin_sprites.h"
 #include "platform/system/asset_folder.h"
 #include "program/behaviour_registration.h"

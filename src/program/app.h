@@ -9,13 +9,13 @@
 
 #include "media/encoder_gate.h"
 #include "media/gif_jobs.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 #include "platform/scenes/file_scene_source.h"
 #include "platform/services/services.h"
 #include "platform/system/data_folders.h"
 #include "program/options.h"
-#include "records/manejador_datos.h"
 #include "program/picture_requests.h"
+#include "records/manejador_datos.h"
 
 namespace quilmera {
 

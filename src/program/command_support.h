@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/scene_object.h"
 #include "program/app.h"
 #include "program/command_table.h"
 #include "program/driver_session.h"

@@ -2,10 +2,10 @@
 // toggles and sliders.
 #include <filesystem>
 
-#include "platform/engine/button.h"
-#include "platform/engine/slider.h"
-#include "platform/engine/text_input.h"
-#include "platform/engine/toggle.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/text_input.h"
+#include "platform/engine/ui/toggle.h"
 #include "program/command_support.h"
 
 namespace quilmera {

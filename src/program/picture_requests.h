@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 #include "platform/system/picture_picker.h"
 #include "program/options.h"
 

@@ -1,9 +1,9 @@
 // Scene reads: `load` and the print forms text, shown, sprite, fill, sound, colour,
 // position, rotation, tree and count.
-#include "platform/engine/image.h"
-#include "platform/engine/label.h"
-#include "platform/engine/sound_source.h"
-#include "platform/engine/text_input.h"
+#include "platform/engine/audio/sound_source.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/render/label.h"
+#include "platform/engine/ui/text_input.h"
 #include "program/command_support.h"
 #include "program/number_text.h"
 

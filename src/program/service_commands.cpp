@@ -7,7 +7,7 @@
 
 #include "catalogue/sprites.h"
 #include "platform/engine/advert_service.h"
-#include "platform/engine/bitmap.h"
+#include "platform/engine/render/bitmap.h"
 #include "platform/services/services.h"
 #include "program/command_support.h"
 

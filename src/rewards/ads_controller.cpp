@@ -4,8 +4,8 @@
 
 #include "editor/control_juego.h"
 #include "editor/scene_access.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/core/scene_object.h"
 #include "platform/system/log.h"
 #include "records/manejador_datos.h"
 #include "rewards/chest_opening.h"

@@ -1,7 +1,7 @@
 #include "rewards/chest_script.h"
 
 #include "editor/scene_access.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/scene_object.h"
 #include "platform/system/log.h"
 #include "records/manejador_datos.h"
 #include "rewards/reward_services.h"

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/object_handle.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/object_handle.h"
 #include "platform/system/single_instance.h"
 #include "rewards/stored_wait_start.h"
 #include "rewards/wait_time.h"

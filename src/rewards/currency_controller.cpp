@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/engine/animator.h"
-#include "platform/engine/label.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/render/animator.h"
+#include "platform/engine/render/label.h"
 #include "platform/system/log.h"
 #include "records/manejador_datos.h"
 

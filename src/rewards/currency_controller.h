@@ -2,8 +2,8 @@
 // every change, its label, and the "+N" popup shown for each gain.
 #pragma once
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/object_handle.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/object_handle.h"
 #include "platform/system/single_instance.h"
 
 namespace quilmera {

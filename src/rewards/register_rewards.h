@@ -3,7 +3,7 @@
 // editor's controller.
 #pragma once
 
-#include "platform/engine/behaviour_registry.h"
+#include "platform/engine/core/behaviour_registry.h"
 
 namespace quilmera::rewards {
 

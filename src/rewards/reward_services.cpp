@@ -1,6 +1,6 @@
 #include "rewards/reward_services.h"
 
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 #include "platform/services/services.h"
 
 namespace quilmera::rewards {

@@ -2,7 +2,7 @@
 // random source.
 #pragma once
 
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 #include "platform/system/local_clock.h"
 
 namespace quilmera::rewards {

@@ -1,8 +1,8 @@
 #include "rewards/rewarded_ads_button.h"
 
 #include "platform/engine/advert_service.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/core/scene_object.h"
 #include "platform/system/log.h"
 #include "rewards/ads_controller.h"
 

@@ -1,8 +1,8 @@
 #include "rewards/store_control.h"
 
 #include "editor/scene_access.h"
-#include "platform/engine/scene_object.h"
-#include "platform/engine/scroll_view.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/ui/scroll_view.h"
 
 namespace quilmera {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/object_handle.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/object_handle.h"
 #include "platform/system/single_instance.h"
 
 namespace quilmera {

@@ -2,8 +2,8 @@
 #include "scene/background_import.h"
 
 #include "editor/scene_access.h"
-#include "platform/engine/label.h"
-#include "platform/engine/picture_file.h"
+#include "platform/engine/render/label.h"
+#include "platform/engine/render/picture_file.h"
 #include "platform/services/services.h"
 #include "platform/system/device_files.h"
 #include "platform/system/log.h"

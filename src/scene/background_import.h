@@ -10,8 +10,8 @@
 
 #include "editor/control_juego.h"
 #include "editor/controller_parts.h"
-#include "platform/engine/bitmap.h"
-#include "platform/engine/sprite.h"
+#include "platform/engine/render/bitmap.h"
+#include "platform/engine/render/sprite.h"
 #include "platform/system/result.h"
 
 namespace quilmera::scene {

@@ -2,7 +2,7 @@
 #include "scene/borrar_script.h"
 
 #include "editor/scene_access.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 #include "scene/scene_characters.h"
 #include "scene/scene_controller.h"
 

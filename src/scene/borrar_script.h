@@ -2,8 +2,8 @@
 // shows (a dragged character, prop or text box) leaves the scene at once.
 #pragma once
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/object_handle.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/object_handle.h"
 
 namespace quilmera::scene {
 

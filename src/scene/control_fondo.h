@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/object_handle.h"
-#include "platform/engine/sprite.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/object_handle.h"
+#include "platform/engine/render/sprite.h"
 
 namespace quilmera::scene {
 

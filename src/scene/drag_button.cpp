@@ -2,8 +2,8 @@
 #include "scene/drag_button.h"
 
 #include "editor/scene_access.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/toggle.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/ui/toggle.h"
 #include "platform/system/log.h"
 #include "scene/scene_characters.h"
 #include "scene/scene_controller.h"

@@ -3,7 +3,7 @@
 // stores the props layer without the object.
 #pragma once
 
-#include "platform/engine/behaviour.h"
+#include "platform/engine/core/behaviour.h"
 
 namespace quilmera::scene {
 

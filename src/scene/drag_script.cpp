@@ -3,7 +3,7 @@
 
 #include "editor/encontrar_objeto_inactivo.h"
 #include "editor/scene_access.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 #include "scene/scene_characters.h"
 #include "scene/scene_controller.h"
 

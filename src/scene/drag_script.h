@@ -3,8 +3,8 @@
 // moving the touch moves it; the end of a touch that moved it stores its place.
 #pragma once
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/object_handle.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/object_handle.h"
 
 namespace quilmera::scene {
 

@@ -1,7 +1,7 @@
 // The scene composer's behaviours and its operations of ControlJuego.
 #pragma once
 
-#include "platform/engine/behaviour_registry.h"
+#include "platform/engine/core/behaviour_registry.h"
 
 namespace quilmera::scene {
 

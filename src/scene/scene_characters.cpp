@@ -8,7 +8,7 @@
 #include "editor/control_botones.h"
 #include "editor/scene_access.h"
 #include "editor/store_action.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 #include "platform/system/log.h"
 #include "scene/background_import.h"
 #include "scene/control_fondo.h"

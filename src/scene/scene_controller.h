@@ -3,7 +3,7 @@
 #pragma once
 
 #include "editor/control_juego.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 
 namespace quilmera::scene {
 

@@ -1,9 +1,9 @@
 // The sound toggle's swap of picture and mute.
 #include "shell/cambiar_img_btn.h"
 
-#include "platform/engine/engine.h"
-#include "platform/engine/image.h"
-#include "platform/engine/sound_source.h"
+#include "platform/engine/audio/sound_source.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/image.h"
 #include "platform/resources/resource_store.h"
 #include "platform/services/services.h"
 #include "shell/sound_settings.h"

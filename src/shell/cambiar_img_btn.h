@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/engine/behaviour.h"
+#include "platform/engine/core/behaviour.h"
 
 namespace quilmera::platform {
 class SoundSource;

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/animator.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/animator.h"
 
 namespace quilmera::shell {
 

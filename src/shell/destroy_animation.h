@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/engine/behaviour.h"
+#include "platform/engine/core/behaviour.h"
 
 namespace quilmera::shell {
 

@@ -2,8 +2,8 @@
 // permission on the first visit.
 #include "shell/intro_script.h"
 
-#include "platform/engine/engine.h"
-#include "platform/engine/sound_source.h"
+#include "platform/engine/audio/sound_source.h"
+#include "platform/engine/core/engine.h"
 #include "platform/services/services.h"
 #include "platform/system/permission.h"
 

@@ -5,8 +5,8 @@
 // loaded again, removes itself so the music plays on undisturbed.
 #pragma once
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/behaviour_registry.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/behaviour_registry.h"
 #include "platform/system/single_instance.h"
 
 namespace quilmera::platform {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/image.h"
-#include "platform/engine/label.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/render/label.h"
 
 namespace quilmera::shell {
 

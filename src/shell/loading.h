@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/object_handle.h"
-#include "platform/engine/routine.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/object_handle.h"
+#include "platform/engine/core/routine.h"
 
 namespace quilmera::shell {
 

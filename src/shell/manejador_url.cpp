@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 #include "platform/resources/resource_store.h"
 #include "platform/services/services.h"
 #include "platform/system/links.h"

@@ -2,7 +2,7 @@
 // menu, the loader, the links, the sound toggle and the two small effects.
 #pragma once
 
-#include "platform/engine/behaviour_registry.h"
+#include "platform/engine/core/behaviour_registry.h"
 
 namespace quilmera::shell {
 

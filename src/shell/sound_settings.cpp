@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/sound_source.h"
+#include "platform/engine/audio/sound_source.h"
+#include "platform/engine/core/engine.h"
 #include "platform/services/services.h"
 #include "platform/store/preference_store.h"
 #include "platform/system/log.h"

@@ -1,9 +1,9 @@
 // The main menu's handlers.
 #include "shell/start_script.h"
 
-#include "platform/engine/engine.h"
-#include "platform/engine/label.h"
-#include "platform/engine/sound_source.h"
+#include "platform/engine/audio/sound_source.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/label.h"
 #include "shell/intro_script.h"
 
 namespace quilmera::shell {

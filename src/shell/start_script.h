@@ -3,8 +3,8 @@
 // the loader, quits, and turns the background music off and on.
 #pragma once
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/object_handle.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/object_handle.h"
 
 namespace quilmera::shell {
 

@@ -1,8 +1,8 @@
 // The tap effect follows the first touch when it begins.
 #include "shell/tap_animation.h"
 
-#include "platform/engine/animator.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/animator.h"
 
 namespace quilmera::shell {
 

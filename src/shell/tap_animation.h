@@ -2,7 +2,7 @@
 // touch and plays its animator's state "TapAnimation".
 #pragma once
 
-#include "platform/engine/behaviour.h"
+#include "platform/engine/core/behaviour.h"
 
 namespace quilmera::shell {
 

@@ -14,7 +14,7 @@
 
 #include "catalogue/option_thumbnails.h"
 #include "catalogue/sprite_naming.h"
-#include "platform/engine/bitmap.h"
+#include "platform/engine/render/bitmap.h"
 #include "platform/resources/resource_store.h"
 
 namespace quilmera::catalogue {

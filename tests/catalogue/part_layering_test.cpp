@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "catalogue/sprite_naming.h"
-#include "platform/engine/bitmap.h"
+#include "platform/engine/render/bitmap.h"
 #include "platform/resources/resource_store.h"
 
 namespace quilmera::catalogue {

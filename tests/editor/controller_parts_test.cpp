@@ -8,7 +8,7 @@
 
 #include "editor/control_juego.h"
 #include "editor/register_behaviours.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 #include "temporary_store.h"
 
 namespace quilmera::editor::testing {

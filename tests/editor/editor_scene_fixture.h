@@ -14,10 +14,10 @@
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
 #include "editor/register_behaviours.h"
-#include "platform/engine/button.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/label.h"
-#include "platform/engine/text_input.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/label.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/text_input.h"
 #include "temporary_store.h"
 
 namespace quilmera::editor::testing {

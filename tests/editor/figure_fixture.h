@@ -10,7 +10,7 @@
 
 #include "editor/category_model.h"
 #include "editor_scene_fixture.h"
-#include "platform/engine/image.h"
+#include "platform/engine/render/image.h"
 
 namespace quilmera::editor::testing {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "editor_scene_fixture.h"
-#include "platform/engine/label.h"
-#include "platform/engine/text_input.h"
+#include "platform/engine/render/label.h"
+#include "platform/engine/ui/text_input.h"
 
 namespace quilmera::editor::testing {
 namespace {

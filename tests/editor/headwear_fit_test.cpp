@@ -8,8 +8,8 @@
 #include "catalogue/sprites.h"
 #include "editor/headwear_fit.h"
 #include "editor_scene_fixture.h"
-#include "platform/engine/image.h"
-#include "platform/engine/image_mask.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/render/image_mask.h"
 
 namespace quilmera::editor::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include "catalogue/option_thumbnails.h"
 #include "catalogue/sprite_naming.h"
 #include "figure_fixture.h"
-#include "platform/engine/button.h"
+#include "platform/engine/ui/button.h"
 
 namespace quilmera::editor::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "editor_scene_fixture.h"
-#include "platform/engine/animator.h"
+#include "platform/engine/render/animator.h"
 #include "platform/system/log.h"
 
 namespace quilmera::editor::testing {

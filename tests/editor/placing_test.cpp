@@ -8,7 +8,7 @@
 #include "editor/category_model.h"
 #include "editor/part_turns.h"
 #include "figure_fixture.h"
-#include "platform/engine/image.h"
+#include "platform/engine/render/image.h"
 
 namespace quilmera::editor::testing {
 namespace {

@@ -10,11 +10,11 @@
 #include <string>
 #include <unistd.h>
 
+#include "editor/temporary_store.h"
 #include "media/icon_file_name.h"
 #include "media/png_uploader.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/image.h"
-#include "editor/temporary_store.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/image.h"
 #include "platform/services/services.h"
 
 namespace quilmera::media {

@@ -15,8 +15,8 @@
 #include "media/gif_jobs.h"
 #include "media/record.h"
 #include "media/recorder.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/label.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/label.h"
 #include "platform/system/local_clock.h"
 #include "support/test_services.h"
 

@@ -6,8 +6,8 @@
 
 #include "program/app.h"
 // After app.h: slider.h and toggle.h lean on engine headers for ObjectHandle.
-#include "platform/engine/slider.h"
-#include "platform/engine/toggle.h"
+#include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/toggle.h"
 #include "program/driver_session.h"
 #include "program/script_runner.h"
 

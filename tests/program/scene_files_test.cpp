@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/button.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/ui/button.h"
 #include "platform/scenes/scene_builder.h"
 #include "platform/scenes/scene_document.h"
 #include "program/app.h"

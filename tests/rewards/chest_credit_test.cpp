@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor/editor_scene_fixture.h"
-#include "platform/engine/label.h"
+#include "platform/engine/render/label.h"
 #include "platform/system/local_clock.h"
 #include "records/manejador_datos.h"
 #include "rewards/chest_opening.h"

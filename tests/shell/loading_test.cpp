@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/image.h"
-#include "platform/engine/label.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/render/label.h"
 #include "shell/loading.h"
 
 namespace quilmera::shell {

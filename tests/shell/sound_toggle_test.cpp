@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/audio.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/image.h"
-#include "platform/engine/sound_source.h"
-#include "support/test_services.h"
+#include "platform/engine/audio/audio.h"
+#include "platform/engine/audio/sound_source.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/image.h"
 #include "shell/cambiar_img_btn.h"
+#include "support/test_services.h"
 
 namespace quilmera::shell {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 
 namespace quilmera::platform {
 

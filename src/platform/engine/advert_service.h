@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/object_handle.h"
+#include "platform/engine/core/object_handle.h"
 
 namespace quilmera::platform {
 

@@ -1,6 +1,6 @@
 // The engine: construction (window or headless), the frame loop, template
 // copies, deferred destroys, presses and screen reads.
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 
 #include <SDL2/SDL.h>
 
@@ -8,16 +8,16 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/engine/animator.h"
-#include "platform/engine/button.h"
-#include "platform/engine/image.h"
-#include "platform/engine/grid_layout.h"
-#include "platform/engine/life_cycle.h"
-#include "platform/engine/screen_read.h"
-#include "platform/engine/scroll_view.h"
-#include "platform/engine/sdl_keys.h"
-#include "platform/engine/text_input.h"
-#include "platform/engine/ui_control.h"
+#include "platform/engine/core/life_cycle.h"
+#include "platform/engine/render/animator.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/render/screen_read.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/grid_layout.h"
+#include "platform/engine/ui/scroll_view.h"
+#include "platform/engine/ui/text_input.h"
+#include "platform/engine/ui/ui_control.h"
+#include "platform/engine/window/sdl_keys.h"
 #include "platform/system/log.h"
 
 namespace quilmera::platform {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/image.h"
-#include "platform/engine/label.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/render/label.h"
 
 namespace quilmera::platform {
 

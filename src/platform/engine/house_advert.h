@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/engine/advert_service.h"
-#include "platform/engine/behaviour.h"
-#include "platform/engine/object_handle.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/object_handle.h"
 
 namespace quilmera::platform {
 

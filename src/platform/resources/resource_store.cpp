@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/engine/bitmap.h"
+#include "platform/engine/render/bitmap.h"
 #include "platform/resources/resource_path.h"
 
 namespace quilmera::platform {

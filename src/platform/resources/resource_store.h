@@ -23,7 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/sprite.h"
+#include "platform/engine/render/sprite.h"
 #include "platform/resources/sprite_cache.h"
 #include "platform/resources/sprite_manifest.h"
 

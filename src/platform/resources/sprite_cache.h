@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/engine/sprite.h"
+#include "platform/engine/render/sprite.h"
 
 namespace quilmera::platform {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/bitmap.h"
+#include "platform/engine/render/bitmap.h"
 
 namespace quilmera::platform {
 namespace {

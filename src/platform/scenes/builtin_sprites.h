@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "platform/engine/sprite.h"
+#include "platform/engine/render/sprite.h"
 
 namespace quilmera::platform {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/engine/behaviour_registry.h"
-#include "platform/engine/scene_build_job.h"
+#include "platform/engine/core/behaviour_registry.h"
+#include "platform/engine/core/scene_build_job.h"
 #include "platform/scenes/scene_builder.h"
 
 namespace quilmera::platform {

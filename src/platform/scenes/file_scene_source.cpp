@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 #include "platform/scenes/file_scene_build.h"
 
 namespace quilmera::platform {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/core/scene_manager.h"
 #include "platform/scenes/scene_builder.h"
 
 namespace quilmera::platform {

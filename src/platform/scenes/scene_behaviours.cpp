@@ -1,7 +1,7 @@
 // Behaviours of scene files (by registered class name, with field values)
 // and the click bindings of buttons (target + Class.method + argument).
-#include "platform/engine/button.h"
-#include "platform/engine/click_binding.h"
+#include "platform/engine/core/click_binding.h"
+#include "platform/engine/ui/button.h"
 #include "platform/scenes/scene_behaviours.h"
 #include "platform/scenes/scene_values.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/behaviour_registry.h"
-#include "platform/engine/scene_object.h"
-#include "platform/engine/sound_source.h"
-#include "platform/engine/sprite.h"
+#include "platform/engine/audio/sound_source.h"
+#include "platform/engine/core/behaviour_registry.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/render/sprite.h"
 #include "platform/scenes/scene_document.h"
 
 namespace quilmera::platform {

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "platform/engine/geometry.h"
+#include "platform/engine/core/geometry.h"
 
 namespace quilmera::platform::scene_values {
 

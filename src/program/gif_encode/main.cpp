@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "gif/gif_encoder.h"
-#include "platform/engine/bitmap.h"
+#include "platform/engine/render/bitmap.h"
 #include "platform/system/atomic_file.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/affine_blit.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/image.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/affine_blit.h"
+#include "platform/engine/render/image.h"
 
 namespace quilmera::platform {
 namespace {

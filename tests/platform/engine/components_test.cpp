@@ -2,9 +2,9 @@
 // device, and camera conversions.
 #include <gtest/gtest.h>
 
-#include "platform/engine/animator.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/image.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/animator.h"
+#include "platform/engine/render/image.h"
 
 namespace quilmera::platform {
 namespace {

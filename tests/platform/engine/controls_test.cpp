@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/button.h"
-#include "platform/engine/image.h"
-#include "platform/engine/scroll_view.h"
-#include "platform/engine/slider.h"
-#include "platform/engine/text_input.h"
-#include "platform/engine/toggle.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/scroll_view.h"
+#include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/text_input.h"
+#include "platform/engine/ui/toggle.h"
 
 namespace quilmera::platform {
 namespace {

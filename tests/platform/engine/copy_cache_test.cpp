@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/engine/copy_cache.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/image.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/copy_cache.h"
+#include "platform/engine/render/image.h"
 
 namespace quilmera::platform {
 namespace {

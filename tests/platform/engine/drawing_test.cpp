@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/grid_layout.h"
-#include "platform/engine/image.h"
-#include "platform/engine/label.h"
-#include "platform/engine/scroll_view.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/render/label.h"
+#include "platform/engine/ui/grid_layout.h"
+#include "platform/engine/ui/scroll_view.h"
 
 namespace quilmera::platform {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/label.h"
-#include "platform/engine/shown_text.h"
-#include "platform/engine/text_raster.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/label.h"
+#include "platform/engine/render/shown_text.h"
+#include "platform/engine/render/text_raster.h"
 
 namespace quilmera::platform {
 namespace {

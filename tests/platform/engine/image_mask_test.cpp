@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/image.h"
-#include "platform/engine/image_mask.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/render/image_mask.h"
 
 namespace quilmera::platform {
 namespace {

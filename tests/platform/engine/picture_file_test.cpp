@@ -1,7 +1,7 @@
 // Picked picture files: hostile files fail with a reason and no pixels, big
 // pictures are refused on their header before decoding, the rest are scaled
 // down (never up) with an area average.
-#include "platform/engine/picture_file.h"
+#include "platform/engine/render/picture_file.h"
 
 #include <gtest/gtest.h>
 

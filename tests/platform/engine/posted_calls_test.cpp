@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/engine.h"
 
 namespace quilmera::platform {
 namespace {

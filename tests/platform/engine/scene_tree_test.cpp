@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/button.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/ui/button.h"
 
 namespace quilmera::platform {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/image.h"
-#include "platform/engine/screen_read.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/render/screen_read.h"
 
 namespace quilmera::platform {
 namespace {

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/label.h"
-#include "platform/engine/text_input.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/label.h"
+#include "platform/engine/ui/text_input.h"
 
 namespace quilmera::platform {
 namespace {

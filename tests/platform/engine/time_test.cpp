@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 
 namespace quilmera::platform {
 namespace {

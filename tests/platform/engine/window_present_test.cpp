@@ -6,8 +6,8 @@
 #include <SDL.h>
 #include <cstdlib>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/image.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/render/image.h"
 
 namespace quilmera::platform {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "platform/engine/bitmap.h"
+#include "platform/engine/render/bitmap.h"
 #include "platform/resources/resource_path.h"
 
 namespace quilmera::platform {

@@ -11,8 +11,8 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/engine.h"
 #include "platform/scenes/file_scene_source.h"
 #include "platform/system/log.h"
 

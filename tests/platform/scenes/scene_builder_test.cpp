@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/button.h"
-#include "platform/engine/image.h"
-#include "platform/engine/label.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/render/label.h"
+#include "platform/engine/ui/button.h"
 #include "platform/scenes/builtin_sprites.h"
 #include "platform/scenes/file_scene_source.h"
 

@@ -1,0 +1,211 @@
+// Engine: owns the scene tree and scenes, time, input, the renderer (a window
+// or a headless off-screen frame), audio (or none), physics and the behaviour
+// registry, and runs the frame loop.
+//
+// Threads: the engine belongs to the interface thread, the one that made it.
+// Other threads hand work to it only through post(); everything else
+// (deferred calls, routines, the scene tree) is for the interface thread.
+//
+// One frame (runFrame): calls posted from other threads; input events →
+// touches and presses; behaviours'
+// start (first frame only) and update; deferred calls due; routines due;
+// animators; physics; interface pass (lateUpdate); drawing (always in the
+// window, where only a changed or exposed frame is presented; headless only
+// when something reads the screen or a routine waits for the frame to be
+// drawn); routines waiting for the drawn frame; deferred destroys; scene switch.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/engine/advert_service.h"
+#include "platform/engine/audio/audio.h"
+#include "platform/engine/core/behaviour_registry.h"
+#include "platform/engine/core/camera.h"
+#include "platform/engine/core/deferred_calls.h"
+#include "platform/engine/core/frame_time.h"
+#include "platform/engine/core/input.h"
+#include "platform/engine/core/posted_calls.h"
+#include "platform/engine/core/routine.h"
+#include "platform/engine/core/scene_manager.h"
+#include "platform/engine/physics/physics.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/engine/window/window_loss_guard.h"
+#include "platform/engine/window/window_presenter.h"
+
+struct SDL_Window;
+
+namespace quilmera::platform {
+
+class Clipboard;
+class Services;
+
+struct EngineOptions {
+  bool headless = true;
+  int width = 1080;  // screen (headless frame or window) in pixels
+  int height = 1920;
+  bool audio = false;  // open a sound device (ignored headless)
+  std::string title = "Quilmera";
+};
+
+class Engine {
+ public:
+  explicit Engine(const EngineOptions& options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  static std::unique_ptr<Engine> headless(int width = 1080, int height = 1920);
+
+  bool isHeadless() const { return headless_; }
+  SceneManager& scenes() { return scenes_; }
+  BehaviourRegistry& registry() { return registry_; }
+  Input& input() { return input_; }
+  // Rewarded adverts (house adverts shown by the scene's advert panel).
+  AdvertService& adverts() { return adverts_; }
+  Routines& routines() { return routines_; }
+  DeferredCalls& deferredCalls() { return calls_; }
+  // How failed user actions are logged and shown (see action_failures.h).
+  ActionFailures& failures() { return failures_; }
+  PhysicsWorld& physics() { return physics_; }
+  Audio& audio() { return *audio_; }
+  Renderer& renderer() { return renderer_; }
+  // The app's services (platform/services/services.h), set by whoever made
+  // them; reaching them when none were set is a programmer error.
+  Services& services() const;
+  void setServices(Services* services) { services_ = services; }
+  // The clipboard a focused text field pastes from (ctrl+v); a window makes
+  // it the desktop's. Unset, nothing is pasted.
+  void setClipboard(Clipboard* clipboard);
+  // Counts changes to anything drawn, so an unchanged frame is not recomposed.
+  unsigned long long visualRevision() const { return visualRevision_; }
+  void touchVisuals() { ++visualRevision_; }
+  const FrameTime& time() const { return time_; }
+  void setTimeScale(float s) { time_.timeScale = s; }
+
+  // --- frame loop
+  void runFrame(double deltaSeconds);
+  // Window only: turns pending SDL events into input; false when the window
+  // closed (its close button, Alt+F4, or the window destroyed from outside).
+  bool pollEvents();
+  void quit() { quitRequested_ = true; }
+  // Window only: the title bar's text (nothing headless).
+  void setWindowTitle(const std::string& title);
+  bool quitRequested() const { return quitRequested_; }
+  // Headless: frames drawn so far (logic frames without readers draw nothing).
+  unsigned long long framesDrawn() const { return framesDrawn_; }
+  // Window: frames handed to the screen (a frame that differs from the last
+  // one, or any frame after the window was exposed or resized).
+  unsigned long long framesPresented() const { return framesPresented_; }
+
+  // --- objects
+  // Copies a template's whole subtree (components, behaviours, bindings) under
+  // parent (null: a new root of the active scene). The copy keeps the
+  // template's name; handles into the template point into the copy.
+  SceneObject& instantiate(const SceneObject& tmpl, SceneObject* parent);
+  // Same, placed at a scene position and rotation.
+  SceneObject& instantiate(const SceneObject& tmpl, SceneObject* parent, Vec3 worldPosition, Quat worldRotation);
+  // Destroys at the end of the frame (SceneObject::destroy does the same).
+  void destroy(SceneObject& object);
+
+  // --- hand-over from other threads
+  // Any thread: runs fn on the interface thread at the start of the next
+  // frame (calls in the order posted). With an owner, the call is dropped
+  // when the owner is gone by then. Threads that may post are stopped before
+  // the engine is destroyed.
+  void post(std::function<void()> fn) { posted_.post(std::move(fn)); }
+  void post(ObjectHandle owner, std::function<void()> fn) { posted_.post(std::move(owner), std::move(fn)); }
+  bool onInterfaceThread() const { return std::this_thread::get_id() == interfaceThread_; }
+
+  // --- deferred calls and routines (interface thread only: from another
+  // thread they throw std::logic_error; post them instead)
+  CallId invokeAfter(const ObjectHandle& owner, double seconds, std::function<void()> fn);
+  bool cancelInvoke(CallId id) {
+    requireInterfaceThread("cancelInvoke");
+    return calls_.cancel(id);
+  }
+  RoutineId startRoutine(const ObjectHandle& owner, Routine routine);
+
+  // --- interface selection and presses
+  SceneObject* currentSelection() const { return selection_.get(); }
+  void setCurrentSelection(SceneObject* object) { selection_ = ObjectHandle(object); }
+  // The topmost shown control under a screen pixel, respecting clipping.
+  SceneObject* controlAt(Vec2 screen);
+  // The focused text input's object, or null.
+  SceneObject* focusedInput() const { return focused_.get(); }
+  void setFocusedInput(SceneObject* object);
+
+  // --- camera and screen
+  const ScreenFit& screen() const { return renderer_.fit(); }
+  // The main camera (the first shown object with a Camera), or a default view.
+  Camera* mainCamera() const;
+  Vec2 screenToScene(Vec2 screen) const;
+  Vec2 sceneToScreen(Vec2 scene) const;
+  // Draws now if the scene changed since the last drawn frame.
+  void drawNow();
+  // Headless: draw at the end of the current frame (after the interface pass).
+  void requestDraw() { drawRequested_ = true; }
+  // The screen's pixels of a rect whose (x, y) is its lower-left pixel, y
+  // counted from the bottom; the bitmap's rows run top to bottom. Draws first if needed.
+  Bitmap readScreen(int x, int y, int w, int h);
+  Bitmap readScreen();
+  // The same rect scaled bilinearly to `into`'s size, filled in place
+  // (screen_read.h); only the rect's pixels are read.
+  void readScreen(int x, int y, int w, int h, Bitmap& into);
+  Bitmap readScreenScaled(int x, int y, int w, int h, int width, int height);
+  // Writes the screen as a PNG file; the old file stays when that fails.
+  Status saveScreenPng(const std::filesystem::path& path);
+
+  // Lays out grids and applies scroll offsets (drawing and hit tests do it).
+  void layoutPass();
+
+ private:
+  friend class SceneObject;
+  friend class SceneManager;
+  // A template's subtree copied, with handles into it pointing into the copy.
+  std::unique_ptr<SceneObject> copyOf(const SceneObject& tmpl) const;
+  void handleInput();
+  void finishDestroys();
+  void requireInterfaceThread(const char* what) const;
+  void present();
+  Affine2 view() const;  // scene → screen pixels through the main camera
+  std::vector<SceneObject*> drawRoots() const;
+
+  bool headless_;
+  Services* services_ = nullptr;
+  Clipboard* clipboard_ = nullptr;
+  unsigned long long visualRevision_ = 1;
+  std::thread::id interfaceThread_ = std::this_thread::get_id();
+  ActionFailures failures_;
+  PostedCalls posted_;
+  AdvertService adverts_{*this};
+  SceneManager scenes_;
+  BehaviourRegistry registry_;
+  Input input_;
+  Routines routines_;
+  DeferredCalls calls_;
+  PhysicsWorld physics_;
+  std::unique_ptr<Audio> audio_;
+  Renderer renderer_;
+  FrameTime time_;
+  ObjectHandle selection_;
+  ObjectHandle focused_;
+  std::vector<ObjectHandle> destroyQueue_;
+  struct Press {
+    ObjectHandle control;
+    Vec2 startScene;
+  };
+  std::vector<std::pair<int, Press>> presses_;  // per touch id
+  bool quitRequested_ = false;
+  bool drawRequested_ = false;
+  unsigned long long framesDrawn_ = 0;
+  unsigned long long presentedFrame_ = ~0ULL;  // framesComposed at the last present
+  unsigned long long framesPresented_ = 0;
+  bool presentWanted_ = false;  // exposed or resized since the last present
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<WindowPresenter> presenter_;
+  std::unique_ptr<WindowLossGuard> windowGuard_;
+};
+
+}  // namespace quilmera::platform

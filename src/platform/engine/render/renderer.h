@@ -1,0 +1,79 @@
+// Renderer: composes the scene into a software frame (ARGB8888 surface of the
+// screen size) in tree order, parents before children, with caches: each
+// sprite is scaled once to the size it is shown at, tinted copies are kept per
+// colour, text is rendered once per text and style, and a frame whose scene
+// did not change is not recomposed. The window presents this frame through
+// SDL's (accelerated where available) renderer.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/core/camera.h"
+#include "platform/engine/core/geometry.h"
+#include "platform/engine/render/bitmap.h"
+#include "platform/engine/render/pixel_box.h"
+
+struct SDL_Surface;
+
+namespace quilmera::platform {
+
+class SceneObject;
+
+struct RenderStats {
+  unsigned long long framesComposed = 0;
+  unsigned long long cacheHits = 0;
+  unsigned long long cacheMisses = 0;
+};
+
+class Renderer {
+ public:
+  explicit Renderer(ScreenFit fit);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  const ScreenFit& fit() const { return fit_; }
+  void resize(int width, int height);
+  // Background colour where nothing is drawn (and the letterbox bars).
+  Colour clearColour{0, 0, 0, 1};
+  // Off: every image is scaled and tinted anew each frame (the naive peer).
+  bool useCaches = true;
+
+  // Composes the frame from the roots (skipped when nothing changed).
+  // `revision` counts the scene's visual changes: an unchanged one with the
+  // same view reuses the last frame.
+  void draw(const std::vector<SceneObject*>& roots, const Affine2& sceneToScreen, unsigned long long revision);
+  // Forgets the last frame so the next draw recomposes it.
+  void invalidate();
+  SDL_Surface* frame() const;
+  // The frame's pixels of a rect, y counted from the bottom (x, y: its
+  // lower-left pixel); the bitmap's rows run top to bottom, pixels outside the frame are black.
+  Bitmap read(int x, int y, int w, int h) const;
+  Bitmap readAll() const;
+  const RenderStats& stats() const { return stats_; }
+  // The rects the last composed frame redrew: where it may differ from the
+  // frame composed before it (the whole frame after invalidate or resize).
+  const std::vector<PixelBox>& lastChanged() const { return changed_; }
+  // Drops cached scaled/tinted sprites and texts (memory pressure, tests).
+  void clearCaches();
+
+  // Pixel bytes the kept copies may hold: scaled and tinted sprites, and
+  // rendered texts. The least recently used go first; a frame that needs more
+  // keeps its own copies until the next one.
+  static constexpr std::size_t kCopyBudget = 32u << 20;
+  static constexpr std::size_t kTextBudget = 4u << 20;
+  // Pixel bytes they hold now.
+  std::size_t copyBytes() const;
+  std::size_t textBytes() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  ScreenFit fit_;
+  RenderStats stats_;
+  std::vector<PixelBox> changed_;
+};
+
+}  // namespace quilmera::platform

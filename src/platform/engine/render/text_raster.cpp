@@ -1,0 +1,163 @@
+// Text rendering through Pango on cairo, fonts found through fontconfig.
+#include "platform/engine/render/text_raster.h"
+
+#include <SDL2/SDL.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <utility>
+
+#include "platform/engine/render/shown_text.h"
+
+namespace quilmera::platform {
+struct TextRaster::Impl {
+  PangoFontMap* map = pango_cairo_font_map_new();
+  PangoContext* context = pango_font_map_create_context(map);
+  std::map<std::pair<int, bool>, int> lineHeights;
+
+  Impl() {
+    // Grey antialiasing and no hinting: the same pixels at every size and on
+    // every screen, since the text is tinted afterwards.
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, o);
+    cairo_font_options_destroy(o);
+  }
+  ~Impl() {
+    g_object_unref(context);
+    g_object_unref(map);
+  }
+
+  // A layout of the text at that size and weight; the caller unrefs it.
+  PangoLayout* layout(const std::string& text, int pixelSize, bool bold, HAlign align, int wrapWidth) {
+    PangoLayout* l = pango_layout_new(context);
+    PangoFontDescription* d = pango_font_description_from_string(kTextFamilies);
+    pango_font_description_set_weight(d, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
+    pango_font_description_set_absolute_size(d, std::clamp(pixelSize, 1, 1000) * PANGO_SCALE);
+    pango_layout_set_font_description(l, d);
+    pango_font_description_free(d);
+    pango_layout_set_alignment(l, align == HAlign::Left    ? PANGO_ALIGN_LEFT
+                                  : align == HAlign::Right ? PANGO_ALIGN_RIGHT
+                                                           : PANGO_ALIGN_CENTER);
+    if (wrapWidth > 0) {
+      pango_layout_set_width(l, wrapWidth * PANGO_SCALE);
+      pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
+    }
+    pango_layout_set_text(l, text.data(), static_cast<int>(text.size()));
+    return l;
+  }
+};
+
+TextRaster::TextRaster() : impl_(std::make_unique<Impl>()) {}
+TextRaster::~TextRaster() = default;
+
+namespace {
+
+// The layout's box on the surface that render() makes of it.
+struct SurfaceBox {
+  int x0, y0, w, h;
+};
+
+// Wrapped text that runs past maxHeight ends in an ellipsis.
+void limitHeight(PangoLayout* l, int wrapWidth, int maxHeight) {
+  if (wrapWidth <= 0) return;
+  pango_layout_set_height(l, maxHeight * PANGO_SCALE);
+  pango_layout_set_ellipsize(l, PANGO_ELLIPSIZE_END);
+}
+
+SurfaceBox surfaceBox(PangoLayout* l, int pixelSize, HAlign align, int maxWidth, int maxHeight) {
+  PangoRectangle ink, logical;
+  pango_layout_get_pixel_extents(l, &ink, &logical);
+  // The surface spans the logical box (line boxes, as the label places them)
+  // grown to hold glyphs that reach past it, by at most a line's size (a
+  // tower of combining marks does not make the surface tall).
+  const int reach = std::max(1, pixelSize);
+  int x0 = std::max(std::min(logical.x, ink.x), logical.x - reach);
+  int y0 = std::max(std::min(logical.y, ink.y), logical.y - reach);
+  int x1 = std::min(std::max(logical.x + logical.width, ink.x + ink.width), logical.x + logical.width + reach);
+  const int y1 = std::min(std::max(logical.y + logical.height, ink.y + ink.height),
+                          logical.y + logical.height + reach);
+  int w = std::max(1, x1 - x0);
+  const int h = std::clamp(y1 - y0, 1, maxHeight);
+  if (w > maxWidth) {
+    // Keep the part the alignment places over the box.
+    const int drop = w - maxWidth;
+    x0 += align == HAlign::Left ? 0 : align == HAlign::Right ? drop : drop / 2;
+    w = maxWidth;
+  }
+  return {x0, y0, w, h};
+}
+
+}  // namespace
+
+SDL_Surface* TextRaster::render(const std::string& text, int pixelSize, bool bold, HAlign align, int wrapWidth,
+                                int maxWidth, int maxHeight) {
+  if (text.empty()) return nullptr;
+  maxWidth = std::clamp(maxWidth, 1, kMaxTextSurfaceSide);
+  maxHeight = std::clamp(maxHeight, 1, kMaxTextSurfaceSide);
+  PangoLayout* l = impl_->layout(text, pixelSize, bold, align, wrapWidth);
+  limitHeight(l, wrapWidth, maxHeight);
+  const auto [x0, y0, w, h] = surfaceBox(l, pixelSize, align, maxWidth, maxHeight);
+  cairo_surface_t* cs = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  SDL_Surface* out = nullptr;
+  if (cairo_surface_status(cs) == CAIRO_STATUS_SUCCESS) {
+    cairo_t* cr = cairo_create(cs);
+    cairo_move_to(cr, -x0, -y0);
+    pango_cairo_show_layout(cr, l);
+    cairo_destroy(cr);
+    cairo_surface_flush(cs);
+    out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  }
+  g_object_unref(l);
+  if (out) {
+    const unsigned char* src = cairo_image_surface_get_data(cs);
+    const int stride = cairo_image_surface_get_stride(cs);
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<unsigned char*>(out->pixels) + y * out->pitch);
+      for (int x = 0; x < w; ++x) row[x] = (Uint32(src[y * stride + x]) << 24) | 0x00FFFFFFu;
+    }
+  }
+  cairo_surface_destroy(cs);
+  return out;
+}
+
+TextRaster::CaretPlace TextRaster::caret(const std::string& text, std::size_t index, int pixelSize, bool bold,
+                                         HAlign align, int wrapWidth, int maxWidth, int maxHeight) {
+  maxWidth = std::clamp(maxWidth, 1, kMaxTextSurfaceSide);
+  maxHeight = std::clamp(maxHeight, 1, kMaxTextSurfaceSide);
+  PangoLayout* l = impl_->layout(text, pixelSize, bold, align, wrapWidth);
+  limitHeight(l, wrapWidth, maxHeight);
+  const SurfaceBox box = surfaceBox(l, pixelSize, align, maxWidth, maxHeight);
+  PangoRectangle strong;
+  pango_layout_get_cursor_pos(l, static_cast<int>(std::min(index, text.size())), &strong, nullptr);
+  g_object_unref(l);
+  const int top = PANGO_PIXELS(strong.y) - box.y0;
+  return {PANGO_PIXELS(strong.x) - box.x0, top, top + std::max(1, PANGO_PIXELS(strong.height))};
+}
+
+int TextRaster::measure(const std::string& text, int pixelSize, bool bold) {
+  if (text.empty()) return 0;
+  const std::string part = shownText(text, {.lines = 1, .perLine = 4096, .wrapped = false});
+  PangoLayout* l = impl_->layout(part, pixelSize, bold, HAlign::Left, 0);
+  int w = 0, h = 0;
+  pango_layout_get_pixel_size(l, &w, &h);
+  g_object_unref(l);
+  return w;
+}
+
+int TextRaster::lineHeight(int pixelSize, bool bold) {
+  auto [it, fresh] = impl_->lineHeights.try_emplace({pixelSize, bold}, 0);
+  if (fresh) {
+    PangoLayout* l = impl_->layout("Ag", pixelSize, bold, HAlign::Left, 0);
+    int w = 0;
+    pango_layout_get_pixel_size(l, &w, &it->second);
+    g_object_unref(l);
+  }
+  return it->second;
+}
+
+}  // namespace quilmera::platform

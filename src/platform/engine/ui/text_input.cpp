@@ -1,0 +1,89 @@
+// Text field editing on UTF-8 text, counted in code points.
+#include "platform/engine/ui/text_input.h"
+
+#include <algorithm>
+
+#include "platform/engine/core/engine.h"
+
+namespace quilmera::platform {
+
+namespace {
+bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+int codePoints(const std::string& s) {
+  return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return !continuation(c); }));
+}
+
+// Byte offset of code point n.
+std::size_t byteAt(const std::string& s, int n) {
+  std::size_t i = 0;
+  for (int k = 0; k < n && i < s.size(); ++k) {
+    ++i;
+    while (i < s.size() && continuation(s[i])) ++i;
+  }
+  return i;
+}
+}  // namespace
+
+void TextInput::setText(std::string t) {
+  if (limit_ > 0 && codePoints(t) > limit_) t.resize(byteAt(t, limit_));
+  text_ = std::move(t);
+  caret_ = codePoints(text_);
+  changed();
+}
+
+void TextInput::setFocused(bool on) {
+  if (focused_ == on) return;
+  focused_ = on;
+  touchVisuals();
+}
+
+void TextInput::typeText(const std::string& utf8) {
+  std::string add = utf8;
+  std::erase_if(add, [](char c) { return c == '\n' || c == '\r'; });
+  if (limit_ > 0) {
+    const int room = limit_ - codePoints(text_);
+    if (room <= 0) return;
+    if (codePoints(add) > room) add.resize(byteAt(add, room));
+  }
+  if (add.empty()) return;
+  text_.insert(byteAt(text_, caret_), add);
+  caret_ += codePoints(add);
+  changed();
+}
+
+void TextInput::backspace() {
+  if (caret_ <= 0) return;
+  const std::size_t from = byteAt(text_, caret_ - 1), to = byteAt(text_, caret_);
+  text_.erase(from, to - from);
+  --caret_;
+  changed();
+}
+
+void TextInput::moveCaret(int delta) {
+  caret_ = std::clamp(caret_ + delta, 0, codePoints(text_));
+  touchVisuals();
+}
+
+bool TextInput::editingKey(const KeyChord& key, const Clipboard* clipboard) {
+  const bool plain = !key.ctrl && !key.alt;
+  if (plain && key.key == "backspace") backspace();
+  else if (plain && key.key == "left") moveCaret(-1);
+  else if (plain && key.key == "right") moveCaret(1);
+  else if (plain && key.key == "home") moveCaret(-caret_);
+  else if (plain && key.key == "end") moveCaret(codePoints(text_) - caret_);
+  else if (key.ctrl && !key.alt && !key.shift && key.key == "v" && clipboard) typeText(clipboard->text());
+  else return false;
+  return true;
+}
+
+void TextInput::pointerUp(Vec2, bool inside) {
+  if (inside && interactable() && engine()) engine()->setFocusedInput(&object());
+}
+
+void TextInput::changed() {
+  touchVisuals();
+  if (onChanged_) onChanged_(text_);
+}
+
+}  // namespace quilmera::platform

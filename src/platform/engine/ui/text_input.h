@@ -1,0 +1,54 @@
+// TextInput: an editable one-line text field. A press focuses it; typing
+// (SDL text input events or the driver's `type`) edits it at the caret.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/core/key_chord.h"
+#include "platform/engine/render/label.h"
+#include "platform/engine/ui/ui_control.h"
+#include "platform/system/clipboard.h"
+
+namespace quilmera::platform {
+
+class TextInput : public ComponentOf<TextInput, UiControl> {
+ public:
+  const std::string& text() const { return text_; }
+  // Sets the text (cut to the character limit), caret at the end.
+  void setText(std::string t);
+  // 0: no limit. Counted in characters (UTF-8 code points).
+  int characterLimit() const { return limit_; }
+  void setCharacterLimit(int n) { limit_ = n; }
+  const std::string& placeholder() const { return placeholder_; }
+  void setPlaceholder(std::string p) { placeholder_ = std::move(p); }
+  const TextStyle& style() const { return style_; }
+  void setStyle(const TextStyle& s) { style_ = s; }
+  bool focused() const { return focused_; }
+  void setFocused(bool on);
+  // Caret position in characters.
+  int caret() const { return caret_; }
+  // Inserts UTF-8 text at the caret (respecting the limit).
+  void typeText(const std::string& utf8);
+  void backspace();
+  void moveCaret(int delta);
+  // Editing keys while focused: backspace, left, right, home, end, and
+  // ctrl+v pasting the clipboard as typed text (line breaks dropped, the
+  // limit kept). False for any other key.
+  bool editingKey(const KeyChord& key, const Clipboard* clipboard);
+  // Runs after each change of the text.
+  void setOnChanged(std::function<void(const std::string&)> fn) { onChanged_ = std::move(fn); }
+  void pointerUp(Vec2, bool inside) override;
+
+ private:
+  void changed();
+  std::string text_;
+  std::string placeholder_;
+  TextStyle style_;
+  int limit_ = 0;
+  int caret_ = 0;
+  bool focused_ = false;
+  std::function<void(const std::string&)> onChanged_;
+};
+
+}  // namespace quilmera::platform
