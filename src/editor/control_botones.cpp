@@ -7,6 +7,19 @@ namespace quilmera {
 
 platform::SingleInstance<ControlBotones> ControlBotones::instance;
 
+std::span<const platform::SceneReference<ControlBotones>> ControlBotones::sceneReferences() {
+  static constexpr platform::SceneReference<ControlBotones> kReferences[] = {
+      {"PanelPartesEditor", &ControlBotones::PanelPartesEditor},
+      {"PanelPartesMulti", &ControlBotones::PanelPartesMulti},
+      {"botonesMulti", &ControlBotones::botonesMulti},
+      {"botonesEditor", &ControlBotones::botonesEditor},
+      {"botonesColor", &ControlBotones::botonesColor},
+      {"personaje", &ControlBotones::personaje},
+      {"personajes", &ControlBotones::personajes},
+  };
+  return kReferences;
+}
+
 void ControlBotones::awake() { instance.bind(*this); }
 
 void ControlBotones::onDestroy() { instance.release(*this); }
@@ -26,6 +39,8 @@ void ControlBotones::verEditorMulti(const std::string& tipo) {
   editor::setShown(personajes, multi);
 }
 
-bool ControlBotones::sceneModeOn() { return instance != nullptr && editor::isShown(instance->personajes); }
+bool ControlBotones::sceneModeOn() const { return editor::isShown(personajes); }
+
+void ControlBotones::hideEditorFigure() { editor::setShown(personaje, false); }
 
 }  // namespace quilmera

@@ -5,6 +5,7 @@
 
 #include "catalogue/sprites.h"
 #include "editor/category_model.h"
+#include "editor/control_botones.h"
 #include "editor/picture_taker.h"
 #include "editor/scene_access.h"
 #include "platform/engine/core/engine.h"
@@ -19,8 +20,8 @@ const std::string ControlJuego::itemsNoP(editor::kItemsNoP);
 
 ControlJuego::ControlJuego() { personaje.Elementos.emplace(); }
 
-std::span<const ControlJuego::SceneReference> ControlJuego::sceneReferences() {
-  static constexpr SceneReference kReferences[] = {
+std::span<const platform::SceneReference<ControlJuego>> ControlJuego::sceneReferences() {
+  static constexpr platform::SceneReference<ControlJuego> kReferences[] = {
       {"infoBio", &ControlJuego::infoBio},
       {"tienda", &ControlJuego::tienda},
       {"bio", &ControlJuego::bio},
@@ -61,6 +62,11 @@ editor::PictureTaker* ControlJuego::pictures() const {
 }
 
 platform::Engine& ControlJuego::scene() const { return *engine(); }
+
+bool ControlJuego::inSceneMode() const {
+  const ControlBotones* modes = ControlBotones::instance.get();
+  return modes != nullptr && modes->sceneModeOn();
+}
 
 void ControlJuego::start() {
   manager = &ManejadorDatos::Instance();

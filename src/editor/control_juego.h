@@ -60,13 +60,8 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
  public:
   using ObjectHandle = platform::ObjectHandle;
 
-  // A field scene files set: its name there and the member it sets.
-  struct SceneReference {
-    const char* name;
-    ObjectHandle ControlJuego::*member;
-  };
   // The scene references below, in declared order, for the registration.
-  static std::span<const SceneReference> sceneReferences();
+  static std::span<const platform::SceneReference<ControlJuego>> sceneReferences();
 
   ControlJuego();
 
@@ -223,6 +218,8 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   std::map<std::string, platform::Vec3> pInicial;
 
   platform::Engine& scene() const;
+  // The mode test, asked of the scene's mode switch: false without one.
+  bool inSceneMode() const;
   // The part that dressing and placing act on: the shown object named
   // `categoria`, or in the scene mode that category's child of the current
   // character's copy.

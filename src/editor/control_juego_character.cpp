@@ -24,8 +24,8 @@ platform::Colour engineColour(StoredColour c) { return {c.r, c.g, c.b, c.a}; }
 }  // namespace
 
 SceneObject* ControlJuego::editorPart(const std::string& categoria) const {
-  if (ControlBotones::instance != nullptr)
-    if (SceneObject* figure = ControlBotones::instance->personaje.get())
+  if (ControlBotones::instance)
+    if (SceneObject* figure = ControlBotones::instance->editorFigure())
       if (SceneObject* part = figure->findDescendant(categoria)) return part;
   return editor::findShown(scene(), categoria);
 }
@@ -48,7 +48,7 @@ void ControlJuego::construirPersonaje() {
 
 void ControlJuego::colocarPersonaje(const Personaje& p) {
   if (!p.Elementos) return;
-  const bool sceneMode = ControlBotones::sceneModeOn();
+  const bool sceneMode = inSceneMode();
   for (const Elemento& e : *p.Elementos) {
     if (!e.Categoria) continue;
     const std::string& c = *e.Categoria;

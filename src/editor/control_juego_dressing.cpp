@@ -14,7 +14,7 @@ using platform::SceneObject;
 platform::SpritePtr ControlJuego::emptySprite() const { return sprites().empty(); }
 
 SceneObject* ControlJuego::currentPart(const std::string& categoria) const {
-  if (!ControlBotones::sceneModeOn()) return editor::findShown(scene(), categoria);
+  if (!inSceneMode()) return editor::findShown(scene(), categoria);
   if (!personaje.Name) return nullptr;
   SceneObject* copy = editor::findShown(scene(), *personaje.Name);
   return copy ? copy->findChild(categoria) : nullptr;
@@ -53,7 +53,7 @@ void ControlJuego::CambiarItem(const std::string& categoria) {
 }
 
 void ControlJuego::ponerItem(const std::string& categoria, const std::string& nombre) {
-  const bool sceneMode = ControlBotones::sceneModeOn();
+  const bool sceneMode = inSceneMode();
   if (sceneMode && categoria == "fondo") return;
   SceneObject* target = currentPart(categoria);
   if (target == nullptr) return;

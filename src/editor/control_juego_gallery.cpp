@@ -179,7 +179,7 @@ void ControlJuego::borrarPersonaje(const std::string& nombre) {
         break;
       }
   if (ControlBotones::instance)
-    if (SceneObject* container = ControlBotones::instance->personajes.get())
+    if (SceneObject* container = ControlBotones::instance->characterContainer())
       if (SceneObject* copy = container->findChild(nombre)) copy->destroy();
   raise(&ControllerPart::personajeBorrado, nombre);
   cargarPersonajes();

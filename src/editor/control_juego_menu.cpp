@@ -106,7 +106,7 @@ void ControlJuego::enterSceneMode() {
   const std::optional<ListaDragables> props =
       editor::storeSucceeded(scene().failures(), "scene", stored) ? std::move(*stored) : std::nullopt;
   if (props) ObjetosD = *props;
-  if (ControlBotones::instance) editor::setShown(ControlBotones::instance->personaje, false);
+  if (ControlBotones::instance) ControlBotones::instance->hideEditorFigure();
   raise(&ControllerPart::sceneModeEntered, props.has_value());
   cambioMenu("load");
 }

@@ -103,7 +103,7 @@ void ControlJuego::cerrarPanel() {
   } else {
     // The plain view: the character area (unless the scene's characters
     // stand there), the props layer and the main bar; no overlay.
-    if (!isShown(campoPersonaje) && !ControlBotones::sceneModeOn()) setShown(campoPersonaje, true);
+    if (!isShown(campoPersonaje) && !inSceneMode()) setShown(campoPersonaje, true);
     if (!isShown(ObjetosDrag)) setShown(ObjetosDrag, true);
     for (const ObjectHandle* h : {&panelConfirmar, &panelConfirmacion, &panelCofre, &panelSettings,
                                   &paneltermsOfService, &infoBio, &tienda, &tutorial})

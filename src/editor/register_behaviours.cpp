@@ -16,8 +16,8 @@ namespace {
 
 void registerControlJuego(platform::BehaviourRegistry& registry) {
   auto c = registry.add<ControlJuego>("ControlJuego");
-  for (const auto& [name, member] : ControlJuego::sceneReferences()) c.field(name, member);
-  c.wiresButtons(kPanelButtonsWiredByCode)
+  c.references(ControlJuego::sceneReferences())
+      .wiresButtons(kPanelButtonsWiredByCode)
       .wiresButtons(kGalleryButtonsWiredByCode)
       .wiresButtons(kAnswerButtonsWiredByCode);
   c.method("ConstruirPanelCategoria", &ControlJuego::ConstruirPanelCategoria)
@@ -59,13 +59,7 @@ void registerBotonPanelPartes(platform::BehaviourRegistry& registry) {
 
 void registerControlBotones(platform::BehaviourRegistry& registry) {
   registry.add<ControlBotones>("ControlBotones")
-      .field("PanelPartesEditor", &ControlBotones::PanelPartesEditor)
-      .field("PanelPartesMulti", &ControlBotones::PanelPartesMulti)
-      .field("botonesMulti", &ControlBotones::botonesMulti)
-      .field("botonesEditor", &ControlBotones::botonesEditor)
-      .field("botonesColor", &ControlBotones::botonesColor)
-      .field("personaje", &ControlBotones::personaje)
-      .field("personajes", &ControlBotones::personajes)
+      .references(ControlBotones::sceneReferences())
       .method("verEditorMulti", &ControlBotones::verEditorMulti);
 }
 

@@ -28,7 +28,7 @@ std::string numberText(float v) {
 }
 
 SceneObject* container() {
-  return ControlBotones::instance ? ControlBotones::instance->personajes.get() : nullptr;
+  return ControlBotones::instance ? ControlBotones::instance->characterContainer() : nullptr;
 }
 
 // The saved record of `nombre`; nothing (with a log line) when it is missing
@@ -67,7 +67,7 @@ SceneObject* SceneCharacters::newCopy(const std::string& nombre, platform::Vec3 
     platform::log("no character container or template: \"" + nombre + "\" is not put on the scene");
     return nullptr;
   }
-  editor::setShown(ControlBotones::instance->personaje, false);
+  ControlBotones::instance->hideEditorFigure();
   c->setActive(true);
   SceneObject& copy = juego.engine()->instantiate(*juego.characterTemplate().get(), c);
   copy.setName(nombre);

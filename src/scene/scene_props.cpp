@@ -61,7 +61,7 @@ void followTyping(SceneObject& textBox) {
 }
 
 platform::Toggle* deleteToggle() {
-  SceneObject* bar = ControlBotones::instance ? ControlBotones::instance->botonesMulti.get() : nullptr;
+  SceneObject* bar = ControlBotones::instance ? ControlBotones::instance->sceneButtons() : nullptr;
   SceneObject* toggle = bar ? bar->findDescendant("tgDelete") : nullptr;
   return toggle ? toggle->get<platform::Toggle>() : nullptr;
 }

@@ -88,18 +88,14 @@ inline EditorSceneFixture::EditorSceneFixture() : engine(platform::Engine::headl
                            "botonesMulti", "botonesEditor", "botonesColor", "personaje", "personajes"})
     root(name);
 
-  modes = &root("ControlBotones").add<ControlBotones>();
-  modes->PanelPartesEditor = &object("PanelPartesEditor");
-  modes->PanelPartesMulti = &object("PanelPartesMulti");
-  modes->botonesMulti = &object("botonesMulti");
-  modes->botonesEditor = &object("botonesEditor");
-  modes->botonesColor = &object("botonesColor");
-  modes->personaje = &object("personaje");
-  modes->personajes = &object("personajes");
+  // Through the registry, as a scene file makes them and sets their references.
+  registerBehaviours(engine->registry());
+  modes = static_cast<ControlBotones*>(engine->registry().attach(root("ControlBotones"), "ControlBotones"));
+  for (const char* name : {"PanelPartesEditor", "PanelPartesMulti", "botonesMulti", "botonesEditor", "botonesColor",
+                           "personaje", "personajes"})
+    setReference(*modes, name, object(name));
   modes->verEditorMulti("editor");
 
-  // Through the registry, as a scene file sets them.
-  registerBehaviours(engine->registry());
   control = static_cast<ControlJuego*>(engine->registry().attach(root("ControlJuego"), "ControlJuego"));
   // The field, and the object of this scene it points at.
   const std::pair<const char*, const char*> references[] = {

@@ -14,11 +14,11 @@ TEST(Modes, MultiThenEditorRestoresTheEditorsVisibility) {
   s.modes->verEditorMulti("multi");
   for (const char* n : kEditorShown) EXPECT_FALSE(s.shown(n)) << n;
   for (const char* n : kMultiShown) EXPECT_TRUE(s.shown(n)) << n;
-  EXPECT_TRUE(ControlBotones::sceneModeOn());
+  EXPECT_TRUE(s.modes->sceneModeOn());
   s.modes->verEditorMulti("editor");
   for (const char* n : kEditorShown) EXPECT_TRUE(s.shown(n)) << n;
   for (const char* n : kMultiShown) EXPECT_FALSE(s.shown(n)) << n;
-  EXPECT_FALSE(ControlBotones::sceneModeOn());
+  EXPECT_FALSE(s.modes->sceneModeOn());
 }
 
 TEST(Modes, OtherWordsChangeNothing) {

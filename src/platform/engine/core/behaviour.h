@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/engine/core/component.h"
+#include "platform/engine/core/object_handle.h"
 
 namespace quilmera::platform {
 
@@ -54,5 +55,15 @@ class Behaviour : public Component {
 // carries the serialisable state (fields), life-cycle flags start fresh.
 template <class Derived>
 class BehaviourOf : public ComponentOf<Derived, Behaviour> {};
+
+// A scene reference that scene files set, by its name there. A behaviour that
+// keeps its references private lists them from a static member function,
+// where the members are in reach, and its registration takes the list
+// (BehaviourRegistry::ClassBuilder::references).
+template <class T>
+struct SceneReference {
+  const char* name;
+  ObjectHandle T::*member;
+};
 
 }  // namespace quilmera::platform

@@ -85,6 +85,11 @@ class BehaviourRegistry {
     // A field scene data may set (string, int, float, bool or ObjectHandle).
     template <class F>
     ClassBuilder& field(const std::string& name, F T::*member);
+    // A field for each scene reference of the list, under its name.
+    ClassBuilder& references(std::span<const SceneReference<T>> list) {
+      for (const SceneReference<T>& r : list) field(r.name, r.member);
+      return *this;
+    }
     // Runs on each behaviour of the class that the registry makes, after its constructor.
     ClassBuilder& whenCreated(std::function<void(T&)> fn) {
       info_.whenCreated.push_back([fn = std::move(fn)](Behaviour& b) { fn(static_cast<T&>(b)); });
