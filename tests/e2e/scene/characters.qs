@@ -1,6 +1,6 @@
 # The scene of characters: the rebuild at start, the body drag, the trash.
 # Screen pixels: the scene point (x, y) is at (540 + x, 960 + y); the character
-# container stands at (0, 230), the trash at (0, 700).
+# container stands at (0, 230), the trash at (-430, -70).
 # First start without a stored scene: no copy, the editor's own figure stays.
 load Editor
 frames 1
@@ -56,11 +56,11 @@ expect key personajesString_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"
 # Dropping Bo on the trash removes him on contact, before the touch ends;
 # he stays in the gallery.
 touch down 740 1190
-touch move 600 1400
-touch move 540 1560
+touch move 400 1000
+touch move 110 890
 expect count Bo is 0
 expect key personajesString_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfString xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <string>Ana</string>\n</ArrayOfString>"
-touch up 540 1560
+touch up 110 890
 expect shown borrar1.1 is hidden
 expect character Bo is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<Personaje xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <X>0</X>\n  <Y>0</Y>\n  <Name>Bo</Name>\n  <Elementos />\n</Personaje>"
 # After a restart Ana stands where she was dragged, Bo is gone.

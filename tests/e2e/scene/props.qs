@@ -1,7 +1,7 @@
 # Props and text boxes: made from the panels, stored at the moments they
 # are, placed again after a restart, deleted by the trash and the delete mode.
 # Screen pixels: the scene point (x, y) is at (540 + x, 960 + y); the props
-# container stands at (0, 230), the trash at (0, 700). Counts of "ObjetoDrag"
+# container stands at (0, 230), the trash at (-430, -70). Counts of "ObjetoDrag"
 # include its template.
 load Editor
 press tienda/Card/btnClose
@@ -40,10 +40,10 @@ press panelcomida_1/comida_1
 press Btnextra
 press panelextra_5/extra_5
 touch down 540 1190
-touch move 540 1400
-touch move 540 1660
+touch move 300 1000
+touch move 110 890
 expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>100</X>\n    <Y>40</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>comida_1</Name>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
-touch up 540 1660
+touch up 110 890
 expect count ObjetoDrag is 3
 # restart
 # After a restart the props stand where they were stored, the text box with

@@ -24,7 +24,31 @@ class ContactLog : public b2ContactListener {
     if (a && b) begun.push_back({a, b});
   }
 };
+
+struct BodyPlace {
+  Vec2 centre;  // scene space
+  Vec2 size;    // scene units, before the turn
+};
+
+// The object's rect centre plus the body's offset, and the body's size scaled with the object.
+BodyPlace bodyPlace(const BoxBody& b) {
+  const SceneObject& o = b.object();
+  const Vec3 sc = o.lossyScale();
+  const Vec2 rect = o.rectSize();
+  const Vec2 size{(b.size.x > 0 ? b.size.x : rect.x) * std::fabs(sc.x),
+                  (b.size.y > 0 ? b.size.y : rect.y) * std::fabs(sc.y)};
+  const RectF lr = o.localRect();
+  return {o.worldTransform().apply({lr.x + lr.w / 2 + b.offset.x, lr.y + lr.h / 2 + b.offset.y}), size};
+}
 }  // namespace
+
+RectF bodyBox(const BoxBody& body) {
+  const auto [centre, size] = bodyPlace(body);
+  const float angle = body.object().worldRotation().zDegrees() * b2_pi / 180;
+  const float c = std::fabs(std::cos(angle)), s = std::fabs(std::sin(angle));
+  const Vec2 extent{size.x * c + size.y * s, size.x * s + size.y * c};
+  return {centre.x - extent.x / 2, centre.y - extent.y / 2, extent.x, extent.y};
+}
 
 struct PhysicsWorld::Impl {
   b2World world{b2Vec2(0, -9.8f)};
@@ -70,14 +94,8 @@ void PhysicsWorld::step(const std::vector<BoxBody*>& shownBodies, float dt) {
     if (!shown.count(b)) release(*b);
   for (BoxBody* b : shownBodies) {
     SceneObject& o = b->object();
-    const Vec3 sc = o.lossyScale();
-    const Vec2 rect = o.rectSize();
-    const Vec2 size{(b->size.x > 0 ? b->size.x : rect.x) * std::fabs(sc.x),
-                    (b->size.y > 0 ? b->size.y : rect.y) * std::fabs(sc.y)};
+    const auto [centre, size] = bodyPlace(*b);
     if (b->body_ && !(size == b->builtSize_)) release(*b);
-    // The rect's centre in scene space, plus the body's offset.
-    const RectF lr = o.localRect();
-    const Vec2 centre = o.worldTransform().apply({lr.x + lr.w / 2 + b->offset.x, lr.y + lr.h / 2 + b->offset.y});
     const float angle = o.worldRotation().zDegrees() * b2_pi / 180;
     if (!b->body_) {
       if (size.x <= 0 || size.y <= 0) continue;

@@ -33,6 +33,10 @@ class BoxBody : public ComponentOf<BoxBody> {
   Vec2 builtSize_{};
 };
 
+// The scene-space box of a body where its object stands now (axis aligned:
+// a turned body's bounds), whether or not the world holds it yet.
+RectF bodyBox(const BoxBody& body);
+
 class PhysicsWorld {
  public:
   PhysicsWorld();
