@@ -217,6 +217,7 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   // The initial local position of each positionable part, captured at start.
   std::map<std::string, platform::Vec3> pInicial;
 
+  // --- the controller's own helpers
   platform::Engine& scene() const;
   // The mode test, asked of the scene's mode switch: false without one.
   bool inSceneMode() const;
