@@ -2,8 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "platform/engine/core/object_handle.h"
 #include "platform/engine/ui/ui_control.h"
 
 namespace quilmera::platform {
