@@ -28,12 +28,17 @@ inline constexpr std::string_view kImport = "Sprites/iconos/import";  // Control
 inline constexpr std::string_view kBio = "Sprites/iconos/bio";        // the bio toggle
 inline constexpr std::string_view kNone = "Sprites/iconos/none";      // the empty option's sign
 inline constexpr std::string_view kWorn = "Sprites/iconos/worn";      // ring round the worn option
+inline constexpr std::string_view kLock = "Sprites/iconos/lock";      // a locked category tab
+inline constexpr std::string_view kUnlock = "Sprites/iconos/unlock";  // an unlocked one
+inline constexpr std::string_view kLink = "Sprites/iconos/link";      // hair tinted as one
+inline constexpr std::string_view kEyedropper = "Sprites/iconos/eyedropper";
 }  // namespace icon
 
 // The names of every icon above, as the generator writes them.
-inline constexpr std::array<std::string_view, 20> kIconNames = {
+inline constexpr std::array<std::string_view, 24> kIconNames = {
     "menu",  "random", "rotate", "up",     "down",   "back_to_start", "colour",   "trash",  "chest", "close",
-    "save",  "share",  "camera", "record", "sound_off", "sound_on",   "import",   "bio",    "none",  "worn"};
+    "save",  "share",  "camera", "record", "sound_off", "sound_on",   "import",   "bio",    "none",  "worn",
+    "lock",  "unlock", "link",   "eyedropper"};
 
 inline constexpr std::string_view kCoinPath = "moneda";        // DicGrafico.moneda
 inline constexpr std::string_view kRootBackgroundPath = "fondo1";

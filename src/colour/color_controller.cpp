@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "colour/colour_at_hand.h"
 #include "colour/tint_target.h"
 #include "editor/scene_access.h"
 #include "platform/engine/core/scene_object.h"
@@ -13,11 +14,9 @@
 namespace quilmera {
 
 void colorController::AplicarColor() {
-  const auto category = colour::openCategory(*engine());
-  if (!category) return;
   const platform::Image* source = editor::imageOf(imgColor.get());
   if (source == nullptr) return;
-  colour::tintPart(*engine(), colour::tintedPart(*category, true), source->colour());
+  colour::tintOpenPart(*engine(), source->colour(), true);
 }
 
 void colorController::BorrarColor() {
@@ -31,6 +30,7 @@ void colorController::BorrarColor() {
     return;
   }
   object().destroy();
+  if (auto* atHand = colour::ColourAtHand::instance()) atHand->paletteChanged();
 }
 
 }  // namespace quilmera

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "colour/colour_at_hand.h"
 #include "editor/scene_access.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/core/scene_object.h"
@@ -67,6 +68,7 @@ void ColorPickerV::addColor() {
     return;
   }
   handleColor(c);
+  if (auto* atHand = colour::ColourAtHand::instance()) atHand->paletteChanged();
   editor::setShown(panel_colorPicker, false);
 }
 

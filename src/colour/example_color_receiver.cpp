@@ -16,13 +16,9 @@ void ExampleColorReceiver::start() {
 void ExampleColorReceiver::OnColorChange(platform::Colour hsba) {
   color = colour::hsvToRgb({hsba.r, hsba.g, hsba.b});
   // Live tinting goes to the part named like the category, eyes included.
-  if (const auto category = colour::openCategory(*engine()))
-    colour::tintPart(*engine(), colour::tintedPart(*category, false), color);
+  colour::tintOpenPart(*engine(), color, false);
 }
 
-void ExampleColorReceiver::AplicarColor() {
-  if (const auto category = colour::openCategory(*engine()))
-    colour::tintPart(*engine(), colour::tintedPart(*category, true), color);
-}
+void ExampleColorReceiver::AplicarColor() { colour::tintOpenPart(*engine(), color, true); }
 
 }  // namespace quilmera

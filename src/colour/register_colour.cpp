@@ -2,7 +2,11 @@
 
 #include "colour/color_controller.h"
 #include "colour/color_picker_v.h"
+#include "colour/colour_at_hand.h"
+#include "colour/colour_dice.h"
 #include "colour/example_color_receiver.h"
+#include "colour/hair_link.h"
+#include "editor/control_juego.h"
 #include "platform/engine/ui/hsb_picker.h"
 
 namespace quilmera::colour {
@@ -35,6 +39,19 @@ void registerBehaviours(platform::BehaviourRegistry& registry) {
       .field("hueHandle", &platform::HsbPicker::hueHandle)
       .field("square", &platform::HsbPicker::square)
       .field("squareHandle", &platform::HsbPicker::squareHandle);
+  registry.add<HairLink>("HairLink").field("toggle", &HairLink::toggle);
+  registry.add<ColourAtHand>("ColourAtHand")
+      .field("options", &ColourAtHand::options)
+      .field("rows", &ColourAtHand::rows)
+      .field("curated", &ColourAtHand::curated)
+      .field("saved", &ColourAtHand::saved)
+      .field("savedHint", &ColourAtHand::savedHint)
+      .field("swatchTemplate", &ColourAtHand::swatchTemplate)
+      .field("rowTemplate", &ColourAtHand::rowTemplate)
+      .field("hairLink", &ColourAtHand::hairLink)
+      .field("rowsHeight", &ColourAtHand::rowsHeight);
+  registry.add<ControlJuego>("ControlJuego")
+      .method("randomColours", &ControlJuego::part<ColourDice>, &ColourDice::randomColours);
 }
 
 }  // namespace quilmera::colour

@@ -1,5 +1,6 @@
 #include "colour/tint_target.h"
 
+#include "colour/hair_link.h"
 #include "editor/scene_access.h"
 #include "platform/engine/render/image.h"
 
@@ -18,6 +19,14 @@ std::string tintedPart(const std::string& category, bool redirectEyes) {
 
 void tintPart(platform::Engine& engine, const std::string& part, platform::Colour c) {
   if (auto* image = editor::imageOf(editor::findShown(engine, part))) image->setColour(c);
+}
+
+bool tintOpenPart(platform::Engine& engine, platform::Colour c, bool redirectEyes) {
+  const auto category = openCategory(engine);
+  if (!category) return false;
+  for (const std::string& part : tintedTogether(tintedPart(*category, redirectEyes), HairLink::hairLinked()))
+    tintPart(engine, part, c);
+  return true;
 }
 
 }  // namespace quilmera::colour

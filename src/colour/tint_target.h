@@ -16,5 +16,8 @@ std::optional<std::string> openCategory(platform::Engine& engine);
 std::string tintedPart(const std::string& category, bool redirectEyes);
 // Tints the shown part of that name; nothing when it is missing.
 void tintPart(platform::Engine& engine, const std::string& part, platform::Colour c);
+// Tints the open category's part (tintedPart) and, when the hair is linked
+// and it is hair, the rest of the hair (hair_link.h). False when no panel is open.
+bool tintOpenPart(platform::Engine& engine, platform::Colour c, bool redirectEyes);
 
 }  // namespace quilmera::colour

@@ -1,9 +1,12 @@
 // ControlJuego: the random character. Every draw comes from the app's one
 // random source, in a fixed order, so a seeded run dresses the same character.
+// A locked category (CategoryLocks) keeps its part and tint; its draws are
+// still made, so the unlocked ones get what they would get without locks.
 #include <array>
 #include <string_view>
 
 #include "catalogue/sprite_naming.h"
+#include "editor/category_locks.h"
 #include "editor/category_model.h"
 #include "editor/control_juego.h"
 #include "editor/scene_access.h"
@@ -39,11 +42,13 @@ void ControlJuego::generadorRandom() {
   const float b = random.range(0, 255) / 255.0f;
   const platform::Colour tint{r, g, b, 1};
 
+  const editor::CategoryLocks* locks = editor::CategoryLocks::instance();
   for (const std::string& c : categorias) {
     if (c == "fondo" || c == "pupila") continue;
     const int sometimes = indexIn(kSometimesWorn, c);
     const bool worn = c != "cuernos" && (sometimes < 0 || rolls[sometimes] <= kWornAtMost);
     const int index = random.range(0, c == "cuerpo" ? 3 : 18);
+    if (locks != nullptr && locks->isLocked(c)) continue;
     ponerItem(c, worn ? catalogue::spriteName(c, index) : std::string(editor::kEmptySprite));
     if (indexIn(kTinted, c) >= 0)
       if (auto* image = editor::imageOf(currentPart(c))) image->setColour(tint);

@@ -1,8 +1,9 @@
-// Registration of ControlJuego, BotonPanelPartes, ControlBotones and
-// OpcionSeleccionada.
+// Registration of ControlJuego, BotonPanelPartes, ControlBotones,
+// OpcionSeleccionada and the editor's smaller behaviours.
 #include "editor/register_behaviours.h"
 
 #include "editor/boton_panel_partes.h"
+#include "editor/category_locks.h"
 #include "editor/code_wired_buttons.h"
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
@@ -72,6 +73,9 @@ void registerBehaviours(platform::BehaviourRegistry& registry) {
   registry.add<OpcionSeleccionada>("OpcionSeleccionada").method("CambiarItem", &OpcionSeleccionada::CambiarItem);
   registry.add<OptionMarks>("OptionMarks");
   registry.add<HeadwearFit>("HeadwearFit");
+  registry.add<CategoryLocks>("CategoryLocks")
+      .field("bar", &CategoryLocks::bar)
+      .field("lockTemplate", &CategoryLocks::lockTemplate);
 }
 
 }  // namespace quilmera::editor

@@ -235,6 +235,18 @@ void drawIcon(const std::string& name, Canvas& c) {
   else if (name == "camera") { shape([&](cairo_t* c2) { roundRectPath(c2, s * 0.26, s * 0.36, s * 0.48, s * 0.32, 8); }, hex(0xc9b3ff)); shape([&](cairo_t* c2) { ellipsePath(c2, m, s * 0.52, s * 0.1, s * 0.1); }, figure::kWhite); }
   else if (name == "record") shape([&](cairo_t* c2) { ellipsePath(c2, m, m, s * 0.18, s * 0.18); }, hex(0xff5a6a));
   else if (name == "sound_off" || name == "sound_on") speaker(cr, s, name == "sound_on");
+  else if (name == "lock" || name == "unlock") {  // a padlock, its shackle raised when open
+    const double lift = name == "unlock" ? s * 0.1 : 0;
+    line([&](cairo_t* c2) { cairo_arc(c2, m, s * 0.42 - lift, s * 0.13, M_PI, 2 * M_PI); cairo_line_to(c2, m + s * 0.13, s * 0.5 - (lift > 0 ? lift : 0)); cairo_move_to(c2, m - s * 0.13, s * 0.42 - lift); cairo_line_to(c2, m - s * 0.13, s * 0.5); }, 7);
+    shape([&](cairo_t* c2) { roundRectPath(c2, s * 0.3, s * 0.48, s * 0.4, s * 0.26, 6); }, name == "lock" ? hex(0xffd24a) : figure::kWhite);
+    fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, m, s * 0.59, 5, 5); }, kInk); }
+  else if (name == "link") {  // two chain links
+    line([&](cairo_t* c2) { roundRectPath(c2, s * 0.22, s * 0.4, s * 0.32, s * 0.2, s * 0.1); }, 7);
+    line([&](cairo_t* c2) { roundRectPath(c2, s * 0.46, s * 0.4, s * 0.32, s * 0.2, s * 0.1); }, 7); }
+  else if (name == "eyedropper") {  // a pipette with a drop at its tip
+    shape([&](cairo_t* c2) { cairo_move_to(c2, s * 0.6, s * 0.28); cairo_line_to(c2, s * 0.72, s * 0.4); cairo_line_to(c2, s * 0.38, s * 0.74);
+      cairo_line_to(c2, s * 0.28, s * 0.76); cairo_line_to(c2, s * 0.3, s * 0.66); cairo_close_path(c2); }, hex(0x9ed4ff));
+    shape([&](cairo_t* c2) { roundRectPath(c2, s * 0.56, s * 0.22, s * 0.2, s * 0.12, 4); }, hex(0xc9b3ff)); }
   else if (name == "import") { shape([&](cairo_t* c2) { roundRectPath(c2, s * 0.28, s * 0.3, s * 0.44, s * 0.4, 8); }, hex(0xb9e8a0)); line([&](cairo_t* c2) { cairo_move_to(c2, m, s * 0.6); cairo_line_to(c2, m, s * 0.4); cairo_move_to(c2, m - 10, s * 0.48); cairo_line_to(c2, m, s * 0.38); cairo_line_to(c2, m + 10, s * 0.48); }, 5); }
 }
 

@@ -1,0 +1,50 @@
+// CategoryLocks: the locks on the editor's category tabs. Each tab of a
+// category the dice dresses gets a small lock toggle ("lock" + category, a
+// copy of the `lockTemplate`); a locked category keeps its part and its tint
+// when the dice rolls. The locked categories are kept in the store under
+// kLockedCategoriesKey as their names joined by ",", written when a lock
+// changes; a write that fails puts the lock back and says so.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/object_handle.h"
+
+namespace quilmera::platform {
+class Toggle;
+}  // namespace quilmera::platform
+
+namespace quilmera::editor {
+
+inline constexpr std::string_view kLockedCategoriesKey = "editor_locked_categories";
+
+class CategoryLocks : public platform::BehaviourOf<CategoryLocks> {
+ public:
+  platform::ObjectHandle bar;           // the editor's category bar (holds "Btn" + category)
+  platform::ObjectHandle lockTemplate;  // a toggle with a lock picture
+
+  // The scene's instance, or null when none runs.
+  static CategoryLocks* instance();
+
+  void awake() override;
+  void start() override;
+  void onDestroy() override;
+
+  bool isLocked(std::string_view category) const;
+  // Locks or unlocks and keeps the choice; the toggle follows.
+  void setLocked(const std::string& category, bool locked);
+
+  // The categories the dice dresses (and so can lock): every part category
+  // but the background and the pupils, which follow the eyes.
+  static bool lockable(std::string_view category);
+
+ private:
+  void addLock(platform::SceneObject& tab, const std::string& category);
+  platform::Toggle* toggleOf(const std::string& category) const;
+  std::set<std::string, std::less<>> locked_;
+};
+
+}  // namespace quilmera::editor
