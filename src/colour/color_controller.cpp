@@ -30,7 +30,7 @@ void colorController::BorrarColor() {
     return;
   }
   object().destroy();
-  if (auto* atHand = colour::ColourAtHand::instance()) atHand->paletteChanged();
+  if (auto* atHand = colour::ColourAtHand::instance.get()) atHand->paletteChanged();
 }
 
 }  // namespace quilmera

@@ -68,7 +68,7 @@ void ColorPickerV::addColor() {
     return;
   }
   handleColor(c);
-  if (auto* atHand = colour::ColourAtHand::instance()) atHand->paletteChanged();
+  if (auto* atHand = colour::ColourAtHand::instance.get()) atHand->paletteChanged();
   editor::setShown(panel_colorPicker, false);
 }
 

@@ -9,7 +9,6 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/grid_layout.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/single_instance.h"
 #include "platform/system/log.h"
 #include "records/manejador_datos.h"
 
@@ -17,7 +16,6 @@ namespace quilmera::colour {
 
 namespace {
 
-ColourAtHand* gInstance = nullptr;
 constexpr std::string_view kPanelPrefix = "ScrollRectOpciones";
 constexpr std::string_view kPanelTag = "pnlElemento";
 
@@ -31,9 +29,11 @@ void clearChildren(platform::SceneObject& parent) {
 
 }  // namespace
 
-ColourAtHand* ColourAtHand::instance() { return gInstance; }
-void ColourAtHand::awake() { platform::claimSingleInstance(gInstance, *this); }
-void ColourAtHand::onDestroy() { platform::releaseSingleInstance(gInstance, *this); }
+platform::SingleInstance<ColourAtHand> ColourAtHand::instance;
+void ColourAtHand::awake() {
+  if (!instance.claim(*this)) object().destroy();
+}
+void ColourAtHand::onDestroy() { instance.release(*this); }
 
 platform::SceneObject* ColourAtHand::openPanel() const {
   platform::SceneObject* area = options.get();

@@ -17,6 +17,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/object_handle.h"
+#include "platform/system/single_instance.h"
 
 namespace quilmera::colour {
 
@@ -32,7 +33,8 @@ class ColourAtHand : public platform::BehaviourOf<ColourAtHand> {
   platform::ObjectHandle hairLink;        // the hair link toggle
   float rowsHeight = 240;                 // room the rows take under the grid
 
-  static ColourAtHand* instance();
+  // The scene's instance (the first one; a later copy goes).
+  static platform::SingleInstance<ColourAtHand> instance;
 
   void awake() override;
   void onDestroy() override;

@@ -36,7 +36,7 @@ void ColourDice::randomColours() {
   control.sonidoClick();
   platform::Engine& engine = *control.engine();
   platform::RandomSource& random = engine.services().random();
-  const editor::CategoryLocks* locks = editor::CategoryLocks::instance();
+  const editor::CategoryLocks* locks = editor::CategoryLocks::instance.get();
   const auto locked = [&](std::string_view c) { return locks != nullptr && locks->isLocked(c); };
   const bool linked = HairLink::hairLinked();
   bool hairDrawn = false;

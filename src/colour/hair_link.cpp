@@ -6,7 +6,6 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/single_instance.h"
 #include "platform/engine/toggle.h"
 #include "platform/services/services.h"
 #include "platform/store/preference_store.h"
@@ -16,7 +15,6 @@ namespace quilmera::colour {
 
 namespace {
 
-HairLink* gInstance = nullptr;
 constexpr std::array<std::string_view, 3> kHair = {"cabelloFrente", "cabelloAtras", "cejas"};
 constexpr std::string_view kTail = "cola";
 
@@ -33,11 +31,13 @@ std::vector<std::string> tintedTogether(const std::string& part, bool linked) {
   return parts;
 }
 
-HairLink* HairLink::instance() { return gInstance; }
-bool HairLink::hairLinked() { return gInstance == nullptr || gInstance->linked_; }
+platform::SingleInstance<HairLink> HairLink::instance;
+bool HairLink::hairLinked() { return !instance || instance->linked_; }
 
-void HairLink::awake() { platform::claimSingleInstance(gInstance, *this); }
-void HairLink::onDestroy() { platform::releaseSingleInstance(gInstance, *this); }
+void HairLink::awake() {
+  if (!instance.claim(*this)) object().destroy();
+}
+void HairLink::onDestroy() { instance.release(*this); }
 
 void HairLink::start() {
   const Result<std::optional<std::int32_t>> stored = engine()->services().store().getInt(kHairLinkedKey);

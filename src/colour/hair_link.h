@@ -12,6 +12,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/object_handle.h"
+#include "platform/system/single_instance.h"
 
 namespace quilmera::platform {
 class Toggle;
@@ -30,8 +31,8 @@ class HairLink : public platform::BehaviourOf<HairLink> {
  public:
   platform::ObjectHandle toggle;  // the chain toggle (shown only with the hair)
 
-  // The scene's instance, or null when none runs.
-  static HairLink* instance();
+  // The scene's instance (the first one; a later copy goes).
+  static platform::SingleInstance<HairLink> instance;
   // Linked when no instance runs, as the store's default.
   static bool hairLinked();
 

@@ -6,7 +6,6 @@
 #include "catalogue/sprites.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/single_instance.h"
 #include "platform/engine/toggle.h"
 #include "platform/services/services.h"
 #include "platform/store/preference_store.h"
@@ -16,7 +15,6 @@ namespace quilmera::editor {
 
 namespace {
 
-CategoryLocks* gInstance = nullptr;
 constexpr std::string_view kTabPrefix = "Btn";
 constexpr std::string_view kLockPrefix = "lock";
 constexpr char kSeparator = ',';
@@ -44,10 +42,12 @@ std::string joined(const std::set<std::string, std::less<>>& names) {
 
 }  // namespace
 
-CategoryLocks* CategoryLocks::instance() { return gInstance; }
+platform::SingleInstance<CategoryLocks> CategoryLocks::instance;
 
-void CategoryLocks::awake() { platform::claimSingleInstance(gInstance, *this); }
-void CategoryLocks::onDestroy() { platform::releaseSingleInstance(gInstance, *this); }
+void CategoryLocks::awake() {
+  if (!instance.claim(*this)) object().destroy();
+}
+void CategoryLocks::onDestroy() { instance.release(*this); }
 
 bool CategoryLocks::lockable(std::string_view category) {
   if (category == "fondo" || category == "pupila") return false;

@@ -12,6 +12,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/object_handle.h"
+#include "platform/system/single_instance.h"
 
 namespace quilmera::platform {
 class Toggle;
@@ -26,8 +27,8 @@ class CategoryLocks : public platform::BehaviourOf<CategoryLocks> {
   platform::ObjectHandle bar;           // the editor's category bar (holds "Btn" + category)
   platform::ObjectHandle lockTemplate;  // a toggle with a lock picture
 
-  // The scene's instance, or null when none runs.
-  static CategoryLocks* instance();
+  // The scene's instance (the first one; a later copy goes).
+  static platform::SingleInstance<CategoryLocks> instance;
 
   void awake() override;
   void start() override;

@@ -42,7 +42,7 @@ void ControlJuego::generadorRandom() {
   const float b = random.range(0, 255) / 255.0f;
   const platform::Colour tint{r, g, b, 1};
 
-  const editor::CategoryLocks* locks = editor::CategoryLocks::instance();
+  const editor::CategoryLocks* locks = editor::CategoryLocks::instance.get();
   for (const std::string& c : categorias) {
     if (c == "fondo" || c == "pupila") continue;
     const int sometimes = indexIn(kSometimesWorn, c);
