@@ -6,9 +6,9 @@
 #include "colour/hair_link.h"
 #include "editor/category_model.h"
 #include "editor/scene_access.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/grid_layout.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/ui/grid_layout.h"
+#include "platform/engine/core/scene_object.h"
 #include "platform/system/log.h"
 #include "records/manejador_datos.h"
 

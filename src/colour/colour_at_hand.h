@@ -14,9 +14,9 @@
 
 #include <string>
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/geometry.h"
-#include "platform/engine/object_handle.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/geometry.h"
+#include "platform/engine/core/object_handle.h"
 #include "platform/system/single_instance.h"
 
 namespace quilmera::colour {

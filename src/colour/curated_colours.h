@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/geometry.h"
+#include "platform/engine/core/geometry.h"
 
 namespace quilmera::colour {
 

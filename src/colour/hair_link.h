@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/behaviour.h"
-#include "platform/engine/object_handle.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/object_handle.h"
 #include "platform/system/single_instance.h"
 
 namespace quilmera::platform {

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "catalogue/sprites.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/scene_object.h"
-#include "platform/engine/toggle.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/ui/toggle.h"
 #include "platform/services/services.h"
 #include "platform/store/preference_store.h"
 #include "platform/system/log.h"

@@ -8,7 +8,7 @@
 
 #include "editor/category_locks.h"
 #include "figure_fixture.h"
-#include "platform/engine/toggle.h"
+#include "platform/engine/ui/toggle.h"
 #include "platform/services/services.h"
 #include "platform/store/preference_store.h"
 #include "platform/system/random_source.h"
