@@ -152,6 +152,9 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   void guardarPersonaje(bool overr);
   void cargarPersonajes();
   void cargarPersonaje(const std::string& nombrePersonaje);
+  // Opens `p` in the editor as loading a saved character does: the editor
+  // mode, the default look dressed from it, the list closed.
+  void abrirPersonaje(Personaje p);
   void borrarPersonajePantalla(const std::string& nombre);
   void borrarPersonaje(const std::string& nombre);
   void guardarBio();

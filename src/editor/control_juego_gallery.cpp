@@ -154,6 +154,16 @@ void ControlJuego::cargarPersonaje(const std::string& nombrePersonaje) {
   raise(&ControllerPart::editorCharacterOpened);
 }
 
+void ControlJuego::abrirPersonaje(Personaje p) {
+  if (ControlBotones::instance) ControlBotones::instance->verEditorMulti("editor");
+  reestablecerPersonaje();
+  personaje = std::move(p);
+  colocarPersonaje(personaje);
+  refreshBio();
+  closeOpenPanel();
+  raise(&ControllerPart::editorCharacterOpened);
+}
+
 void ControlJuego::CrearNuevoPersonaje() {
   if (ControlBotones::instance) ControlBotones::instance->verEditorMulti("editor");
   reestablecerPersonaje();

@@ -87,6 +87,7 @@ void ControlJuego::cambioMenu(const std::string& valorReal) {
   } else if (c == "exit2") {
     backToMainMenu(scene());
   }
+  raise(&ControllerPart::menuCommand, c);
   editor::setShown(panelMenu, false);
 }
 

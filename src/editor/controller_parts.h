@@ -36,6 +36,9 @@ class ControllerPart {
   // stored props (when `propsStored`, now in ObjetosD) and the stored
   // background are shown.
   virtual void sceneModeEntered(bool /*propsStored*/) {}
+  // The menu ran command `word` (cambioMenu); a part acts on the words it
+  // owns (the exports' "png", "sheet", "layers") and ignores the rest.
+  virtual void menuCommand(const std::string& /*word*/) {}
 
  protected:
   ControlJuego& controller() const { return *controller_; }

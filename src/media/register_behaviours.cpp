@@ -1,6 +1,8 @@
 // PNGUploader's scene fields and bindable methods.
 #include "media/register_behaviours.h"
 
+#include "editor/control_juego.h"
+#include "media/character_export.h"
 #include "media/png_uploader.h"
 
 namespace quilmera::media {
@@ -17,6 +19,12 @@ void registerBehaviours(platform::BehaviourRegistry& registry) {
       .method("enviarImagen", &PNGUploader::enviarImagen)
       .method("metodoPngUpload", &PNGUploader::metodoPngUpload)
       .method("cerrarInfoGuardado", &PNGUploader::cerrarInfoGuardado);
+  // The exports answer the menu's words, so the part is made with the controller.
+  registry.add<ControlJuego>("ControlJuego")
+      .method("exportarPng", &ControlJuego::part<CharacterExport>, &CharacterExport::exportarPng)
+      .method("cerrarExportar", &ControlJuego::part<CharacterExport>, &CharacterExport::cerrarExportar)
+      .method("importarPersonaje", &ControlJuego::part<CharacterExport>, &CharacterExport::importarPersonaje)
+      .whenCreated([](ControlJuego& c) { c.part<CharacterExport>(); });
 }
 
 }  // namespace quilmera::media

@@ -1,6 +1,6 @@
 // Build-time art generator: draws every packaged sprite into the asset folder
 // given as the only argument.
-#include "parts.h"
+#include "art/parts.h"
 
 #include <cstdio>
 #include <exception>

@@ -27,9 +27,15 @@ Bounds opaqueBounds(cairo_surface_t* s, int xEnd = -1);
 class SpriteWriter {
  public:
   explicit SpriteWriter(std::filesystem::path root);
+  // A writer without a folder only learns what each set draws (the run-time
+  // art, part_art.h): nothing is drawn or written, and no set has bounds.
+  SpriteWriter() = default;
 
   // Saves one picture as folder/name.png (folder "" is the root).
   void add(const std::string& folder, const std::string& name, const Canvas& canvas);
+  // Draws one picture on a fresh canvas and saves it (nothing without a folder).
+  void add(const std::string& folder, const std::string& name, int width, int height,
+           const std::function<void(Canvas&)>& draw);
 
   // Draws and saves a whole set: set_0 .. set_(count-1), each on a fresh
   // canvas of the given size.
@@ -50,6 +56,9 @@ class SpriteWriter {
   };
   const DrawnSet& drawnSet(const std::string& set) const;
   bool hasSet(const std::string& set) const { return sets_.contains(set); }
+  // Every set added, by name: its option count and what draws an option.
+  using SetVisitor = std::function<void(const std::string& set, int count, const std::function<void(int, Canvas&)>& draw)>;
+  void eachSet(const SetVisitor& visit) const;
 
   // Writes every folder's manifest. Call once at the end.
   void finish();
@@ -63,11 +72,14 @@ class SpriteWriter {
   };
   struct KnownSet {
     DrawnSet drawn;
+    int count = 0;
     std::function<void(int, Canvas&)> draw;
   };
   const KnownSet& known(const std::string& set) const;
   // Saves the canvas and returns the bounds it was trimmed to.
   Bounds save(const std::string& folder, const std::string& name, const Canvas& canvas);
+
+  bool writes() const { return !root_.empty(); }
 
   std::filesystem::path root_;
   std::map<std::string, std::vector<Entry>> manifests_;

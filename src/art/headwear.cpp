@@ -382,9 +382,8 @@ void drawHeadwear(SpriteWriter& out) {
   // Ear rooms of the hats the ears go under, named like the hats.
   for (int i = 0; i < 24; ++i) {
     if (earFit(i) == EarFit::Under) continue;
-    Canvas room(kFigureW, kFigureH);
-    drawEarRoom(i, room);
-    out.add(std::string(catalogue::kPartMasksFolder), i < 18 ? "gorro_" + std::to_string(i) : "gorroCompra_" + std::to_string(i - 18), room);
+    out.add(std::string(catalogue::kPartMasksFolder), i < 18 ? "gorro_" + std::to_string(i) : "gorroCompra_" + std::to_string(i - 18),
+            kFigureW, kFigureH, [i](Canvas& room) { drawEarRoom(i, room); });
   }
   out.addSet("Sprites/lentes", "lentes", 18, kFigureW, kFigureH, drawGlasses);
   out.addSet("Sprites/lentes", "lentesCompra", 6, kFigureW, kFigureH,

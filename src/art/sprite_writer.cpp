@@ -35,6 +35,14 @@ void SpriteWriter::add(const std::string& folder, const std::string& name, const
   save(folder, name, canvas);
 }
 
+void SpriteWriter::add(const std::string& folder, const std::string& name, int width, int height,
+                       const std::function<void(Canvas&)>& draw) {
+  if (!writes()) return;
+  Canvas canvas(width, height);
+  draw(canvas);
+  save(folder, name, canvas);
+}
+
 Bounds SpriteWriter::save(const std::string& folder, const std::string& name, const Canvas& canvas) {
   Bounds b = opaqueBounds(canvas.surface());
   int w = b.x1 - b.x0, h = b.y1 - b.y0;
@@ -60,7 +68,8 @@ Bounds SpriteWriter::save(const std::string& folder, const std::string& name, co
 void SpriteWriter::addSet(const std::string& folder, const std::string& set, int count, int width,
                           int height, const std::function<void(int, Canvas&)>& draw) {
   KnownSet& known = sets_[set];
-  known = {{folder, width, height, {}}, draw};
+  known = {{folder, width, height, {}}, count, draw};
+  if (!writes()) return;
   for (int i = 0; i < count; ++i) {
     Canvas canvas(width, height);
     draw(i, canvas);
@@ -78,9 +87,14 @@ void SpriteWriter::redraw(const std::string& set, int index, Canvas& canvas) con
   known(set).draw(index, canvas);
 }
 
+void SpriteWriter::eachSet(const SetVisitor& visit) const {
+  for (const auto& [name, set] : sets_) visit(name, set.count, set.draw);
+}
+
 const SpriteWriter::DrawnSet& SpriteWriter::drawnSet(const std::string& set) const { return known(set).drawn; }
 
 void SpriteWriter::finish() {
+  if (!writes()) return;
   for (const auto& [folder, entries] : manifests_) {
     std::filesystem::path dir = folder.empty() ? root_ : root_ / folder;
     std::ofstream out(dir / "manifest.txt", std::ios::trunc);

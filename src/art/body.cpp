@@ -404,11 +404,7 @@ void drawBody(SpriteWriter& out) {
   out.addSet("Sprites/cuerpo", "cuerpo", kSkinCount, kFigureW, kFigureH, drawCuerpo);
   out.addSet("Sprites/manos", "manos", 12, kFigureW, kFigureH, drawManos);
   out.addSet("Sprites/sostener", "sostener", 12, kFigureW, kFigureH, drawSostener);
-  {
-    Canvas grip(kFigureW, kFigureH);
-    drawGrip(grip);
-    out.add(std::string(catalogue::kPartMasksFolder), "grip", grip);
-  }
+  out.add(std::string(catalogue::kPartMasksFolder), "grip", kFigureW, kFigureH, drawGrip);
   out.addSet("Sprites/alas", "alas", 18, kFigureW, kFigureH, drawAlas);
 }
 

@@ -1,0 +1,184 @@
+// The exports and the import of a character.
+#include "media/character_export.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "editor/control_botones.h"
+#include "editor/scene_access.h"
+#include "media/character_recipe.h"
+#include "media/figure_drawing.h"
+#include "media/icon_file_name.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/text_input.h"
+#include "platform/services/services.h"
+#include "platform/system/log.h"
+#include "platform/system/permission.h"
+
+namespace quilmera::media {
+
+namespace {
+
+constexpr const char* kAlbum = "Quilmera";
+// A file bigger than this is no picture the app wrote.
+constexpr std::uintmax_t kMaxImportBytes = 256u << 20;
+
+platform::SceneObject* canvasChild(platform::Engine& engine, std::string_view name) {
+  platform::SceneObject* canvas = editor::findShown(engine, "Canvas");
+  return canvas ? canvas->findDescendant(name) : nullptr;
+}
+
+// The part of a file name that stands for the character: its encoded name
+// (as icons are named), cut to one file name's worth; "-" never occurs in an
+// encoded name, so the number after it cannot be mistaken for part of one.
+std::string fileStem(const std::optional<std::string>& name) {
+  std::string stem = encodeFileName(name && !name->empty() ? *name : "character");
+  if (stem.size() > kSegmentLength) stem.resize(kSegmentLength);
+  return stem;
+}
+
+Result<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return fail("not a file");
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return fail(error.message());
+  if (size > kMaxImportBytes) return fail("the file is too large");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return fail("cannot be read");
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return fail("cannot be read");
+  return bytes;
+}
+
+}  // namespace
+
+void CharacterExport::menuCommand(const std::string& word) {
+  if (word == "png") editor::setShown(canvasChild(*controller().engine(), "panelExport"), true);
+}
+
+std::vector<FigureLayer> CharacterExport::editorFigure() const {
+  const platform::SceneObject* figure = ControlBotones::instance ? ControlBotones::instance->personaje.get() : nullptr;
+  return figure ? figureLayers(*figure) : std::vector<FigureLayer>{};
+}
+
+Personaje CharacterExport::shownCharacter() {
+  controller().construirPersonaje();
+  return controller().personaje;
+}
+
+void CharacterExport::cerrarExportar() {
+  controller().sonidoClick();
+  editor::setShown(canvasChild(*controller().engine(), "panelExport"), false);
+}
+
+void CharacterExport::exportarPng(int scale) {
+  ControlJuego& juego = controller();
+  juego.sonidoClick();
+  editor::setShown(canvasChild(*juego.engine(), "panelExport"), false);
+  if (scale != 1 && scale != 2 && scale != 4) {
+    platform::log("no export at " + std::to_string(scale) + "x");
+    return;
+  }
+  Result<DrawnFigure> drawn = drawFigure(editorFigure(), scale, kExportMargin);
+  if (!drawn) {
+    saveToAlbum("", ".png", fail(drawn.error()));
+    return;
+  }
+  saveToAlbum("", ".png", encodePngWithText(drawn->pixels, recipeTexts(shownCharacter()), PngOffset{drawn->x, drawn->y}));
+}
+
+void CharacterExport::saveToAlbum(const std::string& suffix, const std::string& extension,
+                                  const Result<std::vector<std::uint8_t>>& bytes) {
+  ControlJuego& juego = controller();
+  platform::Services& services = juego.engine()->services();
+  if (!services.permission().isGranted(platform::kStoragePermission)) {
+    juego.PonerTextoPanel("panelConfirmacion", "NOT PERMISSION FOR THIS",
+                          "Go to your settings to set up storage permission", "btnCerrar", {}, false);
+    return;
+  }
+  Status saved = bytes ? Status{} : Status(fail(bytes.error()));
+  std::string fileName;
+  if (saved) {
+    const std::string stem = fileStem(juego.personaje.Name) + suffix;
+    const std::filesystem::path album = services.folders().galleryAlbum();
+    std::error_code error;
+    for (int n = 1;; ++n) {
+      fileName = stem + "-" + std::to_string(n) + extension;
+      if (!std::filesystem::exists(album / fileName, error)) break;
+    }
+    saved = services.files().saveToAlbum(kAlbum, fileName, *bytes);
+  }
+  if (!saved) {
+    platform::log("the export was not saved: " + saved.error());
+    juego.PonerTextoPanel("panelConfirmacion", "NOT SAVED", "Could not save the file: " + saved.error(), "btnCerrar",
+                          {}, false);
+    return;
+  }
+  platform::log("Exported " + fileName);
+  juego.PonerTextoPanel("panelConfirmacion", "Saved successfully", std::string("Save direction:") + kAlbum + "/" + fileName,
+                        "btnCerrar", {}, false);
+}
+
+void CharacterExport::importarPersonaje() {
+  controller().sonidoClick();
+  platform::ObjectHandle owner = controller().object().handle();
+  controller().engine()->services().picker().request(
+      {"Select a character picture", "image/png"}, [owner](const std::optional<std::filesystem::path>& path) {
+        auto* juego = owner ? owner->get<ControlJuego>() : nullptr;
+        if (path && juego) juego->part<CharacterExport>().importarArchivo(*path);
+      });
+}
+
+void CharacterExport::importarArchivo(const std::filesystem::path& path) {
+  ControlJuego& juego = controller();
+  Result<std::vector<std::uint8_t>> bytes = readWholeFile(path);
+  RecipeRead read;
+  if (bytes) {
+    read = readRecipe(*bytes);
+  } else {
+    read.problem = RecipeProblem::NotPng;
+    read.detail = bytes.error();
+  }
+  if (!read.character) {
+    platform::log("no character imported from " + path.string() + ": " + read.detail);
+    juego.PonerTextoPanel("panelConfirmacion", "NOT IMPORTED", recipeMessage(read.problem), "btnCerrar", {}, false);
+    return;
+  }
+  Personaje p = std::move(*read.character);
+  const std::string name = p.Name.value_or("");
+  if (name.empty()) {
+    openImported(std::move(p), name);
+    return;
+  }
+  Result<std::optional<Personaje>> existing = juego.manager->Cargar(name);
+  if (!existing) {
+    juego.mostrarFallo(existing.error());
+    return;
+  }
+  if (!existing->has_value()) {
+    openImported(std::move(p), name);
+    return;
+  }
+  // The name is taken: the user chooses a name first, as a save does.
+  juego.PonerTextoPanel("panelConfirmar", "ALREADY EXISTS",
+                        "A saved character has this name. Keep it to replace that one when you save, or type another:",
+                        "btnConfirmar",
+                        [this, p] {
+                          auto* input = controller().inputNombre ? controller().inputNombre->get<platform::TextInput>() : nullptr;
+                          const std::string typed = input ? input->text() : std::string();
+                          if (input) input->setText("");
+                          editor::setShown(controller().panelConfirmar, false);
+                          openImported(p, typed.empty() ? p.Name.value_or("") : typed);
+                        },
+                        true);
+  if (auto* input = juego.inputNombre ? juego.inputNombre->get<platform::TextInput>() : nullptr) input->setText(name);
+}
+
+void CharacterExport::openImported(Personaje p, const std::string& name) {
+  if (!name.empty()) p.Name = name;
+  platform::log("Imported character " + name);
+  controller().abrirPersonaje(std::move(p));
+}
+
+}  // namespace quilmera::media

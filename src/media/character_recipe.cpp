@@ -1,0 +1,74 @@
+// Writing and reading the recipe chunks.
+#include "media/character_recipe.h"
+
+#include <charconv>
+
+#include "records/helper.h"
+
+namespace quilmera::media {
+
+std::vector<PngText> recipeTexts(const Personaje& p) {
+  return {{std::string(kRecipeVersionKeyword), std::to_string(kRecipeVersion)},
+          {std::string(kRecipeKeyword), Helper::Serialize(p)}};
+}
+
+std::string recipeMessage(RecipeProblem problem) {
+  switch (problem) {
+    case RecipeProblem::NotPng: return "This file is not a PNG picture.";
+    case RecipeProblem::NoRecipe: return "This picture holds no Quilmera character.";
+    case RecipeProblem::Damaged: return "The character in this picture is damaged and cannot be opened.";
+    case RecipeProblem::NewerVersion:
+      return "This character was made with a newer Quilmera. Update the app to open it.";
+  }
+  return {};
+}
+
+RecipeRead readRecipe(std::span<const std::uint8_t> bytes) {
+  RecipeRead out;
+  Result<PngHeader> header = readPngHeader(bytes);
+  if (!header) {
+    out.problem = bytes.size() >= 8 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G' ? RecipeProblem::Damaged
+                                                                                              : RecipeProblem::NotPng;
+    out.detail = header.error();
+    return out;
+  }
+  const PngText* version = nullptr;
+  const PngText* recipe = nullptr;
+  for (const PngText& t : header->texts) {
+    if (t.keyword == kRecipeVersionKeyword) version = &t;
+    if (t.keyword == kRecipeKeyword) recipe = &t;
+  }
+  if (!version && !recipe) {
+    out.problem = RecipeProblem::NoRecipe;
+    out.detail = "no recipe chunk";
+    return out;
+  }
+  int number = 0;
+  const std::string_view v = version ? std::string_view(version->text) : std::string_view();
+  const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), number);
+  if (!version || error != std::errc() || end != v.data() + v.size() || number < 1) {
+    out.problem = RecipeProblem::Damaged;
+    out.detail = "the recipe's version is missing or unreadable";
+    return out;
+  }
+  if (number > kRecipeVersion) {
+    out.problem = RecipeProblem::NewerVersion;
+    out.detail = "recipe version " + std::to_string(number);
+    return out;
+  }
+  if (!recipe || recipe->text.size() > kMaxRecipeBytes) {
+    out.problem = RecipeProblem::Damaged;
+    out.detail = recipe ? "the recipe is too long" : "the recipe is missing";
+    return out;
+  }
+  Result<Personaje> read = Helper::Deserialize<Personaje>(recipe->text);
+  if (!read) {
+    out.problem = RecipeProblem::Damaged;
+    out.detail = read.error();
+    return out;
+  }
+  out.character = std::move(*read);
+  return out;
+}
+
+}  // namespace quilmera::media
