@@ -95,6 +95,9 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   const ObjectHandle& backgroundControl() const { return controlFondo; }
   const ObjectHandle& chestConfirmationPanel() const { return panelConfirmacion; }
   const ObjectHandle& chestPrizePanel() const { return panelCofre; }
+  // The question panel and its name input (PonerTextoPanel shows them).
+  const ObjectHandle& questionPanel() const { return panelConfirmar; }
+  const ObjectHandle& nameInput() const { return inputNombre; }
 
   // --- parts of other subsystems
   // This controller's part of type P (a ControllerPart), made on first use.

@@ -64,7 +64,7 @@ std::vector<FigureLayer> CharacterExport::editorFigure() const {
 
 Personaje CharacterExport::shownCharacter() {
   controller().construirPersonaje();
-  return controller().personaje;
+  return controller().getPersonaje();
 }
 
 void CharacterExport::cerrarExportar() {
@@ -100,7 +100,7 @@ void CharacterExport::saveToAlbum(const std::string& suffix, const std::string& 
   Status saved = bytes ? Status{} : Status(fail(bytes.error()));
   std::string fileName;
   if (saved) {
-    const std::string stem = fileStem(juego.personaje.Name) + suffix;
+    const std::string stem = fileStem(juego.getPersonaje().Name) + suffix;
     const std::filesystem::path album = services.folders().galleryAlbum();
     std::error_code error;
     for (int n = 1;; ++n) {
@@ -151,7 +151,7 @@ void CharacterExport::importarArchivo(const std::filesystem::path& path) {
     openImported(std::move(p), name);
     return;
   }
-  Result<std::optional<Personaje>> existing = juego.manager->Cargar(name);
+  Result<std::optional<Personaje>> existing = juego.dataManager().Cargar(name);
   if (!existing) {
     juego.mostrarFallo(existing.error());
     return;
@@ -165,20 +165,29 @@ void CharacterExport::importarArchivo(const std::filesystem::path& path) {
                         "A saved character has this name. Keep it to replace that one when you save, or type another:",
                         "btnConfirmar",
                         [this, p] {
-                          auto* input = controller().inputNombre ? controller().inputNombre->get<platform::TextInput>() : nullptr;
+                          const platform::ObjectHandle& field = controller().nameInput();
+                          auto* input = field ? field->get<platform::TextInput>() : nullptr;
                           const std::string typed = input ? input->text() : std::string();
                           if (input) input->setText("");
-                          editor::setShown(controller().panelConfirmar, false);
+                          editor::setShown(controller().questionPanel(), false);
                           openImported(p, typed.empty() ? p.Name.value_or("") : typed);
                         },
                         true);
-  if (auto* input = juego.inputNombre ? juego.inputNombre->get<platform::TextInput>() : nullptr) input->setText(name);
+  if (auto* input = juego.nameInput() ? juego.nameInput()->get<platform::TextInput>() : nullptr) input->setText(name);
 }
 
 void CharacterExport::openImported(Personaje p, const std::string& name) {
   if (!name.empty()) p.Name = name;
   platform::log("Imported character " + name);
   controller().abrirPersonaje(std::move(p));
+}
+
+bool importDroppedCharacter(platform::Engine& engine, const std::filesystem::path& file) {
+  platform::SceneObject* o = engine.scenes().find("ControlJuego");
+  auto* juego = o ? o->get<ControlJuego>() : nullptr;
+  if (!juego) return false;
+  juego->part<CharacterExport>().importarArchivo(file);
+  return true;
 }
 
 }  // namespace quilmera::media

@@ -49,4 +49,9 @@ class CharacterExport : public ControllerPart {
   void openImported(Personaje p, const std::string& name);
 };
 
+// A file dropped on the window while no picture was asked for: in the
+// editor, the character inside it is opened (or the user told why not);
+// false in a scene without the editor's controller.
+bool importDroppedCharacter(platform::Engine& engine, const std::filesystem::path& file);
+
 }  // namespace quilmera::media

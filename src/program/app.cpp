@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "catalogue/sprites.h"
+#include "media/character_export.h"
 #include "platform/engine/audio/audio.h"
 #include "platform/scenes/builtin_sprites.h"
 #include "platform/system/asset_folder.h"
@@ -74,6 +75,9 @@ App::App(const Options& options, std::optional<std::filesystem::path> sceneFolde
   // A script sees a background load take the same frames on every run.
   engine_->scenes().setRepeatableLoads(options.script.has_value());
   registerAllBehaviours(engine_->registry(), folders, gifJobs_);
+  // A character's PNG dropped on the editor opens there.
+  pictureRequests_->setDropHandler(
+      [engine = engine_.get()](const std::filesystem::path& file) { return media::importDroppedCharacter(*engine, file); });
 
   sceneSource_ = std::make_unique<platform::FileSceneSource>(sceneFolder.value_or(assets / "scenes"),
                                                              packagedAssets(*engine_, assets));

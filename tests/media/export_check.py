@@ -206,6 +206,14 @@ expect position boca is "0 2 0"
     assert again == stored, (again, stored)
     assert "<Gustos>tea &amp; rain</Gustos>" in stored, stored
 
+    # Dropped on the window, with no picture asked for, it opens the same way.
+    script = OPEN_EDITOR + """drop {0}
+expect rotation cabelloFrente is "0 -1 0 0"
+expect position boca is "0 2 0"
+""".format(exported) + SAVE_AND_PRINT
+    stdout, _ = run("drop", script)
+    assert stdout[stdout.index("<?xml"):] == stored
+
     # Into the gallery that holds the name: the user names it first, as a save asks.
     script = OPEN_EDITOR + """press btnMenu
 press btnMenuload
@@ -266,6 +274,11 @@ press btnCerrar
 wait 1
 press ScrollRectOpcionespersonaje/PANELpersonaje/nuevoPanel/btnItem
 """.format(path, message)
+    # Dropped on the window, a foreign picture is refused the same way.
+    script += """drop {0}
+expect text panelConfirmacion/Card/Panel/texto2 is "This picture holds no Quilmera character."
+expect sprite cabelloFrente is cabelloFrente_40
+""".format(foreign)
     script += "print keys\n"
     stdout, _ = run("refused", script)
     assert "Ana" not in stdout, stdout
