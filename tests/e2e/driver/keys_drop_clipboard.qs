@@ -1,5 +1,5 @@
 # Keys, the clipboard and dropped files as the driver sends them.
-# expect-stderr: dropped file ignored, no picture was asked for: 
+# expect-stderr: no character imported from 
 # data: pictures
 load Editor
 frames 1
@@ -21,5 +21,8 @@ expect text inputNombre is AnaLuia
 # A key the field does not edit with changes nothing in it.
 key ctrl+shift+z
 expect text inputNombre is AnaLuia
-# A dropped file with no picture asked for is only logged.
+# A dropped file with no picture asked for answers no request: the editor
+# reads it for a character, and this picture holds none.
 drop pictures/small.png
+expect text panelConfirmacion/Card/Panel/texto2 is "This picture holds no Quilmera character."
+expect text inputNombre is AnaLuia
