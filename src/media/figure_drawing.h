@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "media/figure_layers.h"
-#include "platform/engine/bitmap.h"
+#include "platform/engine/render/bitmap.h"
 #include "platform/system/result.h"
 
 namespace quilmera::media {

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "catalogue/sprite_naming.h"
-#include "platform/engine/image.h"
-#include "platform/engine/image_mask.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/render/image_mask.h"
 
 namespace quilmera::media {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/geometry.h"
-#include "platform/engine/scene_object.h"
-#include "platform/engine/sprite.h"
+#include "platform/engine/core/geometry.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/render/sprite.h"
 
 namespace quilmera::media {
 

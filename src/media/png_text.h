@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/bitmap.h"
+#include "platform/engine/render/bitmap.h"
 #include "platform/system/result.h"
 
 namespace quilmera::media {
