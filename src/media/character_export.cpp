@@ -58,7 +58,7 @@ void CharacterExport::menuCommand(const std::string& word) {
 }
 
 std::vector<FigureLayer> CharacterExport::editorFigure() const {
-  const platform::SceneObject* figure = ControlBotones::instance ? ControlBotones::instance->personaje.get() : nullptr;
+  const platform::SceneObject* figure = ControlBotones::instance ? ControlBotones::instance->editorFigure() : nullptr;
   return figure ? figureLayers(*figure) : std::vector<FigureLayer>{};
 }
 
