@@ -22,6 +22,7 @@
 
 #include "drawing_scenes.h"
 #include "platform/engine/core/engine.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/label.h"
 #include "platform/engine/render/text_raster.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "media/picture_areas.h"
+#include "platform/engine/render/bitmap.h"
 
 namespace quilmera::media {
 

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "catalogue/sprites.h"
-#include "platform/engine/advert_service.h"
+#include "platform/services/advert_service.h"
 #include "platform/engine/render/bitmap.h"
 #include "platform/services/services.h"
 #include "program/command_support.h"
@@ -17,7 +17,7 @@ namespace {
 // Answers the advert being shown, as its viewer would: watched to the end,
 // closed early, or failed.
 void ad(DriverSession& s, Arguments a) {
-  platform::AdvertService& adverts = driver::app(s).engine().adverts();
+  platform::AdvertService& adverts = driver::app(s).services().adverts();
   bool answered = false;
   if (a[0] == "completed") answered = adverts.finish(platform::AdvertCompletion::Completed);
   else if (a[0] == "skipped") answered = adverts.finish(platform::AdvertCompletion::Skipped);

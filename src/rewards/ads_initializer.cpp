@@ -1,7 +1,8 @@
 #include "rewards/ads_initializer.h"
 
-#include "platform/engine/advert_service.h"
+#include "platform/services/advert_service.h"
 #include "platform/engine/core/engine.h"
+#include "platform/services/services.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/system/log.h"
 #include "rewards/rewarded_ads_button.h"
@@ -20,7 +21,7 @@ void AdsInitializer::InitializeAds() {
   callbacks.failed = [](platform::AdvertError e, const std::string& message) {
     platform::log(std::string("Advert service initialization failed: ") + platform::advertErrorName(e) + " - " + message);
   };
-  engine()->adverts().initialize(_gameId, _testMode, std::move(callbacks));
+  engine()->services().adverts().initialize(_gameId, _testMode, std::move(callbacks));
 }
 
 }  // namespace quilmera

@@ -1,7 +1,7 @@
 #include "rewards/register_rewards.h"
 
 #include "editor/control_juego.h"
-#include "platform/engine/house_advert.h"
+#include "platform/services/house_advert.h"
 #include "rewards/ads_controller.h"
 #include "rewards/ads_initializer.h"
 #include "rewards/chest_opening.h"

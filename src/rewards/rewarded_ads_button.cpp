@@ -1,7 +1,8 @@
 #include "rewards/rewarded_ads_button.h"
 
-#include "platform/engine/advert_service.h"
+#include "platform/services/advert_service.h"
 #include "platform/engine/core/engine.h"
+#include "platform/services/services.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/system/log.h"
 #include "rewards/ads_controller.h"
@@ -37,7 +38,7 @@ void RewardedAdsButton::load() {
   callbacks.failed = [](const std::string& unit, platform::AdvertError e, const std::string& message) {
     platform::log(failureLine("Error loading Ad Unit ", unit, e, message));
   };
-  engine()->adverts().load(_adUnitId, std::move(callbacks));
+  engine()->services().adverts().load(_adUnitId, std::move(callbacks));
 }
 
 void RewardedAdsButton::ShowAd() {
@@ -52,7 +53,7 @@ void RewardedAdsButton::ShowAd() {
   callbacks.failed = [](const std::string& unit, platform::AdvertError e, const std::string& message) {
     platform::log(failureLine("Error showing Ad Unit ", unit, e, message));
   };
-  engine()->adverts().show(_adUnitId, std::move(callbacks));
+  engine()->services().adverts().show(_adUnitId, std::move(callbacks));
 }
 
 }  // namespace quilmera

@@ -4,6 +4,7 @@
 #include "editor/encontrar_objeto_inactivo.h"
 #include "editor/scene_access.h"
 #include "platform/engine/core/engine.h"
+#include "platform/engine/physics/physics.h"
 #include "scene/borrar_script.h"
 #include "scene/scene_characters.h"
 #include "scene/scene_controller.h"

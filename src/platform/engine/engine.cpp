@@ -8,9 +8,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/engine/audio/audio.h"
 #include "platform/engine/core/life_cycle.h"
+#include "platform/engine/physics/physics.h"
 #include "platform/engine/render/animator.h"
 #include "platform/engine/render/image.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/screen_read.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/grid_layout.h"
@@ -18,6 +21,8 @@
 #include "platform/engine/ui/text_input.h"
 #include "platform/engine/ui/ui_control.h"
 #include "platform/engine/window/sdl_keys.h"
+#include "platform/engine/window/window_loss_guard.h"
+#include "platform/engine/window/window_presenter.h"
 #include "platform/system/log.h"
 
 namespace quilmera::platform {
@@ -80,7 +85,8 @@ Affine2 defaultView(const ScreenFit& fit) {
 Engine::Engine(const EngineOptions& options)
     : headless_(options.headless),
       scenes_(*this),
-      renderer_(ScreenFit{options.width, options.height}) {
+      physics_(std::make_unique<PhysicsWorld>()),
+      renderer_(std::make_unique<Renderer>(ScreenFit{options.width, options.height})) {
   audio_ = std::make_unique<Audio>(!headless_ && options.audio);
   if (headless_) return;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -99,7 +105,7 @@ Engine::Engine(const EngineOptions& options)
   if (!presenter_) log(std::string("The window shows nothing: ") + SDL_GetError());
   int w = options.width, h = options.height;
   if (presenter_) presenter_->outputSize(w, h);
-  renderer_.resize(w, h);
+  renderer_->resize(w, h);
   windowGuard_ = std::make_unique<WindowLossGuard>(window_);
 }
 
@@ -180,7 +186,7 @@ void Engine::runFrame(double deltaSeconds) {
       for (BoxBody* b : o.getAll<BoxBody>()) bodies.push_back(b);
     });
   for (Animator* a : animators) a->advance(time_.deltaTime);
-  physics_.step(bodies, time_.deltaTime);
+  physics_->step(bodies, time_.deltaTime);
 
   for (Behaviour* b : behaviours)
     if (b->started_ && b->activeAndEnabled()) failures_.guard("the frame of", b->object().name(), [b] { b->lateUpdate(); });
@@ -280,14 +286,14 @@ void Engine::setWindowTitle(const std::string& title) {
 bool Engine::pollEvents() {
   SDL_Event ev;
   bool open = true;
-  const int h = renderer_.fit().height;
+  const int h = renderer_->fit().height;
   // Mouse events come in window points; the frame is in output pixels (HiDPI).
   float sx = 1, sy = 1;
   if (window_) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     if (ww > 0 && wh > 0) {
-      sx = static_cast<float>(renderer_.fit().width) / ww;
+      sx = static_cast<float>(renderer_->fit().width) / ww;
       sy = static_cast<float>(h) / wh;
     }
   }
@@ -339,7 +345,7 @@ bool Engine::pollEvents() {
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && presenter_) {
           int w = 0, hh = 0;
           presenter_->outputSize(w, hh);
-          renderer_.resize(w, hh);
+          renderer_->resize(w, hh);
           presenter_->resized();
           presentedFrame_ = ~0ULL;
         }
@@ -358,10 +364,10 @@ void Engine::present() {
   // The window keeps showing the last presented frame, so an unchanged frame
   // is presented again only when the window system lost or resized its pixels;
   // the frame right after the one shown sends only the rects it redrew.
-  const unsigned long long composed = renderer_.stats().framesComposed;
+  const unsigned long long composed = renderer_->stats().framesComposed;
   if (composed == presentedFrame_ && !presentWanted_) return;
   const bool next = presentedFrame_ != ~0ULL && composed == presentedFrame_ + 1;
-  presenter_->present(*renderer_.frame(), renderer_.lastChanged(), presentWanted_ || !next);
+  presenter_->present(*renderer_->frame(), renderer_->lastChanged(), presentWanted_ || !next);
   presentedFrame_ = composed;
   presentWanted_ = false;
   ++framesPresented_;
@@ -446,7 +452,7 @@ void Engine::setFocusedInput(SceneObject* object) {
 
 Affine2 Engine::view() const {
   Camera* cam = mainCamera();
-  return cam ? cam->sceneToScreenTransform(renderer_.fit()) : defaultView(renderer_.fit());
+  return cam ? cam->sceneToScreenTransform(renderer_->fit()) : defaultView(renderer_->fit());
 }
 
 namespace {
@@ -467,7 +473,7 @@ struct HitSearch {
 
 SceneObject* Engine::controlAt(Vec2 screen) {
   layoutPass();
-  const ScreenFit& fit = renderer_.fit();
+  const ScreenFit& fit = renderer_->fit();
   HitSearch search{screen};
   const RectF all{0, 0, static_cast<float>(fit.width), static_cast<float>(fit.height)};
   const Affine2 v = view();
@@ -489,6 +495,8 @@ Camera* Engine::mainCamera() const {
   return found;
 }
 
+const ScreenFit& Engine::screen() const { return renderer_->fit(); }
+
 Vec2 Engine::screenToScene(Vec2 screen) const { return view().inverse().apply(screen); }
 Vec2 Engine::sceneToScreen(Vec2 scene) const { return view().apply(scene); }
 
@@ -504,25 +512,25 @@ void Engine::layoutPass() {
 
 void Engine::drawNow() {
   layoutPass();
-  const auto before = renderer_.stats().framesComposed;
-  renderer_.draw(drawRoots(), view(), visualRevision_);
-  if (renderer_.stats().framesComposed != before) ++framesDrawn_;
+  const auto before = renderer_->stats().framesComposed;
+  renderer_->draw(drawRoots(), view(), visualRevision_);
+  if (renderer_->stats().framesComposed != before) ++framesDrawn_;
   drawRequested_ = false;
 }
 
 Bitmap Engine::readScreen(int x, int y, int w, int h) {
   drawNow();
-  return renderer_.read(x, y, w, h);
+  return renderer_->read(x, y, w, h);
 }
 
 Bitmap Engine::readScreen() {
   drawNow();
-  return renderer_.readAll();
+  return renderer_->readAll();
 }
 
 void Engine::readScreen(int x, int y, int w, int h, Bitmap& into) {
   drawNow();
-  readScaled(*renderer_.frame(), x, y, w, h, into);
+  readScaled(*renderer_->frame(), x, y, w, h, into);
 }
 
 Bitmap Engine::readScreenScaled(int x, int y, int w, int h, int width, int height) {

@@ -3,9 +3,9 @@
 // them through engine().services() and nothing else in the app is
 // process-wide: the packaged sprites, the preference store, the local clock,
 // the random source, the storage permission, the gallery picture picker,
-// external links, the share sheet, the device's files, the clipboard and the log. (The
-// sound device and the advert service belong to the engine: engine().audio(),
-// engine().adverts().)
+// external links, the share sheet, the device's files, the clipboard, the
+// rewarded adverts and the log. (The sound device belongs to the engine:
+// engine().audio().)
 //
 // The program configures the parts for its run (a seed, a driven clock,
 // whether links and shares reach the desktop) right after making them.
@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/resources/resource_store.h"
+#include "platform/services/advert_service.h"
 #include "platform/store/preference_store.h"
 #include "platform/system/clipboard.h"
 #include "platform/system/data_folders.h"
@@ -53,6 +54,8 @@ class Services {
   LinkOpener& links() { return links_; }
   ShareSheet& shareSheet() { return shareSheet_; }
   DeviceFiles& files() { return files_; }
+  // Rewarded adverts (house adverts shown by the scene's advert panel).
+  AdvertService& adverts() { return adverts_; }
   Clipboard& clipboard() { return clipboard_; }
   Log& log() { return processLog(); }
 
@@ -67,6 +70,7 @@ class Services {
   LinkOpener links_;
   ShareSheet shareSheet_;
   DeviceFiles files_;
+  AdvertService adverts_;
   Clipboard clipboard_;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/core/engine.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/affine_blit.h"
 #include "platform/engine/render/image.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/core/engine.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/copy_cache.h"
 #include "platform/engine/render/image.h"
 

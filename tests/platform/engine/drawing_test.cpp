@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/engine/core/engine.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/label.h"
 #include "platform/engine/ui/grid_layout.h"

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/engine/core/engine.h"
+#include "platform/engine/render/bitmap.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/label.h"
 #include "platform/engine/render/shown_text.h"
 #include "platform/engine/render/text_raster.h"

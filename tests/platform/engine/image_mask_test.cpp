@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/engine/core/engine.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/image_mask.h"
 

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "platform/engine/core/engine.h"
+#include "platform/engine/render/bitmap.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/label.h"
 #include "platform/engine/ui/text_input.h"
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/engine/core/engine.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/image.h"
 
 namespace quilmera::platform {

@@ -15,13 +15,12 @@
 // drawn); routines waiting for the drawn frame; deferred destroys; scene switch.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 
-#include "platform/engine/advert_service.h"
-#include "platform/engine/audio/audio.h"
 #include "platform/engine/core/behaviour_registry.h"
 #include "platform/engine/core/camera.h"
 #include "platform/engine/core/deferred_calls.h"
@@ -30,14 +29,19 @@
 #include "platform/engine/core/posted_calls.h"
 #include "platform/engine/core/routine.h"
 #include "platform/engine/core/scene_manager.h"
-#include "platform/engine/physics/physics.h"
-#include "platform/engine/render/renderer.h"
-#include "platform/engine/window/window_loss_guard.h"
-#include "platform/engine/window/window_presenter.h"
+#include "platform/system/result.h"
 
 struct SDL_Window;
 
 namespace quilmera::platform {
+
+// The rooms above the core; a user of one includes its header.
+class Audio;
+class Bitmap;
+class PhysicsWorld;
+class Renderer;
+class WindowLossGuard;
+class WindowPresenter;
 
 class Clipboard;
 class Services;
@@ -62,15 +66,13 @@ class Engine {
   SceneManager& scenes() { return scenes_; }
   BehaviourRegistry& registry() { return registry_; }
   Input& input() { return input_; }
-  // Rewarded adverts (house adverts shown by the scene's advert panel).
-  AdvertService& adverts() { return adverts_; }
   Routines& routines() { return routines_; }
   DeferredCalls& deferredCalls() { return calls_; }
   // How failed user actions are logged and shown (see action_failures.h).
   ActionFailures& failures() { return failures_; }
-  PhysicsWorld& physics() { return physics_; }
+  PhysicsWorld& physics() { return *physics_; }
   Audio& audio() { return *audio_; }
-  Renderer& renderer() { return renderer_; }
+  Renderer& renderer() { return *renderer_; }
   // The app's services (platform/services/services.h), set by whoever made
   // them; reaching them when none were set is a programmer error.
   Services& services() const;
@@ -137,7 +139,7 @@ class Engine {
   void setFocusedInput(SceneObject* object);
 
   // --- camera and screen
-  const ScreenFit& screen() const { return renderer_.fit(); }
+  const ScreenFit& screen() const;
   // The main camera (the first shown object with a Camera), or a default view.
   Camera* mainCamera() const;
   Vec2 screenToScene(Vec2 screen) const;
@@ -179,15 +181,14 @@ class Engine {
   std::thread::id interfaceThread_ = std::this_thread::get_id();
   ActionFailures failures_;
   PostedCalls posted_;
-  AdvertService adverts_{*this};
   SceneManager scenes_;
   BehaviourRegistry registry_;
   Input input_;
   Routines routines_;
   DeferredCalls calls_;
-  PhysicsWorld physics_;
+  std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Audio> audio_;
-  Renderer renderer_;
+  std::unique_ptr<Renderer> renderer_;
   FrameTime time_;
   ObjectHandle selection_;
   ObjectHandle focused_;

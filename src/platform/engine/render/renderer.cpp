@@ -18,6 +18,7 @@
 
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/render/affine_blit.h"
+#include "platform/engine/render/control_look.h"
 #include "platform/engine/render/copy_cache.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/image_mask.h"
@@ -27,9 +28,6 @@
 #include "platform/engine/render/shown_text.h"
 #include "platform/engine/render/text_fit.h"
 #include "platform/engine/render/text_raster.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/scroll_view.h"
-#include "platform/engine/ui/text_input.h"
 
 namespace quilmera::platform {
 
@@ -706,14 +704,14 @@ struct Renderer::Impl {
   }
   std::vector<std::uint32_t> fillRow;
 
-  void drawInput(const TextInput& in, const Affine2& m, const RectF& rect, const PixelBox& clip) {
-    TextStyle st = in.style();
-    const bool empty = in.text().empty();
+  void drawField(const FieldLook& in, const Affine2& m, const RectF& rect, const PixelBox& clip) {
+    TextStyle st = in.style;
+    const bool empty = in.text.empty();
     Colour c = st.colour;
     if (empty) c.a *= 0.5f;  // the placeholder is greyed
     TextPlacement placed;
-    const PixelBox drawn = drawText(empty ? in.placeholder() : in.text(), st, c, m, rect, clip, &placed);
-    if (!in.focused()) return;
+    const PixelBox drawn = drawText(empty ? in.placeholder : in.text, st, c, m, rect, clip, &placed);
+    if (!in.focused) return;
     const int px = placed.pixelSize;
     int x = 0, top = drawn.y0, bottom = drawn.y0 + text().lineHeight(px, st.bold);
     if (empty) {
@@ -726,7 +724,7 @@ struct Renderer::Impl {
       std::size_t index = 0;
       for (int n = 0; index < placed.shown.size(); ++index) {
         const unsigned char ch = placed.shown[index];
-        if ((ch & 0xC0) != 0x80 && n++ == in.caret()) break;
+        if ((ch & 0xC0) != 0x80 && n++ == in.caret) break;
       }
       const TextRaster::CaretPlace at = text().caret(placed.shown, index, px, st.bold, st.hAlign, placed.wrap,
                                                      placed.mostWidth, placed.mostHeight);
@@ -742,7 +740,13 @@ struct Renderer::Impl {
   void visit(SceneObject& o, const Affine2& parent, PixelBox clip, float shade = 1) {
     if (!o.activeSelf()) return;
     Affine2 m = parent * o.localToParent();
-    if (const Button* b = o.get<Button>(); b && b->held()) {
+    bool pressed = false, clips = false;
+    for (const auto& comp : o.components())
+      if (auto* look = dynamic_cast<const ControlLook*>(comp.get())) {
+        pressed = pressed || look->drawsPressed();
+        clips = clips || look->clipsDescendants();
+      }
+    if (pressed) {
       m = pressedTransform(m, o.localRect());
       shade *= kPressedShade;
     }
@@ -750,9 +754,10 @@ struct Renderer::Impl {
       if (auto* img = dynamic_cast<const Image*>(comp.get())) drawImage(*img, m, clip, shade, placeMask(o, m, parent));
       else if (auto* lab = dynamic_cast<const Label*>(comp.get()))
         drawText(lab->text(), lab->style(), lab->style().colour, m, o.localRect(), clip);
-      else if (auto* in = dynamic_cast<const TextInput*>(comp.get())) drawInput(*in, m, o.localRect(), clip);
+      else if (auto* look = dynamic_cast<const ControlLook*>(comp.get()))
+        if (const std::optional<FieldLook> field = look->field()) drawField(*field, m, o.localRect(), clip);
     }
-    if (o.get<ScrollView>()) clip = cut(clip, toBox(m.bounds(o.localRect())));
+    if (clips) clip = cut(clip, toBox(m.bounds(o.localRect())));
     if (clip.empty()) return;
     for (std::size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), m, clip, shade);
   }

@@ -34,6 +34,7 @@ class Button : public ComponentOf<Button, UiControl> {
   // scroll. A held button draws in its pressed look (pressed_look.h).
   bool held() const { return held_; }
   void setHeld(bool on);
+  bool drawsPressed() const override { return held_; }
   void pointerDown(Vec2) override { setHeld(true); }
   void pointerUp(Vec2, bool inside) override;
   void remapHandles(const HandleRemap& remap) override;

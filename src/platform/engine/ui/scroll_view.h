@@ -25,6 +25,7 @@ class ScrollView : public ComponentOf<ScrollView, UiControl> {
   void pointerDown(Vec2 p) override;
   void pointerDrag(Vec2 p) override;
   void remapHandles(const HandleRemap& remap) override;
+  bool clipsDescendants() const override { return true; }
 
  private:
   void apply();

@@ -1,13 +1,14 @@
 // UiControl: the base of controls that take presses (buttons, toggles,
 // sliders, text inputs). Pressing one makes it the current interface selection.
+// How a control draws is its ControlLook (render/control_look.h).
 #pragma once
 
-#include "platform/engine/core/component.h"
 #include "platform/engine/core/geometry.h"
+#include "platform/engine/render/control_look.h"
 
 namespace quilmera::platform {
 
-class UiControl : public Component {
+class UiControl : public ControlLook {
  public:
   // Whether presses reach this control.
   bool interactable() const { return interactable_; }

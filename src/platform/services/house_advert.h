@@ -4,7 +4,7 @@
 // its engine's service from the scene's start) and shows and hides `panel`.
 #pragma once
 
-#include "platform/engine/advert_service.h"
+#include "platform/services/advert_service.h"
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/object_handle.h"
 

@@ -1,4 +1,4 @@
-#include "platform/engine/house_advert.h"
+#include "platform/services/house_advert.h"
 
 #include <cmath>
 #include <string>
@@ -7,13 +7,14 @@
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/label.h"
+#include "platform/services/services.h"
 
 namespace quilmera::platform {
 
-void HouseAdvert::awake() { engine()->adverts().setPresenter(this); }
+void HouseAdvert::awake() { engine()->services().adverts().setPresenter(this); }
 
 void HouseAdvert::onDestroy() {
-  AdvertService& service = engine()->adverts();
+  AdvertService& service = engine()->services().adverts();
   if (service.presenter() == this) service.setPresenter(nullptr);
 }
 
@@ -36,14 +37,14 @@ void HouseAdvert::dismiss() {
 }
 
 void HouseAdvert::close() {
-  if (presenting_) engine()->adverts().finish(AdvertCompletion::Skipped);
+  if (presenting_) engine()->services().adverts().finish(AdvertCompletion::Skipped);
 }
 
 void HouseAdvert::update() {
   if (!presenting_) return;
   left_ -= engine()->time().unscaledDeltaTime;
   if (left_ <= 0) {
-    engine()->adverts().finish(AdvertCompletion::Completed);
+    engine()->services().adverts().finish(AdvertCompletion::Completed);
     return;
   }
   showSecondsLeft();

@@ -1,8 +1,9 @@
-#include "platform/engine/advert_service.h"
+#include "platform/services/advert_service.h"
 
 #include <utility>
 
 #include "platform/engine/core/engine.h"
+#include "platform/engine/core/scene_object.h"
 
 namespace quilmera::platform {
 
@@ -18,14 +19,14 @@ const char* advertErrorName(AdvertError e) {
 void AdvertService::initialize(const std::string& gameId, bool /*testMode*/, AdvertInitCallbacks callbacks) {
   if (gameId.empty()) {
     const ObjectHandle owner = callbacks.owner;  // before the callbacks move
-    engine_.post(owner, [cb = std::move(callbacks)] {
+    report(owner, [cb = std::move(callbacks)] {
       if (cb.failed) cb.failed(AdvertError::NotInitialized, "no game id");
     });
     return;
   }
   initialized_ = true;
   const ObjectHandle owner = callbacks.owner;  // before the callbacks move
-  engine_.post(owner, [cb = std::move(callbacks)] {
+  report(owner, [cb = std::move(callbacks)] {
     if (cb.completed) cb.completed();
   });
 }
@@ -35,7 +36,7 @@ void AdvertService::load(const std::string& unit, AdvertLoadCallbacks callbacks)
   const std::string why = !initialized_ ? "the advert service is not initialised" : "no advert to show";
   const AdvertError error = !initialized_ ? AdvertError::NotInitialized : AdvertError::NoAdvert;
   const ObjectHandle owner = callbacks.owner;  // before the callbacks move
-  engine_.post(owner, [cb = std::move(callbacks), unit, ok, why, error] {
+  report(owner, [cb = std::move(callbacks), unit, ok, why, error] {
     if (ok && cb.loaded) cb.loaded(unit);
     if (!ok && cb.failed) cb.failed(unit, error, why);
   });
@@ -45,7 +46,7 @@ void AdvertService::show(const std::string& unit, AdvertShowCallbacks callbacks)
   if (shown_ || presenter_ == nullptr || !presenter_->ready()) {
     const std::string why = shown_ ? "an advert is already showing" : "the advert picture is missing";
     const ObjectHandle owner = callbacks.owner;  // before the callbacks move
-    engine_.post(owner, [cb = std::move(callbacks), unit, why] {
+    report(owner, [cb = std::move(callbacks), unit, why] {
       if (cb.failed) cb.failed(unit, AdvertError::ShowFailed, why);
     });
     return;
@@ -53,9 +54,14 @@ void AdvertService::show(const std::string& unit, AdvertShowCallbacks callbacks)
   shown_ = Shown{unit, callbacks};
   presenter_->present();
   const ObjectHandle owner = callbacks.owner;  // before the callbacks move
-  engine_.post(owner, [cb = std::move(callbacks), unit] {
+  report(owner, [cb = std::move(callbacks), unit] {
     if (cb.started) cb.started(unit);
   });
+}
+
+void AdvertService::report(const ObjectHandle& owner, std::function<void()> fn) {
+  SceneObject* o = owner.get();
+  if (Engine* engine = o ? o->engine() : nullptr) engine->post(owner, std::move(fn));
 }
 
 std::optional<AdvertService::Shown> AdvertService::takeShown() {
@@ -69,7 +75,7 @@ bool AdvertService::finish(AdvertCompletion how) {
   auto done = takeShown();
   if (!done) return false;
   const ObjectHandle owner = done->callbacks.owner;  // before the callbacks move
-  engine_.post(owner, [d = std::move(*done), how] {
+  report(owner, [d = std::move(*done), how] {
     if (d.callbacks.finished) d.callbacks.finished(d.unit, how);
   });
   return true;
@@ -79,7 +85,7 @@ bool AdvertService::fail(const std::string& message) {
   auto done = takeShown();
   if (!done) return false;
   const ObjectHandle owner = done->callbacks.owner;  // before the callbacks move
-  engine_.post(owner, [d = std::move(*done), message] {
+  report(owner, [d = std::move(*done), message] {
     if (d.callbacks.failed) d.callbacks.failed(d.unit, AdvertError::ShowFailed, message);
   });
   return true;

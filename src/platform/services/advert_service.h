@@ -2,8 +2,9 @@
 // here, so adverts are house adverts of the app shown by a panel of the scene
 // (a HouseAdvert registers itself as the presenter). The calls follow a
 // phone's rewarded-advert service: initialise, load a unit, show a unit; each
-// reports back through its callbacks one frame later, never from inside the
-// call, and a callback whose owner is gone by then is dropped.
+// reports back through its callbacks one frame later (posted to the engine
+// of the callbacks' owner), never from inside the call, and a callback whose
+// owner is gone by then, or never was in a scene, is dropped.
 #pragma once
 
 #include <functional>
@@ -13,8 +14,6 @@
 #include "platform/engine/core/object_handle.h"
 
 namespace quilmera::platform {
-
-class Engine;
 
 enum class AdvertError { NotInitialized, NoAdvert, ShowFailed };
 // A readable name for log lines ("NO_ADVERT").
@@ -53,8 +52,6 @@ class AdvertPresenter {
 
 class AdvertService {
  public:
-  explicit AdvertService(Engine& engine) : engine_(engine) {}
-
   void initialize(const std::string& gameId, bool testMode, AdvertInitCallbacks callbacks);
   void load(const std::string& unit, AdvertLoadCallbacks callbacks);
   void show(const std::string& unit, AdvertShowCallbacks callbacks);
@@ -75,8 +72,9 @@ class AdvertService {
     AdvertShowCallbacks callbacks;
   };
   std::optional<Shown> takeShown();
+  // Runs fn at the start of the owner's engine's next frame, unless the owner is gone by then.
+  static void report(const ObjectHandle& owner, std::function<void()> fn);
 
-  Engine& engine_;
   AdvertPresenter* presenter_ = nullptr;
   bool initialized_ = false;
   std::optional<Shown> shown_;
