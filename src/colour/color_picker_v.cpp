@@ -7,6 +7,8 @@
 #include <string>
 
 #include "colour/colour_at_hand.h"
+#include "colour/hex_field.h"
+#include "colour/tint_target.h"
 #include "editor/scene_access.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/core/scene_object.h"
@@ -31,6 +33,13 @@ Colour fromStored(const StoredColour& c) { return {c.r, c.g, c.b, c.a}; }
 StoredColour toStored(Colour c) { return {c.r, c.g, c.b, c.a}; }
 
 }  // namespace
+
+platform::SingleInstance<ColorPickerV> ColorPickerV::instance;
+
+void ColorPickerV::awake() {
+  if (!instance.claim(*this)) object().destroy();
+}
+void ColorPickerV::onDestroy() { instance.release(*this); }
 
 void ColorPickerV::start() {
   if (auto* main = sliderOf(colorPallete)) main->addHandler([this](float) { changeColor(false); });
@@ -104,7 +113,22 @@ void ColorPickerV::changeSaturation() {
 }
 
 void ColorPickerV::showPreview(Colour product) {
-  if (auto* preview = editor::imageOf(colorShow.get())) preview->setColour(getStaturation(colour::toColour8(product)));
+  auto* preview = editor::imageOf(colorShow.get());
+  if (preview == nullptr) return;
+  preview->setColour(getStaturation(colour::toColour8(product)));
+  if (auto* field = colour::HexField::instance.get()) field->show(preview->colour());
+}
+
+Colour ColorPickerV::previewColour() const {
+  const platform::Image* preview = editor::imageOf(colorShow.get());
+  return preview != nullptr ? preview->colour() : Colour{1, 1, 1, 1};
+}
+
+void ColorPickerV::takeColour(Colour c, bool fromCodeField) {
+  const Colour picked = colour::quantised(c);
+  if (auto* preview = editor::imageOf(colorShow.get())) preview->setColour(picked);
+  if (auto* field = colour::HexField::instance.get(); field != nullptr && !fromCodeField) field->show(picked);
+  colour::tintOpenPart(*engine(), picked, true);
 }
 
 Colour ColorPickerV::getStaturation(colour::Colour8 color_Actual) {

@@ -13,11 +13,15 @@
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/geometry.h"
 #include "platform/engine/core/object_handle.h"
+#include "platform/system/single_instance.h"
 
 namespace quilmera {
 
 class ColorPickerV : public platform::BehaviourOf<ColorPickerV> {
  public:
+  // The scene's instance (the first one; a later copy goes).
+  static platform::SingleInstance<ColorPickerV> instance;
+
   // --- scene references
   platform::ObjectHandle colorPallete;      // main strip (image, slider)
   platform::ObjectHandle colorPicker;       // its handle
@@ -29,7 +33,9 @@ class ColorPickerV : public platform::BehaviourOf<ColorPickerV> {
   platform::ObjectHandle panel_color;   // palette grid
   platform::ObjectHandle slider_sat;    // slider 0..1
 
+  void awake() override;
   void start() override;
+  void onDestroy() override;
 
   void handleColor(platform::Colour c);
   void addColor();
@@ -41,6 +47,12 @@ class ColorPickerV : public platform::BehaviourOf<ColorPickerV> {
   // Opens and closes the picker panel (the colour button and the panel's close button).
   void openPicker();
   void closePicker();
+  // A colour picked outside the strips (a typed code, the eyedropper): the
+  // preview takes it in 8-bit steps, so "Add" keeps it, and the open part is
+  // tinted with it; the code field shows its code unless it came from there.
+  void takeColour(platform::Colour c, bool fromCodeField = false);
+  // The preview's colour (white when there is none).
+  platform::Colour previewColour() const;
 
  private:
   void showPreview(platform::Colour product);

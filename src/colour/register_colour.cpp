@@ -5,6 +5,9 @@
 #include "colour/colour_at_hand.h"
 #include "colour/colour_dice.h"
 #include "colour/example_color_receiver.h"
+#include "colour/eyedropper.h"
+#include "colour/hex_field.h"
+#include "colour/raised_figure.h"
 #include "colour/hair_link.h"
 #include "editor/control_juego.h"
 #include "platform/engine/ui/hsb_picker.h"
@@ -50,6 +53,12 @@ void registerBehaviours(platform::BehaviourRegistry& registry) {
       .field("rowTemplate", &ColourAtHand::rowTemplate)
       .field("hairLink", &ColourAtHand::hairLink)
       .field("rowsHeight", &ColourAtHand::rowsHeight);
+  registry.add<HexField>("HexField").field("invalidMark", &HexField::invalidMark).method("copyCode", &HexField::copyCode);
+  registry.add<Eyedropper>("Eyedropper").field("figure", &Eyedropper::figure);
+  registry.add<RaisedFigure>("RaisedFigure")
+      .field("figure", &RaisedFigure::figure)
+      .field("raisedY", &RaisedFigure::raisedY)
+      .field("raisedScale", &RaisedFigure::raisedScale);
   registry.add<ControlJuego>("ControlJuego")
       .method("randomColours", &ControlJuego::part<ColourDice>, &ColourDice::randomColours);
 }

@@ -15,6 +15,7 @@ expect colour cabelloFrente is 0.627451 0.2627451 0.16470589 1
 expect colour cejas is 0.627451 0.2627451 0.16470589 1
 expect colour cola is 0.627451 0.2627451 0.16470589 1
 expect colour orejas is 1 1 1 1
+shot whole-hair-one-tint.png
 # The HSB picker's live tint follows the link as well.
 press btnColor
 touch down 400 220

@@ -1,0 +1,25 @@
+#include "colour/raised_figure.h"
+
+#include "platform/engine/core/scene_object.h"
+
+namespace quilmera::colour {
+
+void RaisedFigure::onEnable() {
+  platform::SceneObject* o = figure.get();
+  if (o == nullptr || raised_) return;
+  restPosition_ = o->localPosition();
+  restScale_ = o->localScale();
+  o->setLocalPosition({restPosition_.x, raisedY, restPosition_.z});
+  o->setLocalScale({raisedScale, raisedScale, restScale_.z});
+  raised_ = true;
+}
+
+void RaisedFigure::onDisable() {
+  platform::SceneObject* o = figure.get();
+  if (o == nullptr || !raised_) return;
+  o->setLocalPosition(restPosition_);
+  o->setLocalScale(restScale_);
+  raised_ = false;
+}
+
+}  // namespace quilmera::colour
