@@ -217,6 +217,15 @@ void drawIcon(const std::string& name, Canvas& c) {
   else if (name == "up" || name == "down") { double d = name == "up" ? -1 : 1;
     shape([&](cairo_t* c2) { cairo_move_to(c2, m, m + d * s * 0.22); cairo_line_to(c2, m - s * 0.2, m - d * s * 0.04); cairo_line_to(c2, m + s * 0.2, m - d * s * 0.04); cairo_close_path(c2); }, hex(0x9ed4ff)); }
   else if (name == "back_to_start") line([&](cairo_t* c2) { cairo_arc_negative(c2, m, m, s * 0.2, M_PI * 0.2, M_PI * 1.1); cairo_move_to(c2, m - s * 0.24, m - s * 0.16); cairo_line_to(c2, m - s * 0.2, m - s * 0.02); cairo_line_to(c2, m - s * 0.06, m - s * 0.08); });
+  else if (name == "undo" || name == "redo") {  // a hooked arrow turning back (undo) or on (redo)
+    const double d = name == "undo" ? 1 : -1;  // undo points left
+    cairo_save(cr);
+    cairo_translate(cr, m, m);
+    cairo_scale(cr, d, 1);
+    line([&](cairo_t* c2) { cairo_arc(c2, s * 0.04, s * 0.04, s * 0.2, -M_PI / 2, M_PI / 2); cairo_line_to(c2, -s * 0.12, s * 0.24); }, 8);
+    fillShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, -s * 0.28, -s * 0.16); cairo_line_to(c2, -s * 0.06, -s * 0.32); cairo_line_to(c2, -s * 0.06, 0); cairo_close_path(c2); }, kInk);
+    line([&](cairo_t* c2) { cairo_move_to(c2, -s * 0.08, -s * 0.16); cairo_line_to(c2, s * 0.04, -s * 0.16); }, 8);
+    cairo_restore(cr); }
   else if (name == "colour") for (int k = 0; k < 4; ++k) shape([&](cairo_t* c2) { ellipsePath(c2, m + s * 0.14 * std::cos(k * M_PI / 2), m + s * 0.14 * std::sin(k * M_PI / 2), 12, 12); }, cloth(k * 3));
   else if (name == "trash") { shape([&](cairo_t* c2) { roundRectPath(c2, s * 0.32, s * 0.36, s * 0.36, s * 0.36, 6); }, hex(0xd8d8e8)); line([&](cairo_t* c2) { cairo_move_to(c2, s * 0.28, s * 0.3); cairo_line_to(c2, s * 0.72, s * 0.3); }, 6); }
   else if (name == "chest") { shape([&](cairo_t* c2) { roundRectPath(c2, s * 0.26, s * 0.38, s * 0.48, s * 0.32, 6); }, hex(0xc8884a)); shape([&](cairo_t* c2) { cairo_arc(c2, m, s * 0.4, s * 0.24, M_PI, 2 * M_PI); cairo_close_path(c2); }, hex(0xd89a5a)); shape([&](cairo_t* c2) { roundRectPath(c2, m - 7, s * 0.42, 14, 16, 3); }, hex(0xffd24a)); }

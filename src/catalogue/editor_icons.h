@@ -35,10 +35,10 @@ inline constexpr std::string_view kEyedropper = "Sprites/iconos/eyedropper";
 }  // namespace icon
 
 // The names of every icon above, as the generator writes them.
-inline constexpr std::array<std::string_view, 24> kIconNames = {
+inline constexpr std::array<std::string_view, 26> kIconNames = {
     "menu",  "random", "rotate", "up",     "down",   "back_to_start", "colour",   "trash",  "chest", "close",
     "save",  "share",  "camera", "record", "sound_off", "sound_on",   "import",   "bio",    "none",  "worn",
-    "lock",  "unlock", "link",   "eyedropper"};
+    "lock",  "unlock", "link",   "eyedropper", "undo", "redo"};
 
 inline constexpr std::string_view kCoinPath = "moneda";        // DicGrafico.moneda
 inline constexpr std::string_view kRootBackgroundPath = "fondo1";

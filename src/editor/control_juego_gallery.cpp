@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "editor/category_model.h"
+#include "editor/character_history.h"
 #include "editor/code_wired_buttons.h"
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
@@ -98,6 +99,7 @@ void ControlJuego::guardarPersonaje(bool overr) {
   }
   if (editor::PictureTaker* taker = pictures()) taker->capturarImagen("icon", name);
   personaje.Name.reset();
+  if (auto* history = object().get<editor::CharacterHistory>()) history->characterSaved();
 }
 
 void ControlJuego::cargarPersonajes() {
@@ -152,6 +154,7 @@ void ControlJuego::cargarPersonaje(const std::string& nombrePersonaje) {
   refreshBio();
   closeOpenPanel();
   raise(&ControllerPart::editorCharacterOpened);
+  if (auto* history = object().get<editor::CharacterHistory>()) history->characterOpened();
 }
 
 void ControlJuego::abrirPersonaje(Personaje p) {
@@ -169,6 +172,7 @@ void ControlJuego::CrearNuevoPersonaje() {
   reestablecerPersonaje();
   closeOpenPanel();
   raise(&ControllerPart::editorCharacterOpened);
+  if (auto* history = object().get<editor::CharacterHistory>()) history->characterOpened();
 }
 
 void ControlJuego::borrarPersonajePantalla(const std::string& nombre) {

@@ -4,6 +4,7 @@
 
 #include "editor/boton_panel_partes.h"
 #include "editor/category_locks.h"
+#include "editor/character_history.h"
 #include "editor/code_wired_buttons.h"
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
@@ -76,6 +77,14 @@ void registerBehaviours(platform::BehaviourRegistry& registry) {
   registry.add<CategoryLocks>("CategoryLocks")
       .field("bar", &CategoryLocks::bar)
       .field("lockTemplate", &CategoryLocks::lockTemplate);
+  registry.add<CharacterHistory>("CharacterHistory")
+      .field("btnUndo", &CharacterHistory::btnUndo)
+      .field("btnRedo", &CharacterHistory::btnRedo)
+      .field("panelRestore", &CharacterHistory::panelRestore)
+      .method("undo", &CharacterHistory::undo)
+      .method("redo", &CharacterHistory::redo)
+      .method("restore", &CharacterHistory::restore)
+      .method("dismissRestore", &CharacterHistory::dismissRestore);
 }
 
 }  // namespace quilmera::editor

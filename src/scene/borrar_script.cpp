@@ -6,6 +6,7 @@
 #include "platform/engine/physics/physics.h"
 #include "scene/scene_characters.h"
 #include "scene/scene_controller.h"
+#include "scene/scene_history.h"
 
 namespace quilmera::scene {
 
@@ -55,8 +56,10 @@ void BorrarScript::take(platform::SceneObject& dragged) {
   // of the prop collection that follows at once.
   dragged.setTag("none");
   dragged.destroy();
-  if (ControlJuego* juego = sceneController(*engine()))
+  if (ControlJuego* juego = sceneController(*engine())) {
     juego->part<SceneCharacters>().ActualizarEscenaPersonajes(nombre, "borrar");
+    if (auto* history = juego->object().get<SceneHistory>()) history->trashDropped();
+  }
   showForDrag(false);
 }
 

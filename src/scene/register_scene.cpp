@@ -10,6 +10,7 @@
 #include "scene/drag_button.h"
 #include "scene/drag_script.h"
 #include "scene/scene_characters.h"
+#include "scene/scene_history.h"
 #include "scene/scene_props.h"
 
 namespace quilmera::scene {
@@ -34,6 +35,13 @@ void registerBehaviours(platform::BehaviourRegistry& registry) {
       .field("deltaY", &DragButton::deltaY)
       .field("moveAllowed", &DragButton::moveAllowed)
       .method("Delete", &DragButton::Delete);
+  registry.add<SceneHistory>("SceneHistory")
+      .field("btnUndo", &SceneHistory::btnUndo)
+      .field("btnRedo", &SceneHistory::btnRedo)
+      .field("panelUndo", &SceneHistory::panelUndo)
+      .method("undo", &SceneHistory::undo)
+      .method("redo", &SceneHistory::redo)
+      .method("undoTrashDrop", &SceneHistory::undoTrashDrop);
   registry.add<ControlFondo>("ControlFondo")
       .field("fondo", &ControlFondo::fondo)
       .field("mascara", &ControlFondo::mascara)

@@ -128,6 +128,32 @@ void SceneCharacters::cargarEscenaPersonajes() {
   }
 }
 
+void SceneCharacters::showMap() {
+  ControlJuego& juego = controller();
+  SceneObject* c = container();
+  if (c == nullptr) return;
+  const OrderedNameMap& mapa = juego.personajeslista.PersonajesLista;
+  for (const auto& child : c->children())
+    if (!child->destroyPending() && !mapa.contains(child->name())) child->destroy();
+  const auto liveCopy = [c](const std::string& nombre) -> SceneObject* {
+    for (const auto& child : c->children())
+      if (child->name() == nombre && !child->destroyPending()) return child.get();
+    return nullptr;
+  };
+  std::size_t place = 0;
+  for (const auto& [nombre, pos] : mapa.entries()) {
+    SceneObject* copy = liveCopy(nombre);
+    if (copy == nullptr) {
+      std::optional<Personaje> record = savedRecord(juego, nombre);
+      if (!record || (copy = newCopy(nombre, {pos.x, pos.y, pos.z})) == nullptr) continue;
+      juego.personaje = std::move(*record);
+      juego.colocarPersonaje(juego.personaje);
+    }
+    copy->setLocalPosition({pos.x, pos.y, pos.z});
+    copy->setSiblingIndex(place++);
+  }
+}
+
 void SceneCharacters::CargarPersonajeMulti(const std::string& per) {
   ControlJuego& juego = controller();
   if (per.empty() || nameTaken(per)) return;

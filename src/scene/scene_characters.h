@@ -25,6 +25,10 @@ class SceneCharacters : public ControllerPart {
   // Stores a change: a prop or text box name stores the whole prop list;
   // "guardar" stores a character copy's position; anything else removes it.
   void ActualizarEscenaPersonajes(const std::string& nombre, const std::string& tipo);
+  // Brings the copies in line with the scene map (an undone or redone step):
+  // copies of names no longer entered go, missing ones are made and dressed
+  // from their records, and each stands at its entry's place, in map order.
+  void showMap();
 
   // The start-up rebuild (an empty stored scene rebuilds nothing), left
   // hidden behind the editor's own figure until the scene mode is entered.

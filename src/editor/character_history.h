@@ -1,0 +1,86 @@
+// CharacterHistory: undo and redo of everything the user does to the
+// character in the editor mode, and the keeping of unsaved work.
+//
+// It watches rather than being told: each frame in the editor mode it reads
+// the figure, the bio and the background (FigureState) and, once no touch is
+// held (a tint dragged or a part moved is one step, not one per frame),
+// records what changed since the last reading as one step. The controller
+// tells it only about the moments that are not the user's changes: a save
+// (the record's name is cleared) and a character opened or started, after
+// which the work equals what is saved.
+//
+// After every change the character and its history are written, debounced,
+// to the kept file (kept_character.h); once it equals what is saved the file
+// goes. At the next start a readable kept file is offered back on
+// `panelRestore` without blocking anything; its button restores it with its
+// history. The offer is withdrawn by the first change the user makes.
+// A damaged kept file is moved aside with a log line.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "editor/edit_history.h"
+#include "editor/figure_state.h"
+#include "editor/kept_character.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/object_handle.h"
+
+namespace quilmera {
+class ControlJuego;
+}  // namespace quilmera
+
+namespace quilmera::editor {
+
+class CharacterHistory : public platform::BehaviourOf<CharacterHistory> {
+ public:
+  // Set by the scene.
+  platform::ObjectHandle btnUndo;
+  platform::ObjectHandle btnRedo;
+  platform::ObjectHandle panelRestore;
+
+  // How long the kept file waits after a change (app seconds).
+  static constexpr double kKeepDelay = 0.3;
+
+  void start() override;
+  void update() override;
+  void onDestroy() override;
+
+  // --- buttons (and Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y in the editor mode)
+  void undo();
+  void redo();
+  void restore();
+  void dismissRestore();
+
+  // --- told by the controller
+  // The character was stored: the work equals what is saved (its name cleared).
+  void characterSaved();
+  // A character was loaded or a new one started: recorded as a step, and the
+  // work then equals what is saved.
+  void characterOpened();
+
+  const EditHistory<FigureChange>& history() const { return history_; }
+
+ private:
+  ControlJuego* juego() const;
+  bool editorModeOn() const;
+  // Records what changed since the last reading as one step (nothing when
+  // nothing did); true when a step was recorded.
+  bool commit();
+  void apply(const FigureChange& change, bool undoing);
+  void changed();
+  void keepNow();
+  void showButtons();
+  void offerKept();
+  std::filesystem::path keptPath() const;
+
+  bool watching_ = false;
+  FigureState last_;
+  // What is saved; none after a kept character came back (it is unsaved).
+  std::optional<FigureState> saved_;
+  EditHistory<FigureChange> history_;
+  std::optional<double> keepAt_;
+  std::optional<KeptCharacter> offered_;
+};
+
+}  // namespace quilmera::editor

@@ -1,0 +1,38 @@
+// Undo buttons' looks and the held-touch test.
+#include "editor/undo_controls.h"
+
+#include "platform/engine/button.h"
+#include "platform/engine/image.h"
+#include "platform/engine/input.h"
+
+namespace quilmera::editor {
+
+namespace {
+
+constexpr float kFadedAlpha = 0.35f;
+
+void fade(platform::SceneObject& o, bool available) {
+  if (auto* image = o.get<platform::Image>()) {
+    platform::Colour c = image->colour();
+    c.a = available ? 1.0f : kFadedAlpha;
+    image->setColour(c);
+  }
+  for (const auto& child : o.children()) fade(*child, available);
+}
+
+}  // namespace
+
+void setAvailable(const platform::ObjectHandle& button, bool available) {
+  platform::SceneObject* o = button.get();
+  if (o == nullptr) return;
+  if (auto* b = o->get<platform::Button>()) b->setInteractable(available);
+  fade(*o, available);
+}
+
+bool touchHeld(platform::Engine& engine) {
+  for (const platform::Touch& t : engine.input().touches())
+    if (t.phase != platform::TouchPhase::Ended && t.phase != platform::TouchPhase::Cancelled) return true;
+  return false;
+}
+
+}  // namespace quilmera::editor

@@ -1,0 +1,18 @@
+// What the editor's and the scene's undo histories share: the look of an
+// undo or redo button with nothing to do, whether a touch is still held (a
+// step waits for its end), and the undo keys.
+#pragma once
+
+#include "platform/engine/engine.h"
+#include "platform/engine/object_handle.h"
+
+namespace quilmera::editor {
+
+// A button that can act takes taps and shows in full; one that cannot is
+// faded and takes none.
+void setAvailable(const platform::ObjectHandle& button, bool available);
+
+// A touch has begun and not yet ended.
+bool touchHeld(platform::Engine& engine);
+
+}  // namespace quilmera::editor
