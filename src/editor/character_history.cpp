@@ -65,6 +65,12 @@ void CharacterHistory::update() {
     showButtons();
     return;
   }
+  // The keys do what the buttons do, while the buttons are there.
+  if (isShown(btnUndo)) {
+    const UndoKey key = undoKeyPressed(*engine());
+    if (key == UndoKey::Undo) undo();
+    if (key == UndoKey::Redo) redo();
+  }
   if (editorModeOn()) {
     if (!touchHeld(*engine()) && commit()) changed();
   } else {

@@ -76,6 +76,9 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   // keeps its place.
   void placeInSceneRecord(const std::string& nombre, StoredPosition position);
   void removeFromSceneRecord(const std::string& nombre);
+  // The whole record at once, as an undone or redone step had it (the
+  // caller has stored it).
+  void setSceneRecord(Personajes record) { personajeslista = std::move(record); }
   // The props of the composed scene.
   const ListaDragables& sceneProps() const { return ObjetosD; }
   void setSceneProps(ListaDragables props) { ObjetosD = std::move(props); }

@@ -73,14 +73,14 @@ FigureState readFigure(ControlJuego& juego) {
   if (SceneObject* f = figure())
     for (const auto& child : f->children())
       if (imageOf(child.get())) state.parts.emplace_back(child->name(), lookOf(*child));
-  const Personaje& p = juego.personaje;
+  const Personaje& p = juego.getPersonaje();
   state.bio = {p.Name, p.Edad, p.Gustos, p.Disgustos, p.Resumen};
   if (SceneObject* background = findShown(*juego.engine(), kBackground)) {
     PartLook look = lookOf(*background);
     state.backdrop.sprite = std::move(look.sprite);
     state.backdrop.picture = std::move(look.picture);
   }
-  state.backdrop.stored = juego.personajeslista.Fondo.value_or("");
+  state.backdrop.stored = juego.sceneRecord().Fondo.value_or("");
   return state;
 }
 
@@ -90,19 +90,20 @@ void applyChange(ControlJuego& juego, const FigureChange& change, bool undoing) 
       if (SceneObject* part = f->findChild(p.name)) putLook(*part, undoing ? p.before : p.after);
   if (change.bio) {
     const BioTexts& bio = undoing ? change.bio->first : change.bio->second;
-    Personaje& record = juego.personaje;
+    Personaje record = juego.getPersonaje();
     record.Name = bio.name;
     record.Edad = bio.age;
     record.Gustos = bio.likes;
     record.Disgustos = bio.dislikes;
     record.Resumen = bio.summary;
+    juego.setPersonaje(std::move(record));
     juego.refreshBio();
   }
   if (change.backdrop) {
     const Backdrop& backdrop = undoing ? change.backdrop->first : change.backdrop->second;
     if (platform::Image* image = imageOf(findShown(*juego.engine(), kBackground)))
       image->setSprite(backdrop.picture);
-    if (juego.personajeslista.Fondo.value_or("") != backdrop.stored) juego.guardarFondo(backdrop.stored);
+    if (juego.sceneRecord().Fondo.value_or("") != backdrop.stored) juego.guardarFondo(backdrop.stored);
   }
 }
 

@@ -35,4 +35,11 @@ bool touchHeld(platform::Engine& engine) {
   return false;
 }
 
+UndoKey undoKeyPressed(platform::Engine& engine) {
+  const platform::Input& input = engine.input();
+  if (input.pressed("ctrl+z")) return UndoKey::Undo;
+  if (input.pressed("ctrl+shift+z") || input.pressed("ctrl+y")) return UndoKey::Redo;
+  return UndoKey::None;
+}
+
 }  // namespace quilmera::editor

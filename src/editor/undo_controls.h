@@ -15,4 +15,8 @@ void setAvailable(const platform::ObjectHandle& button, bool available);
 // A touch has begun and not yet ended.
 bool touchHeld(platform::Engine& engine);
 
+// The undo keys pressed this frame: Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+enum class UndoKey { None, Undo, Redo };
+UndoKey undoKeyPressed(platform::Engine& engine);
+
 }  // namespace quilmera::editor

@@ -132,7 +132,7 @@ void SceneCharacters::showMap() {
   ControlJuego& juego = controller();
   SceneObject* c = container();
   if (c == nullptr) return;
-  const OrderedNameMap& mapa = juego.personajeslista.PersonajesLista;
+  const OrderedNameMap& mapa = juego.sceneRecord().PersonajesLista;
   for (const auto& child : c->children())
     if (!child->destroyPending() && !mapa.contains(child->name())) child->destroy();
   const auto liveCopy = [c](const std::string& nombre) -> SceneObject* {
@@ -146,8 +146,8 @@ void SceneCharacters::showMap() {
     if (copy == nullptr) {
       std::optional<Personaje> record = savedRecord(juego, nombre);
       if (!record || (copy = newCopy(nombre, {pos.x, pos.y, pos.z})) == nullptr) continue;
-      juego.personaje = std::move(*record);
-      juego.colocarPersonaje(juego.personaje);
+      juego.setPersonaje(std::move(*record));
+      juego.colocarPersonaje(juego.getPersonaje());
     }
     copy->setLocalPosition({pos.x, pos.y, pos.z});
     copy->setSiblingIndex(place++);

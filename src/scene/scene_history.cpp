@@ -19,7 +19,7 @@ ControlJuego* SceneHistory::juego() const { return object().get<ControlJuego>();
 SceneState SceneHistory::read() const {
   const ControlJuego* j = juego();
   if (j == nullptr) return {};
-  return {j->personajeslista.PersonajesLista, j->ObjetosD, j->personajeslista.Fondo.value_or("")};
+  return {j->sceneRecord().PersonajesLista, j->sceneProps(), j->sceneRecord().Fondo.value_or("")};
 }
 
 void SceneHistory::start() { showButtons(); }
@@ -31,6 +31,12 @@ void SceneHistory::update() {
     watching_ = true;
     last_ = read();
     return;
+  }
+  // The keys do what the buttons do, while the buttons are there.
+  if (editor::isShown(btnUndo)) {
+    const editor::UndoKey key = editor::undoKeyPressed(*engine());
+    if (key == editor::UndoKey::Undo) undo();
+    if (key == editor::UndoKey::Redo) redo();
   }
   if (ControlBotones::sceneModeOn()) {
     if (!editor::touchHeld(*engine()) && commit()) showButtons();
@@ -49,7 +55,7 @@ bool SceneHistory::commit() {
   // A character deleted from the gallery is gone for good: no step brings it back.
   ControlJuego& j = *juego();
   for (const std::string& name : change.charactersRemoved()) {
-    Result<std::optional<Personaje>> record = j.manager->Cargar(name);
+    Result<std::optional<Personaje>> record = j.dataManager().Cargar(name);
     if (record && !*record) return false;
   }
   const std::string burst = typingBurst(change);
@@ -68,25 +74,25 @@ bool SceneHistory::apply(const SceneChange& change, bool undoing) {
   platform::ActionFailures& failures = engine()->failures();
   j.sonidoClick();
   if (change.characters || change.background) {
-    Personajes scene = j.personajeslista;
+    Personajes scene = j.sceneRecord();
     if (change.characters) {
       scene.PersonajesLista = side(change.characters);
       // Only saved characters stand on the scene.
       for (const auto& [name, place] : scene.PersonajesLista.entries())
-        if (Result<std::optional<Personaje>> record = j.manager->Cargar(name); record && !*record)
+        if (Result<std::optional<Personaje>> record = j.dataManager().Cargar(name); record && !*record)
           scene.PersonajesLista.remove(name);
     }
     if (change.background) scene.Fondo = side(change.background);
-    if (!editor::storeSucceeded(failures, "undo", j.manager->guardarPersonajes(scene))) return false;
-    j.personajeslista = std::move(scene);
+    if (!editor::storeSucceeded(failures, "undo", j.dataManager().guardarPersonajes(scene))) return false;
+    j.setSceneRecord(std::move(scene));
   }
   if (change.props) {
-    if (!editor::storeSucceeded(failures, "undo", j.manager->guardarDrags(side(change.props)))) return false;
-    j.ObjetosD = side(change.props);
+    if (!editor::storeSucceeded(failures, "undo", j.dataManager().guardarDrags(side(change.props)))) return false;
+    j.setSceneProps(side(change.props));
   }
   if (change.characters) j.part<SceneCharacters>().showMap();
-  if (change.props) j.part<SceneProps>().colocarObjetoDragrable(j.ObjetosD);
-  if (change.background) j.part<BackgroundImport>().mostrarFondo(j.personajeslista.Fondo.value_or(""));
+  if (change.props) j.part<SceneProps>().colocarObjetoDragrable(j.sceneProps());
+  if (change.background) j.part<BackgroundImport>().mostrarFondo(j.sceneRecord().Fondo.value_or(""));
   last_ = read();
   return true;
 }

@@ -18,6 +18,19 @@ expect sprite boca is boca_46
 expect colour btnRedo/Icon is "1 1 1 1"
 press btnRedo
 expect sprite boca is boca_3
+# The keys do the same; undo past the first step, twice, changes nothing.
+key ctrl+z
+expect sprite boca is boca_46
+key ctrl+z
+key ctrl+z
+expect sprite boca is boca_46
+key ctrl+y
+expect sprite boca is boca_3
+key ctrl+z
+key ctrl+shift+z
+expect sprite boca is boca_3
+key ctrl+shift+z
+expect sprite boca is boca_3
 # A nudge up, twice: two steps.
 press btnMoveUp
 frames 1

@@ -117,6 +117,11 @@ expect key fondo_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<string
 press btnRedoScene
 frames 1
 expect sprite fondo is fondo_3
+# The keys do the same in the scene mode.
+key ctrl+z
+expect sprite fondo is none
+key ctrl+shift+z
+expect sprite fondo is fondo_3
 # Undone back to the start (the background, the typing, the box, the prop,
 # the move, the placing): nothing more to take back.
 press btnUndoScene
@@ -127,6 +132,8 @@ press btnUndoScene
 press btnUndoScene
 frames 1
 expect colour btnUndoScene/Icon is "1 1 1 0.35"
+key ctrl+z
+key ctrl+z
 expect count Ana is 0
 expect count TextoDrag is 1
 expect count ObjetoDrag is 1
