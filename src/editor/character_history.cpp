@@ -13,7 +13,7 @@
 #include "editor/control_juego.h"
 #include "editor/undo_controls.h"
 #include "editor/scene_access.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 #include "platform/services/services.h"
 #include "platform/system/atomic_file.h"
 #include "platform/system/log.h"

@@ -23,8 +23,8 @@
 #include "editor/edit_history.h"
 #include "editor/figure_state.h"
 #include "editor/kept_character.h"
-#include "platform/engine/behaviour.h"
-#include "platform/engine/object_handle.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/object_handle.h"
 
 namespace quilmera {
 class ControlJuego;

@@ -7,7 +7,7 @@
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
 #include "editor/scene_access.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 
 namespace quilmera::editor {
 

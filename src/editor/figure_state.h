@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/geometry.h"
-#include "platform/engine/sprite.h"
+#include "platform/engine/core/geometry.h"
+#include "platform/engine/render/sprite.h"
 
 namespace quilmera {
 class ControlJuego;

@@ -3,8 +3,8 @@
 // step waits for its end), and the undo keys.
 #pragma once
 
-#include "platform/engine/engine.h"
-#include "platform/engine/object_handle.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/core/object_handle.h"
 
 namespace quilmera::editor {
 

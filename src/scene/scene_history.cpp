@@ -7,7 +7,7 @@
 #include "editor/scene_access.h"
 #include "editor/store_action.h"
 #include "editor/undo_controls.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/core/engine.h"
 #include "scene/background_import.h"
 #include "scene/scene_characters.h"
 #include "scene/scene_props.h"

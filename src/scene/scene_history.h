@@ -18,8 +18,8 @@
 #include <optional>
 
 #include "editor/edit_history.h"
-#include "platform/engine/behaviour.h"
-#include "platform/engine/object_handle.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/object_handle.h"
 #include "scene/scene_state.h"
 
 namespace quilmera {
