@@ -44,7 +44,7 @@ std::string readWhole(const std::filesystem::path& path, std::error_code& error)
 ControlJuego* CharacterHistory::juego() const { return object().get<ControlJuego>(); }
 
 bool CharacterHistory::editorModeOn() const {
-  return ControlBotones::instance != nullptr && !ControlBotones::sceneModeOn();
+  return ControlBotones::instance && !ControlBotones::instance->sceneModeOn();
 }
 
 std::filesystem::path CharacterHistory::keptPath() const {

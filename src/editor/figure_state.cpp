@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view kBackground = "fondo";
 
-SceneObject* figure() { return ControlBotones::instance ? ControlBotones::instance->personaje.get() : nullptr; }
+SceneObject* figure() { return ControlBotones::instance ? ControlBotones::instance->editorFigure() : nullptr; }
 
 PartLook lookOf(SceneObject& part) {
   PartLook look;

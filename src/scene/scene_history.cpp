@@ -16,6 +16,8 @@ namespace quilmera::scene {
 
 ControlJuego* SceneHistory::juego() const { return object().get<ControlJuego>(); }
 
+bool SceneHistory::sceneModeOn() const { return ControlBotones::instance && ControlBotones::instance->sceneModeOn(); }
+
 SceneState SceneHistory::read() const {
   const ControlJuego* j = juego();
   if (j == nullptr) return {};
@@ -38,7 +40,7 @@ void SceneHistory::update() {
     if (key == editor::UndoKey::Undo) undo();
     if (key == editor::UndoKey::Redo) redo();
   }
-  if (ControlBotones::sceneModeOn()) {
+  if (sceneModeOn()) {
     if (!editor::touchHeld(*engine()) && commit()) showButtons();
   } else {
     // The editor mode's changes (its background, a gallery deletion) are no scene steps.
@@ -98,7 +100,7 @@ bool SceneHistory::apply(const SceneChange& change, bool undoing) {
 }
 
 void SceneHistory::undo() {
-  if (!ControlBotones::sceneModeOn() || juego() == nullptr) return;
+  if (!sceneModeOn() || juego() == nullptr) return;
   commit();
   showUndoBar(false);
   if (const SceneChange* step = history_.undo())
@@ -107,7 +109,7 @@ void SceneHistory::undo() {
 }
 
 void SceneHistory::redo() {
-  if (!ControlBotones::sceneModeOn() || juego() == nullptr) return;
+  if (!sceneModeOn() || juego() == nullptr) return;
   commit();
   showUndoBar(false);
   if (const SceneChange* step = history_.redo())

@@ -54,6 +54,7 @@ class SceneHistory : public platform::BehaviourOf<SceneHistory> {
 
  private:
   ControlJuego* juego() const;
+  bool sceneModeOn() const;
   SceneState read() const;
   bool commit();
   // Writes one side of a change back and rebuilds the objects; false (the

@@ -2,7 +2,7 @@
 # its undo (the stored state goes back too), its redo, and undo past the
 # first change doing nothing. Screen pixels: the scene point (x, y) is at
 # (540 + x, 960 + y); the character container and the props layer stand at
-# (0, 230), the trash at (0, 700).
+# (0, 230), the trash at the stage's lower left (-430, -70).
 store set personaje:Ana "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<Personaje xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <X>0</X>\n  <Y>0</Y>\n  <Name>Ana</Name>\n  <Elementos />\n</Personaje>"
 store set personajes "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfString xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <string>Ana</string>\n</ArrayOfString>"
 # restart
@@ -48,10 +48,10 @@ expect key personajesVector3_escena is "<?xml version=\"1.0\" encoding=\"utf-16\
 # the undo, which brings her back where the drag began.
 expect shown panelUndo is hidden
 touch down 700 1290
-touch move 600 1500
-touch move 540 1660
+touch move 400 1100
+touch move 110 890
 expect count Ana is 0
-touch up 540 1660
+touch up 110 890
 frames 1
 expect shown panelUndo is shown
 expect key personajesString_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfString xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" />"
