@@ -10,6 +10,8 @@
 #include "media/character_recipe.h"
 #include "media/figure_drawing.h"
 #include "media/icon_file_name.h"
+#include "media/openraster.h"
+#include "media/reference_sheet.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/ui/text_input.h"
 #include "platform/services/services.h"
@@ -55,6 +57,28 @@ Result<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& pat
 
 void CharacterExport::menuCommand(const std::string& word) {
   if (word == "png") editor::setShown(canvasChild(*controller().engine(), "panelExport"), true);
+  if (word == "sheet") exportarHoja();
+  if (word == "layers") exportarCapas();
+}
+
+void CharacterExport::exportarHoja() {
+  const Personaje shown = shownCharacter();
+  Result<platform::Bitmap> sheet = drawReferenceSheet(editorFigure(), shown);
+  if (!sheet) {
+    saveToAlbum("-sheet", ".png", fail(sheet.error()));
+    return;
+  }
+  saveToAlbum("-sheet", ".png", encodePngWithText(*sheet, recipeTexts(shown)));
+}
+
+void CharacterExport::exportarCapas() {
+  Result<std::vector<std::byte>> ora = openRasterBytes(editorFigure());
+  if (!ora) {
+    saveToAlbum("", ".ora", fail(ora.error()));
+    return;
+  }
+  const auto* first = reinterpret_cast<const std::uint8_t*>(ora->data());
+  saveToAlbum("", ".ora", std::vector<std::uint8_t>(first, first + ora->size()));
 }
 
 std::vector<FigureLayer> CharacterExport::editorFigure() const {

@@ -31,6 +31,10 @@ class CharacterExport : public ControllerPart {
   void exportarPng(int scale);
   // Closes the size choice without exporting.
   void cerrarExportar();
+  // Writes the character's reference sheet (reference_sheet.h) as a PNG.
+  void exportarHoja();
+  // Writes the figure's parts as the layers of an OpenRaster file.
+  void exportarCapas();
   // Asks the gallery for a PNG and opens the character inside it.
   void importarPersonaje();
   // Opens the character inside the PNG at `path`; a file without one, or

@@ -213,6 +213,12 @@ Result<DrawnFigure> drawFigure(const std::vector<FigureLayer>& layers, double sc
   return DrawnFigure{plainPixels(drawn.get(), kept), area.x0 + kept.x0, area.y0 + kept.y0};
 }
 
+platform::Bitmap drawFigureArea(const std::vector<FigureLayer>& layers, double scale, int x, int y, int width,
+                                int height) {
+  Surface drawn = drawnLayers(layers, scale, {x, y, x + width, y + height});
+  return plainPixels(drawn.get(), {0, 0, width, height});
+}
+
 platform::Bitmap drawLayerAlone(const FigureLayer& layer, double scale, int x, int y, int width, int height) {
   Surface out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   const Box b = layerBox(layer, scale, x, y, {0, 0, width, height});

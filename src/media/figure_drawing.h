@@ -24,6 +24,10 @@ struct DrawnFigure {
 // is drawn or the picture would pass kMaxPicturePixels.
 Result<DrawnFigure> drawFigure(const std::vector<FigureLayer>& layers, double scale, double margin);
 
+// Every layer drawn at `scale` on a transparent picture of `width` × `height`
+// whose top-left corner lies at (x, y) of the scaled reference screen.
+platform::Bitmap drawFigureArea(const std::vector<FigureLayer>& layers, double scale, int x, int y, int width, int height);
+
 // One layer alone on a transparent picture of `width` × `height` whose
 // top-left corner lies at (x, y) of the scaled reference screen.
 platform::Bitmap drawLayerAlone(const FigureLayer& layer, double scale, int x, int y, int width, int height);

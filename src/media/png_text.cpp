@@ -121,6 +121,8 @@ Result<PngHeader> readPngHeader(std::span<const std::uint8_t> bytes) {
   // chunks are bounded by libpng's own limits on a chunk's memory.
   png_set_user_limits(png, 8192, 8192);
   png_set_chunk_malloc_max(png, 8u << 20);
+  // A text chunk whose check fails is a damaged file, not a chunk to pass over.
+  png_set_crc_action(png, PNG_CRC_DEFAULT, PNG_CRC_ERROR_QUIT);
   Source source{bytes.data(), bytes.size(), 0};
   png_set_read_fn(png, &source, readBytes);
   PngHeader header;

@@ -31,9 +31,8 @@ Result<std::vector<std::uint8_t>> encodePngWithText(const platform::Bitmap& bitm
                                                     std::optional<PngOffset> offset = std::nullopt);
 
 // What a PNG holds ahead of its pixels: its size and text chunks. Fails on
-// bytes that are not a PNG, a damaged header, or a picture larger than
-// kMaxPicturePixels. A text chunk that is damaged (its check fails) is left
-// out, as libpng does with any damaged ancillary chunk.
+// bytes that are not a PNG, a damaged header, a picture larger than
+// kMaxPicturePixels, or a chunk ahead of the pixels whose check fails.
 struct PngHeader {
   int width = 0, height = 0;
   std::vector<PngText> texts;

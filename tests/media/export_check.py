@@ -7,7 +7,10 @@ was drawn (its oFFs chunk) matching the screen's own pixels of the figure.
 The recipe round trip: a character exported, then imported into an empty
 gallery and saved, is stored as the same record. Pictures without a
 recipe, with a damaged one or one of a later version are refused with their
-own message and change nothing.
+own message and change nothing. The OpenRaster file: the mimetype first and
+stored, one layer per worn part in drawing order, placed so that stacked
+they give the merged image. The reference sheet: its page, the recipe, a
+swatch of every tinted part in its exact colour.
 
     export_check.py QUILMERA WORK_DIR"""
 
@@ -245,6 +248,14 @@ def check_refused(exported):
     with_recipe(exported, damaged, "1", "<Personaje><Name>Ana</Name><X>not a number</X>")
     newer = os.path.join(folder, "newer.png")
     with_recipe(exported, newer, "2", open_recipe(exported))
+    # A byte of the recipe changed, its chunk's check no longer holds.
+    flipped = os.path.join(folder, "flipped.png")
+    with open(exported, "rb") as f:
+        raw = bytearray(f.read())
+    at = raw.index(b"Quilmera character\0") + 40
+    raw[at] ^= 0x55
+    with open(flipped, "wb") as f:
+        f.write(raw)
     truncated = os.path.join(folder, "truncated.png")
     with open(exported, "rb") as f:
         head = f.read()[:20]
@@ -257,6 +268,7 @@ def check_refused(exported):
         (foreign, "This picture holds no Quilmera character."),
         (damaged, "The character in this picture is damaged and cannot be opened."),
         (newer, "This character was made with a newer Quilmera. Update the app to open it."),
+        (flipped, "The character in this picture is damaged and cannot be opened."),
         (truncated, "The character in this picture is damaged and cannot be opened."),
         (not_png, "This file is not a PNG picture."),
     ]
@@ -295,12 +307,95 @@ def open_recipe(exported):
     raise AssertionError("no recipe in " + exported)
 
 
+# The editor figure's parts in drawing order (the scene tree's).
+TREE = ["cabelloAtras", "alas", "cola", "cuerpo", "calcetines", "zapatos", "pantalon", "camiseta", "vestido",
+        "sueter", "collar", "manos", "boca", "ojos", "pupila", "cachetes", "orejas", "cabelloFrente", "cejas",
+        "cuernos", "lentes", "gorro", "sostener"]
+
+
+def check_layers_and_sheet():
+    script = OPEN_EDITOR + DRESS + """press btnMenu
+press btnMenulayers
+expect text panelConfirmacion/Card/Panel/texto1 is "Saved successfully"
+press btnCerrar
+wait 1
+press btnMenu
+press btnMenusheet
+expect text panelConfirmacion/Card/Panel/texto1 is "Saved successfully"
+press btnCerrar
+wait 1
+"""
+    script += "".join("print sprite personaje/%s\nprint colour personaje/%s\n" % (c, c) for c in TREE)
+    stdout, data = run("layers", script)
+    lines = stdout.strip().split("\n")[-2 * len(TREE):]
+    sprites = dict(zip(TREE, lines[0::2]))
+    colours = dict(zip(TREE, lines[1::2]))
+    worn = [c for c in TREE if sprites[c] not in ("mascara", "none")]
+    album = os.path.join(data, "pictures", "Quilmera")
+    assert sorted(os.listdir(album)) == ["%41na%20%4c%c3%ada-1.ora", "%41na%20%4c%c3%ada-sheet-1.png"], os.listdir(album)
+
+    # The OpenRaster file as a reader sees it.
+    import xml.etree.ElementTree as ET
+    import zipfile
+    with zipfile.ZipFile(os.path.join(album, "%41na%20%4c%c3%ada-1.ora")) as ora:
+        first = ora.infolist()[0]
+        assert first.filename == "mimetype" and first.compress_type == zipfile.ZIP_STORED, first
+        assert ora.read("mimetype") == b"image/openraster"
+        assert ora.namelist()[1] == "stack.xml", ora.namelist()
+        image = ET.fromstring(ora.read("stack.xml"))
+        w, h = int(image.get("w")), int(image.get("h"))
+        layers = image.find("stack").findall("layer")
+        # Listed topmost first: read bottom up, the parts in drawing order.
+        names = [l.get("name") for l in reversed(layers)]
+        assert names == worn, (names, worn)
+        merged = Image.open(__import__("io").BytesIO(ora.read("mergedimage.png")))
+        assert merged.size == (w, h), (merged.size, w, h)
+        thumb = Image.open(__import__("io").BytesIO(ora.read("Thumbnails/thumbnail.png")))
+        assert max(thumb.size) == 256 and abs(thumb.size[0] / thumb.size[1] - w / h) < 0.02, thumb.size
+        stacked = Image.new("RGBA", (w, h))
+        listing = []
+        for layer in reversed(layers):
+            picture = Image.open(__import__("io").BytesIO(ora.read(layer.get("src")))).convert("RGBA")
+            x, y = int(layer.get("x")), int(layer.get("y"))
+            assert 0 <= x and 0 <= y and x + picture.size[0] <= w and y + picture.size[1] <= h, (layer.attrib, picture.size)
+            # Each layer is its part alone: cropped to what it draws, transparent around it.
+            alpha = np.asarray(picture)[..., 3]
+            assert alpha[0].max() > 0 or alpha[-1].max() > 0 or alpha[:, 0].max() > 0, layer.get("name")
+            stacked.alpha_composite(picture, (x, y))
+            listing.append("%-14s %-22s at %5d %5d  %4d x %4d" % (layer.get("name"), layer.get("src"), x, y, *picture.size))
+        difference = np.abs(np.asarray(stacked).astype(int) - np.asarray(merged).astype(int)).max(axis=2)
+        assert np.percentile(difference, 99.5) <= 8, np.percentile(difference, 99.5)
+    with open(os.path.join(WORK, "layers-listed.txt"), "w") as f:
+        f.write("%s: %d x %d, %d layers, bottom first\n" % (album, w, h, len(layers)) + "\n".join(listing) + "\n")
+
+    # The reference sheet: its page, the recipe inside, a swatch of every
+    # tinted part in its exact colour.
+    sheet_path = os.path.join(album, "%41na%20%4c%c3%ada-sheet-1.png")
+    sheet = Image.open(sheet_path)
+    assert sheet.size == (2200, 1700), sheet.size
+    assert "Quilmera character" in sheet.info, sheet.info.keys()
+    page = np.asarray(sheet.convert("RGB")).astype(int)
+    tinted = [c for c in worn if colours[c] != "1 1 1 1"]
+    assert tinted, colours
+    swatches = page[840:1640, 880:2140]
+    for c in tinted:
+        rgb = [round(float(v) * 255) for v in colours[c].split()[:3]]
+        block = np.all(swatches == rgb, axis=2)
+        assert block.sum() >= 80 * 80, (c, rgb, int(block.sum()))
+    # The face at 2x: the close-up holds the 2x figure's own pixels, so it
+    # is far larger than the full figure beside it.
+    face = page[60:780, 880:1600]
+    assert (np.abs(face - [0xf7, 0xf2, 0xfc]).max(axis=2) > 30).mean() > 0.5
+    shutil.copy(sheet_path, os.path.join(WORK, "reference-sheet.png"))
+
+
 def main():
     shutil.rmtree(WORK, ignore_errors=True)
     os.makedirs(WORK)
     exported, stored = check_exports()
     check_round_trip(exported, stored)
     check_refused(exported)
+    check_layers_and_sheet()
     print("exports checked")
 
 

@@ -1,0 +1,222 @@
+// Laying out the reference sheet: the figures drawn from the vector art,
+// the texts through Pango.
+#include "media/reference_sheet.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "art/figure.h"
+#include "media/figure_drawing.h"
+
+namespace quilmera::media {
+
+namespace {
+
+constexpr std::string_view kFont = "Quicksand";
+constexpr double kInk[3] = {0x5b / 255.0, 0x3a / 255.0, 0x8e / 255.0};
+constexpr double kSoftInk[3] = {0x8a / 255.0, 0x6f / 255.0, 0xb0 / 255.0};
+constexpr double kCard[3] = {0xf7 / 255.0, 0xf2 / 255.0, 0xfc / 255.0};
+
+// The name a person reads for a part's category.
+std::string_view partName(std::string_view category) {
+  static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+      {"cuerpo", "Skin"}, {"ojos", "Eyes"}, {"pupila", "Pupils"}, {"cejas", "Eyebrows"}, {"boca", "Mouth"},
+      {"cachetes", "Cheeks"}, {"orejas", "Ears"}, {"cabelloFrente", "Front hair"}, {"cabelloAtras", "Back hair"},
+      {"cola", "Tail"}, {"alas", "Wings"}, {"cuernos", "Horns"}, {"gorro", "Hat"}, {"lentes", "Glasses"},
+      {"camiseta", "Shirt"}, {"sueter", "Sweater"}, {"vestido", "Dress"}, {"pantalon", "Trousers"},
+      {"calcetines", "Socks"}, {"zapatos", "Shoes"}, {"collar", "Necklace"}, {"manos", "Hands"},
+      {"sostener", "Held item"}};
+  for (const auto& [c, name] : kNames)
+    if (c == category) return name;
+  return category;
+}
+
+std::uint8_t to8(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+// A plain RGBA bitmap as a cairo surface (premultiplied).
+cairo_surface_t* surfaceOf(const platform::Bitmap& b) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, b.width), std::max(1, b.height));
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < b.height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < b.width; ++x) {
+      const std::uint8_t* p = b.pixel(x, y);
+      const std::uint32_t a = p[3];
+      const auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+      row[x] = (a << 24) | (pre(p[0]) << 16) | (pre(p[1]) << 8) | pre(p[2]);
+    }
+  }
+  cairo_surface_mark_dirty(s);
+  return s;
+}
+
+void roundedBox(cairo_t* cr, const SheetBox& b, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, b.x + b.w - r, b.y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, b.x + b.w - r, b.y + b.h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, b.x + r, b.y + b.h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, b.x + r, b.y + r, r, M_PI, 1.5 * M_PI);
+  cairo_close_path(cr);
+}
+
+void card(cairo_t* cr, const SheetBox& b) {
+  roundedBox(cr, b, 36);
+  cairo_set_source_rgb(cr, kCard[0], kCard[1], kCard[2]);
+  cairo_fill(cr);
+}
+
+// Text in a box's width from (x, y); returns the height it took.
+double text(cairo_t* cr, const std::string& t, double x, double y, int width, int maxHeight, int size, bool bold,
+            const double (&colour)[3]) {
+  PangoLayout* layout = pango_cairo_create_layout(cr);
+  PangoFontDescription* font = pango_font_description_from_string(std::string(kFont).c_str());
+  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+  pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_layout_set_font_description(layout, font);
+  pango_layout_set_width(layout, width * PANGO_SCALE);
+  pango_layout_set_height(layout, maxHeight * PANGO_SCALE);
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+  pango_layout_set_text(layout, t.c_str(), static_cast<int>(t.size()));
+  cairo_set_source_rgb(cr, colour[0], colour[1], colour[2]);
+  cairo_move_to(cr, x, y);
+  pango_cairo_show_layout(cr, layout);
+  int w = 0, h = 0;
+  pango_layout_get_pixel_size(layout, &w, &h);
+  pango_font_description_free(font);
+  g_object_unref(layout);
+  return h;
+}
+
+void picture(cairo_t* cr, const platform::Bitmap& b, double x, double y) {
+  cairo_surface_t* s = surfaceOf(b);
+  cairo_set_source_surface(cr, s, x, y);
+  cairo_paint(cr);
+  cairo_surface_destroy(s);
+}
+
+// The face's middle in reference pixels: the head's landmarks on the body's canvas.
+platform::Vec2 faceMiddle(const std::vector<FigureLayer>& layers) {
+  for (const FigureLayer& l : layers)
+    if (l.category == "cuerpo")
+      return l.canvasToReference.apply({static_cast<float>(art::figure::kMidX), static_cast<float>(art::figure::kHeadCY + 20)});
+  // No body worn: the top of what is drawn.
+  platform::RectF all = referenceBounds(layers.front());
+  return {all.x + all.w / 2, all.y + all.w / 2};
+}
+
+void drawFigurePart(cairo_t* cr, const std::vector<FigureLayer>& layers) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const FigureLayer& l : layers) {
+    const platform::RectF r = referenceBounds(l);
+    x0 = std::min(x0, r.x), y0 = std::min(y0, r.y), x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
+  }
+  const SheetBox& b = kSheetFigure;
+  const double margin = 24;
+  const double scale = std::min((b.w - 2 * margin) / (x1 - x0), (b.h - 2 * margin) / (y1 - y0));
+  Result<DrawnFigure> figure = drawFigure(layers, scale, 0);
+  if (!figure) return;
+  picture(cr, figure->pixels, b.x + (b.w - figure->pixels.width) / 2.0, b.y + (b.h - figure->pixels.height) / 2.0);
+}
+
+void drawFacePart(cairo_t* cr, const std::vector<FigureLayer>& layers) {
+  const SheetBox& b = kSheetFace;
+  const platform::Vec2 middle = faceMiddle(layers);
+  const int x = static_cast<int>(std::lround(middle.x * 2 - b.w / 2.0));
+  const int y = static_cast<int>(std::lround(middle.y * 2 - b.h / 2.0));
+  cairo_save(cr);
+  roundedBox(cr, b, 36);
+  cairo_clip(cr);
+  picture(cr, drawFigureArea(layers, 2, x, y, b.w, b.h), b.x, b.y);
+  cairo_restore(cr);
+}
+
+void drawBioPart(cairo_t* cr, const Personaje& p) {
+  const SheetBox& b = kSheetText;
+  double y = b.y + 30;
+  const int inner = b.w - 60;
+  y += text(cr, p.Name && !p.Name->empty() ? *p.Name : "Unnamed", b.x + 30, y, inner, 200, 64, true, kInk) + 30;
+  const auto field = [&](const char* title, const std::optional<std::string>& value, int maxHeight) {
+    if (y > b.y + b.h - 60) return;
+    y += text(cr, title, b.x + 30, y, inner, 60, 30, true, kSoftInk) + 4;
+    const int room = std::min(maxHeight, static_cast<int>(b.y + b.h - 20 - y));
+    y += text(cr, value && !value->empty() ? *value : "-", b.x + 30, y, inner, room, 34, false, kInk) + 22;
+  };
+  field("Age", p.Edad, 90);
+  field("Likes", p.Gustos, 90);
+  field("Dislikes", p.Disgustos, 90);
+  field("Summary", p.Resumen, 240);
+}
+
+void drawSwatchesPart(cairo_t* cr, const std::vector<Swatch>& swatches) {
+  const SheetBox& b = kSheetSwatches;
+  text(cr, "Colours", b.x + 30, b.y + 24, b.w - 60, 60, 40, true, kInk);
+  if (swatches.empty()) text(cr, "No part is tinted.", b.x + 30, b.y + 100, b.w - 60, 60, 32, false, kSoftInk);
+  const int column = (b.w - 60) / kSwatchColumns;
+  for (std::size_t i = 0; i < swatches.size(); ++i) {
+    const double x = b.x + 30 + static_cast<int>(i % kSwatchColumns) * column;
+    const double y = b.y + 100 + static_cast<int>(i / kSwatchColumns) * kSwatchRow;
+    if (y + kSwatchSide > b.y + b.h) break;
+    const platform::Colour c = swatches[i].colour;
+    cairo_rectangle(cr, x, y, kSwatchSide, kSwatchSide);
+    cairo_set_source_rgb(cr, to8(c.r) / 255.0, to8(c.g) / 255.0, to8(c.b) / 255.0);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, kSoftInk[0], kSoftInk[1], kSoftInk[2]);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    text(cr, std::string(partName(swatches[i].category)), x + kSwatchSide + 20, y + 6, column - kSwatchSide - 30, 44,
+         30, true, kInk);
+    text(cr, hexCode(c), x + kSwatchSide + 20, y + 48, column - kSwatchSide - 30, 44, 30, false, kSoftInk);
+  }
+}
+
+}  // namespace
+
+std::vector<Swatch> tintedParts(const std::vector<FigureLayer>& layers) {
+  std::vector<Swatch> out;
+  for (const FigureLayer& l : layers)
+    if (l.tint.r != 1 || l.tint.g != 1 || l.tint.b != 1) out.push_back({l.category, l.tint});
+  return out;
+}
+
+std::string hexCode(platform::Colour c) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", to8(c.r), to8(c.g), to8(c.b));
+  return text;
+}
+
+Result<platform::Bitmap> drawReferenceSheet(const std::vector<FigureLayer>& layers, const Personaje& character) {
+  if (layers.empty()) return fail("the character wears nothing that can be drawn");
+  cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSheetWidth, kSheetHeight);
+  cairo_t* cr = cairo_create(page);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  for (const SheetBox& b : {kSheetFigure, kSheetFace, kSheetText, kSheetSwatches}) card(cr, b);
+  drawFigurePart(cr, layers);
+  drawFacePart(cr, layers);
+  drawBioPart(cr, character);
+  drawSwatchesPart(cr, tintedParts(layers));
+  cairo_destroy(cr);
+  cairo_surface_flush(page);
+  platform::Bitmap out(kSheetWidth, kSheetHeight);
+  const unsigned char* data = cairo_image_surface_get_data(page);
+  const int stride = cairo_image_surface_get_stride(page);
+  for (int y = 0; y < kSheetHeight; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < kSheetWidth; ++x) {
+      std::uint8_t* q = out.pixel(x, y);  // an opaque page: no alpha to undo
+      q[0] = (row[x] >> 16) & 255, q[1] = (row[x] >> 8) & 255, q[2] = row[x] & 255, q[3] = 255;
+    }
+  }
+  cairo_surface_destroy(page);
+  return out;
+}
+
+}  // namespace quilmera::media
