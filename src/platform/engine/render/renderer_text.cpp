@@ -1,0 +1,129 @@
+// Text in the frame: laid out to fit its rect, tinted and cached; text
+// fields with their placeholder and caret.
+#include "platform/engine/render/renderer_impl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/render/pixel_kernels.h"
+#include "platform/engine/render/shown_text.h"
+
+namespace quilmera::platform {
+
+TextRaster& Renderer::Impl::text() {
+  if (!raster) raster = std::make_unique<TextRaster>();
+  return *raster;
+}
+
+SDL_Surface* Renderer::Impl::preparedText(const std::string& str, const TextStyle& st, Colour colour, int px, int wrap,
+                                          const PixelBox& most, SurfacePtr& scratch) {
+  const std::string key = std::to_string(px) + '|' + std::to_string(wrap) + '|' + std::to_string(most.x1) + ',' +
+                          std::to_string(most.y1) + '|' + (st.bold ? 'b' : 'r') +
+                          std::to_string(static_cast<int>(st.hAlign)) + '|' + std::to_string(to8(colour.r)) + ',' +
+                          std::to_string(to8(colour.g)) + ',' + std::to_string(to8(colour.b)) + ',' +
+                          std::to_string(to8(colour.a)) + '|' + str;
+  if (owner->useCaches) {
+    if (SDL_Surface* hit = texts.find(key)) {
+      ++owner->stats_.cacheHits;
+      return hit;
+    }
+  }
+  ++owner->stats_.cacheMisses;
+  SurfacePtr raw(text().render(str, px, st.bold, st.hAlign, wrap, most.x1, most.y1));
+  if (!raw) return nullptr;
+  SurfacePtr out(newArgb(raw->w, raw->h));
+  if (!out) return nullptr;
+  std::uint8_t tint[4] = {to8(colour.r), to8(colour.g), to8(colour.b), to8(colour.a)};
+  tintPremultiply(raw.get(), out.get(), tint, false, false);
+  if (!owner->useCaches || surfaceBytes(*out) > texts.budget()) {
+    scratch = std::move(out);
+    return scratch.get();
+  }
+  return texts.put(key, std::move(out), keep);
+}
+
+PixelBox Renderer::Impl::drawText(const std::string& str, const TextStyle& st, Colour colour, const Affine2& m, const RectF& rect,
+                                  PixelBox clip, TextPlacement* placed) {
+  const float pad = std::min({st.padding, rect.w / 2, rect.h / 2});
+  const PixelBox box = toBox(m.bounds({rect.x + pad, rect.y + pad, rect.w - 2 * pad, rect.h - 2 * pad}));
+  const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+  const int asked = std::max(1, static_cast<int>(std::lround(st.size * scale)));
+  const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
+  const int wrap = st.wrap ? std::max(1, bw) : 0;
+  // Only what can show is laid out: text placed over the box is seen at
+  // most across the box and the clip beside it, and no glyph is narrower
+  // than a tenth of the size.
+  auto shownAt = [&](int size) {
+    const int mostWidth = std::max(1, bw) + std::max(0, clip.x1 - clip.x0);
+    const int mostHeight = std::max(1, bh) + std::max(0, clip.y1 - clip.y0);
+    const int lines = mostHeight / std::max(1, text().lineHeight(size, st.bold)) + 1;
+    const std::size_t narrowest = static_cast<std::size_t>(std::max(1, size / 10));
+    return shownText(str, {.lines = static_cast<std::size_t>(lines),
+                           .perLine = static_cast<std::size_t>(st.wrap ? wrap : mostWidth) / narrowest + 1,
+                           .wrapped = st.wrap});
+  };
+  // Text under half a pixel tall (an object scaled to nothing, as a popup
+  // before it grows) shows nothing; the smallest font would draw specks.
+  if (!str.empty() && st.size * scale < 0.5f) return {box.x0, box.y0, box.x0, box.y1};
+  int px = asked;
+  if (!str.empty()) {
+    const TextFit fitted = fitter.fit(text(), shownAt, st.bold, st.wrap, asked, std::max(1, bw), std::max(1, bh));
+    px = fitted.pixelSize;
+    if (fitted.cut) clip = cut(clip, box);
+  }
+  const int mostWidth = std::max(1, bw) + std::max(0, clip.x1 - clip.x0);
+  const int mostHeight = std::max(1, bh) + std::max(0, clip.y1 - clip.y0);
+  if (placed) *placed = {{}, px, wrap, mostWidth, mostHeight, box};
+  const int lh = std::max(1, text().lineHeight(px, st.bold));
+  if (str.empty()) {
+    const int y = st.vAlign == VAlign::Top      ? box.y0
+                  : st.vAlign == VAlign::Bottom ? box.y1 - lh
+                                                : (box.y0 + box.y1 - lh) / 2;
+    const int x = st.hAlign == HAlign::Left ? box.x0 : st.hAlign == HAlign::Right ? box.x1 : (box.x0 + box.x1) / 2;
+    return {x, y, x, y + lh};
+  }
+  const std::string shown = shownAt(px);
+  SurfacePtr scratch;
+  SDL_Surface* s = preparedText(shown, st, colour, px, wrap, {0, 0, mostWidth, mostHeight}, scratch);
+  if (placed) placed->shown = shown;
+  if (!s) return {box.x0, box.y0, box.x0, box.y1};
+  const int x = st.hAlign == HAlign::Left ? box.x0 : st.hAlign == HAlign::Right ? box.x1 - s->w : box.x0 + (bw - s->w) / 2;
+  const int y = st.vAlign == VAlign::Top ? box.y0 : st.vAlign == VAlign::Bottom ? box.y1 - s->h : box.y0 + (bh - s->h) / 2;
+  emitBlit(s, x, y, clip, std::move(scratch));
+  return {x, y, x + s->w, y + s->h};
+}
+
+void Renderer::Impl::drawField(const FieldLook& in, const Affine2& m, const RectF& rect, const PixelBox& clip) {
+  TextStyle st = in.style;
+  const bool empty = in.text.empty();
+  Colour c = st.colour;
+  if (empty) c.a *= 0.5f;  // the placeholder is greyed
+  TextPlacement placed;
+  const PixelBox drawn = drawText(empty ? in.placeholder : in.text, st, c, m, rect, clip, &placed);
+  if (!in.focused) return;
+  const int px = placed.pixelSize;
+  int x = 0, top = drawn.y0, bottom = drawn.y0 + text().lineHeight(px, st.bold);
+  if (empty) {
+    // Where the first typed character goes.
+    const PixelBox& b = placed.box;
+    x = st.hAlign == HAlign::Left ? b.x0 : st.hAlign == HAlign::Right ? b.x1 : (b.x0 + b.x1) / 2;
+  } else {
+    // Where the layout puts the character after the caret: its line, with
+    // the line's alignment and the size the text was fitted to.
+    std::size_t index = 0;
+    for (int n = 0; index < placed.shown.size(); ++index) {
+      const unsigned char ch = placed.shown[index];
+      if ((ch & 0xC0) != 0x80 && n++ == in.caret) break;
+    }
+    const TextRaster::CaretPlace at = text().caret(placed.shown, index, px, st.bold, st.hAlign, placed.wrap,
+                                                   placed.mostWidth, placed.mostHeight);
+    x = drawn.x0 + at.x;
+    top = drawn.y0 + at.top;
+    bottom = drawn.y0 + at.bottom;
+  }
+  const std::uint32_t argb = 0xFF000000u | (std::uint32_t(to8(st.colour.r)) << 16) |
+                             (std::uint32_t(to8(st.colour.g)) << 8) | to8(st.colour.b);
+  emitFill(cut({x, top, x + std::max(1, px / 16), bottom}, clip), argb);
+}
+
+}  // namespace quilmera::platform
