@@ -1,5 +1,6 @@
-// The engine: construction (window or headless), the frame loop, template
-// copies, deferred destroys, presses and screen reads.
+// The engine: construction (window or headless), the frame loop, the
+// window's events, template copies, deferred destroys and screen reads
+// (presses and typing: engine_presses.cpp).
 #include "platform/engine/core/engine.h"
 
 #include <SDL2/SDL.h>
@@ -12,15 +13,12 @@
 #include "platform/engine/core/life_cycle.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/render/animator.h"
-#include "platform/engine/render/image.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/screen_read.h"
-#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/grid_layout.h"
 #include "platform/engine/ui/scroll_view.h"
-#include "platform/engine/ui/text_input.h"
-#include "platform/engine/ui/ui_control.h"
 #include "platform/engine/window/sdl_keys.h"
+#include "platform/engine/window/window_events.h"
 #include "platform/engine/window/window_loss_guard.h"
 #include "platform/engine/window/window_presenter.h"
 #include "platform/system/log.h"
@@ -28,10 +26,6 @@
 namespace quilmera::platform {
 
 namespace {
-
-// A touch that travels this far (reference units) over a control inside a
-// scroll view becomes a scroll instead of a press.
-constexpr float kDragToScroll = 24;
 
 template <class Fn>
 void forEachShown(SceneObject& o, const Fn& fn) {
@@ -60,18 +54,6 @@ void remapTree(SceneObject& o, const HandleRemap& remap, const BehaviourRegistry
     if (auto* b = dynamic_cast<Behaviour*>(c.get())) registry.remapFields(*b, remap);
   }
   for (const auto& ch : o.children()) remapTree(*ch, remap, registry);
-}
-
-UiControl* controlOf(const SceneObject& o) {
-  for (UiControl* c : o.getAll<UiControl>())
-    if (c->interactable()) return c;
-  return nullptr;
-}
-
-ScrollView* scrollViewAbove(SceneObject* o) {
-  for (SceneObject* p = o ? o->parent() : nullptr; p; p = p->parent())
-    if (auto* s = p->get<ScrollView>()) return s;
-  return nullptr;
 }
 
 Affine2 defaultView(const ScreenFit& fit) {
@@ -206,155 +188,22 @@ void Engine::runFrame(double deltaSeconds) {
   scenes_.endOfFrame();
 }
 
-void Engine::handleInput() {
-  for (const Input::Event& e : input_.beginFrame()) {
-    const Vec2 scene = screenToScene(e.pos);
-    auto press = std::find_if(presses_.begin(), presses_.end(), [&](const auto& p) { return p.first == e.id; });
-    switch (e.kind) {
-      case Input::Event::Down: {
-        SceneObject* hit = controlAt(e.pos);
-        if (focused_.get() && hit != focused_.get()) setFocusedInput(nullptr);
-        if (!hit) break;
-        if (!hit->get<ScrollView>()) setCurrentSelection(hit);
-        if (press != presses_.end()) presses_.erase(press);
-        presses_.push_back({e.id, Press{ObjectHandle(hit), scene}});
-        if (UiControl* c = controlOf(*hit)) c->pointerDown(scene);
-        break;
-      }
-      case Input::Event::Move: {
-        if (press == presses_.end()) break;
-        SceneObject* o = press->second.control.get();
-        if (!o) break;
-        UiControl* c = controlOf(*o);
-        const Vec2 d = scene - press->second.startScene;
-        ScrollView* sv = scrollViewAbove(o);
-        if (sv && dynamic_cast<Button*>(c) && std::hypot(d.x, d.y) > kDragToScroll) {
-          // The touch became a scroll of the enclosing view.
-          static_cast<Button*>(c)->setHeld(false);
-          press->second.control = ObjectHandle(&sv->object());
-          sv->pointerDown(press->second.startScene);
-          sv->pointerDrag(scene);
-        } else if (c) {
-          c->pointerDrag(scene);
-        }
-        break;
-      }
-      case Input::Event::Up: {
-        if (press == presses_.end()) break;
-        SceneObject* o = press->second.control.get();
-        presses_.erase(press);
-        if (o)
-          if (auto* b = o->get<Button>()) b->setHeld(false);
-        if (!o || !o->activeInHierarchy()) break;
-        const bool inside = controlAt(e.pos) == o;
-        if (UiControl* c = controlOf(*o)) c->pointerUp(scene, inside);
-        break;
-      }
-      case Input::Event::Cancel:
-        for (auto& [id, p] : presses_)
-          if (SceneObject* o = p.control.get())
-            if (auto* b = o->get<Button>()) b->setHeld(false);
-        presses_.clear();
-        break;
-      case Input::Event::Wheel: {
-        SceneObject* hit = controlAt(e.pos);
-        ScrollView* sv = hit ? hit->get<ScrollView>() : nullptr;
-        if (!sv) sv = scrollViewAbove(hit);
-        if (sv) sv->wheel(e.steps);
-        break;
-      }
-      case Input::Event::Text:
-        if (SceneObject* f = focused_.get())
-          if (auto* t = f->get<TextInput>()) t->typeText(e.text);
-        break;
-      case Input::Event::Backspace:
-        if (SceneObject* f = focused_.get())
-          if (auto* t = f->get<TextInput>()) t->backspace();
-        break;
-      case Input::Event::Key:
-        if (SceneObject* f = focused_.get())
-          if (auto* t = f->get<TextInput>()) t->editingKey(e.chord, clipboard_);
-        break;
-    }
-  }
-}
-
 void Engine::setWindowTitle(const std::string& title) {
   if (window_) SDL_SetWindowTitle(window_, title.c_str());
 }
 
 bool Engine::pollEvents() {
-  SDL_Event ev;
-  bool open = true;
-  const int h = renderer_->fit().height;
-  // Mouse events come in window points; the frame is in output pixels (HiDPI).
-  float sx = 1, sy = 1;
-  if (window_) {
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    if (ww > 0 && wh > 0) {
-      sx = static_cast<float>(renderer_->fit().width) / ww;
-      sy = static_cast<float>(h) / wh;
-    }
+  const ScreenFit& fit = renderer_->fit();
+  const WindowEventBatch batch = takeWindowEvents(window_, fit.width, fit.height, input_, windowGuard_.get());
+  if (batch.presentWanted) presentWanted_ = true;
+  if (batch.resized && presenter_) {
+    int w = 0, h = 0;
+    presenter_->outputSize(w, h);
+    renderer_->resize(w, h);
+    presenter_->resized();
+    presentedFrame_ = ~0ULL;
   }
-  auto at = [&](int x, int y) { return Vec2{x * sx, h - y * sy}; };
-  while (SDL_PollEvent(&ev)) {
-    switch (ev.type) {
-      case SDL_QUIT:
-        open = false;
-        break;
-      case SDL_SYSWMEVENT:
-        if (windowGuard_) windowGuard_->observe(ev);
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (ev.button.button == SDL_BUTTON_LEFT)
-          input_.touchDown(0, at(ev.button.x, ev.button.y));
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (ev.button.button == SDL_BUTTON_LEFT)
-          input_.touchUp(0, at(ev.button.x, ev.button.y));
-        break;
-      case SDL_MOUSEMOTION:
-        input_.touchMove(0, at(ev.motion.x, ev.motion.y));
-        break;
-      case SDL_MOUSEWHEEL: {
-        // Where the pointer is now: a motion in this same batch is not yet in Input.
-        // A sideways wheel (tilt, touchpad) scrolls like the ordinary one.
-        const float steps = ev.wheel.y != 0 ? static_cast<float>(ev.wheel.y) : -static_cast<float>(ev.wheel.x);
-        input_.wheel(at(ev.wheel.mouseX, ev.wheel.mouseY), steps);
-        break;
-      }
-      case SDL_TEXTINPUT:
-        input_.typeText(ev.text.text);
-        break;
-      case SDL_DROPFILE:
-        if (ev.drop.file) {
-          input_.fileDropped(ev.drop.file);
-          SDL_free(ev.drop.file);
-        }
-        break;
-      case SDL_KEYDOWN:
-        // Window managers take Alt+F4 themselves; without one it reaches us.
-        if (ev.key.keysym.sym == SDLK_F4 && (ev.key.keysym.mod & KMOD_ALT)) open = false;
-        if (std::optional<KeyChord> chord = chordOf(ev.key.keysym)) input_.keyPressed(std::move(*chord));
-        break;
-      case SDL_WINDOWEVENT:
-        if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
-            ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-          presentWanted_ = true;
-        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && presenter_) {
-          int w = 0, hh = 0;
-          presenter_->outputSize(w, hh);
-          renderer_->resize(w, hh);
-          presenter_->resized();
-          presentedFrame_ = ~0ULL;
-        }
-        break;
-      default:
-        break;
-    }
-  }
-  if (windowGuard_ && windowGuard_->windowLost()) open = false;
+  const bool open = !batch.closeAsked && !(windowGuard_ && windowGuard_->windowLost());
   if (!open) quitRequested_ = true;
   return open;
 }
@@ -436,52 +285,12 @@ RoutineId Engine::startRoutine(const ObjectHandle& owner, Routine routine) {
   return routines_.start(owner, std::move(routine));
 }
 
-void Engine::setFocusedInput(SceneObject* object) {
-  if (SceneObject* old = focused_.get())
-    if (auto* t = old->get<TextInput>()) t->setFocused(false);
-  focused_ = ObjectHandle(object);
-  TextInput* t = object ? object->get<TextInput>() : nullptr;
-  if (t) t->setFocused(true);
-  if (window_) {
-    if (t) SDL_StartTextInput();
-    else SDL_StopTextInput();
-  }
-}
 
 // ---- hit testing, camera and screen
 
 Affine2 Engine::view() const {
   Camera* cam = mainCamera();
   return cam ? cam->sceneToScreenTransform(renderer_->fit()) : defaultView(renderer_->fit());
-}
-
-namespace {
-struct HitSearch {
-  Vec2 point;
-  SceneObject* top = nullptr;
-  void visit(SceneObject& o, const Affine2& parent, RectF clip) {
-    if (!o.activeSelf()) return;
-    const Affine2 m = parent * o.localToParent();
-    const RectF r = o.localRect();
-    const bool hasGraphic = (o.get<Image>() && o.get<Image>()->raycastTarget()) || o.get<UiControl>();
-    if (hasGraphic && clip.contains(point) && r.contains(m.inverse().apply(point))) top = &o;
-    if (o.get<ScrollView>()) clip = clip.intersect(m.bounds(r));
-    for (std::size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), m, clip);
-  }
-};
-}  // namespace
-
-SceneObject* Engine::controlAt(Vec2 screen) {
-  layoutPass();
-  const ScreenFit& fit = renderer_->fit();
-  HitSearch search{screen};
-  const RectF all{0, 0, static_cast<float>(fit.width), static_cast<float>(fit.height)};
-  const Affine2 v = view();
-  for (SceneObject* r : drawRoots()) search.visit(*r, v, all);
-  // The topmost graphic takes the touch; the control is it or its nearest ancestor with one.
-  for (SceneObject* o = search.top; o; o = o->parent())
-    if (controlOf(*o)) return o;
-  return nullptr;
 }
 
 Camera* Engine::mainCamera() const {

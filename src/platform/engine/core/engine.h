@@ -167,7 +167,15 @@ class Engine {
   friend class SceneManager;
   // A template's subtree copied, with handles into it pointing into the copy.
   std::unique_ptr<SceneObject> copyOf(const SceneObject& tmpl) const;
+  // Presses and typing (engine_presses.cpp): this frame's input events, one
+  // operation for each kind.
   void handleInput();
+  void pressBegan(int touch, Vec2 screen);
+  void pressMoved(int touch, Vec2 screen);
+  void pressEnded(int touch, Vec2 screen);
+  void pressesCancelled();
+  void wheelTurned(Vec2 screen, float steps);
+  void typedIntoFocus(const Input::Event& e);
   void finishDestroys();
   void requireInterfaceThread(const char* what) const;
   void present();
@@ -197,7 +205,9 @@ class Engine {
     ObjectHandle control;
     Vec2 startScene;
   };
-  std::vector<std::pair<int, Press>> presses_;  // per touch id
+  using PressList = std::vector<std::pair<int, Press>>;
+  PressList presses_;  // per touch id
+  PressList::iterator pressOf(int touch);
   bool quitRequested_ = false;
   bool drawRequested_ = false;
   unsigned long long framesDrawn_ = 0;
