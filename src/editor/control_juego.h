@@ -142,6 +142,8 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
                        const std::string& nmboton, platform::Button::Handler action, bool inputnombre);
   void cerrar();
   void cerrarPanel();
+  // How long an overlay's closing animation runs before it is hidden.
+  static constexpr double kCloseAnimationSeconds = 0.7;
   // Tells the user on the information panel that an action failed and why.
   void mostrarFallo(const std::string& why);
 
@@ -251,6 +253,8 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   editor::PictureTaker* pictures() const;
   // Closes the open options panel or gallery list (the letters panel is kept, hidden).
   void closeOpenPanel();
+  // "Save bio": stores the bio with the saved record; what to show after.
+  platform::Button::Handler storeBio();
   // The menu's "save": asks for a name, or whether to overwrite, or saves.
   void askToSave();
   // The menu's "exit1".

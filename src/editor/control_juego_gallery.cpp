@@ -212,7 +212,45 @@ void ControlJuego::guardarBio() {
   personaje.Disgustos = field("InputDislikes");
   personaje.Resumen = field("InputSummary");
   refreshBio();
+  // Kept at once; what happened shows once the bio editor has closed.
+  platform::Button::Handler outcome = storeBio();
   cerrar();
+  scene().invokeAfter(object().handle(), kCloseAnimationSeconds, std::move(outcome));
+}
+
+// A character saved under its name gets the bio in its stored record now
+// (only the bio: its look is saved by "save"). Any other one opens the save
+// flow's name prompt, filled with the bio's name, so the bio is saved with
+// the character.
+platform::Button::Handler ControlJuego::storeBio() {
+  if (personaje.Name) personaje.Name = trimmed(*personaje.Name);
+  const std::string name = personaje.Name.value_or("");
+  Result<std::optional<Personaje>> stored =
+      name.empty() ? Result<std::optional<Personaje>>(std::nullopt) : manager->Cargar(name);
+  // Reported once the editor has closed, or its closing would hide the notice.
+  const auto failed = [this](std::string why) -> platform::Button::Handler {
+    return [this, why = std::move(why)] { scene().failures().report("save bio", why); };
+  };
+  if (!stored) return failed(stored.error());
+  if (!stored->has_value()) {
+    return [this, name] {
+      PonerTextoPanel("panelConfirmar", "ARE YOU SURE?", "give your character a name:", "btnConfirmar", [this] {
+        // The prompt's text is the name, as for a character without one.
+        personaje.Name.reset();
+        guardarPersonaje(false);
+      }, true);
+      if (platform::TextInput* input = textInput(inputNombre.get())) input->setText(name);
+    };
+  }
+  Personaje& record = **stored;
+  record.Edad = personaje.Edad;
+  record.Gustos = personaje.Gustos;
+  record.Disgustos = personaje.Disgustos;
+  record.Resumen = personaje.Resumen;
+  if (Status written = manager->guardar(record, name); !written) return failed(written.error());
+  return [this, name] {
+    PonerTextoPanel("panelConfirmacion", "BIO SAVED", "The bio of " + name + " is saved.", "btnCerrar", {}, false);
+  };
 }
 
 }  // namespace quilmera

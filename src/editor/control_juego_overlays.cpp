@@ -19,8 +19,6 @@ using platform::SceneObject;
 
 namespace {
 
-constexpr double kCloseAnimationSeconds = 0.7;
-
 // The question's confirm button: PonerTextoPanel gives it the one answer.
 constexpr platform::BehaviourRegistry::CodeWiredButton kAnswerButtons[] = {
     {"panelConfirmar", "btnConfirmar"},
