@@ -33,6 +33,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -237,6 +238,9 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   // character's copy.
   platform::SceneObject* currentPart(const std::string& categoria) const;
   void readStoredScene();
+  // The name the character being edited was last saved or loaded under
+  // (the record's own name is cleared by a save); none after a reset.
+  std::optional<std::string> savedName_;
   // A scene was found in the store at start-up (readable or not), or has been stored since.
   bool sceneStored_ = false;
   // Shows sprite `nombre` (a sprite name of `categoria`'s sets) on `target`,

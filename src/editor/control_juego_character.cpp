@@ -80,6 +80,7 @@ void ControlJuego::reestablecerPersonaje() {
     if (auto* image = editor::imageOf(part)) image->setColour(platform::Colour{1, 1, 1, 1});
   }
   personaje.Name.reset();
+  savedName_.reset();
   personaje.Gustos.reset();
   personaje.Disgustos.reset();
   personaje.Edad.reset();

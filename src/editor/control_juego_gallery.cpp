@@ -99,6 +99,7 @@ void ControlJuego::guardarPersonaje(bool overr) {
   }
   if (editor::PictureTaker* taker = pictures()) taker->capturarImagen("icon", name);
   personaje.Name.reset();
+  savedName_ = name;
   if (auto* history = object().get<editor::CharacterHistory>()) history->characterSaved();
 }
 
@@ -147,6 +148,7 @@ void ControlJuego::cargarPersonaje(const std::string& nombrePersonaje) {
   if (!editor::storeSucceeded(scene().failures(), "load", stored)) return;
   if (*stored) {
     personaje = std::move(**stored);
+    savedName_ = nombrePersonaje;
     colocarPersonaje(personaje);
   } else {
     platform::log("no stored character \"" + nombrePersonaje + "\": the editor keeps the default look");
@@ -184,6 +186,7 @@ void ControlJuego::borrarPersonaje(const std::string& nombre) {
   editor::setShown(panelConfirmar, false);
   if (!editor::storeSucceeded(scene().failures(), "delete", manager->borrar(nombre))) return;
   platform::log("BORRAR ESTE PERSONAJE PERMANENTEMENTE");
+  if (savedName_ == nombre) savedName_.reset();
   // The entry: "nuevoPanel" may also be a character's entry name, so the
   // new-character entry (the list's first) is passed over.
   if (SceneObject* content = editor::findShown(scene(), "PANELpersonaje"))
@@ -218,13 +221,14 @@ void ControlJuego::guardarBio() {
   scene().invokeAfter(object().handle(), kCloseAnimationSeconds, std::move(outcome));
 }
 
-// A character saved under its name gets the bio in its stored record now
-// (only the bio: its look is saved by "save"). Any other one opens the save
-// flow's name prompt, filled with the bio's name, so the bio is saved with
-// the character.
+// A character saved under its name (the bio's name, else the one it was
+// last saved or loaded under) gets the bio in its stored record now: only
+// the bio, its look is saved by "save". Any other one opens the save flow's
+// name prompt, filled with the bio's name, so the bio is saved with the
+// character.
 platform::Button::Handler ControlJuego::storeBio() {
   if (personaje.Name) personaje.Name = trimmed(*personaje.Name);
-  const std::string name = personaje.Name.value_or("");
+  const std::string name = missing(personaje.Name) ? savedName_.value_or("") : *personaje.Name;
   Result<std::optional<Personaje>> stored =
       name.empty() ? Result<std::optional<Personaje>>(std::nullopt) : manager->Cargar(name);
   // Reported once the editor has closed, or its closing would hide the notice.

@@ -32,7 +32,8 @@ press tienda/Card/btnClose
 wait 1
 """
 
-# A character with a tinted, mirrored front hair, a nudged mouth and a bio.
+# A character with a tinted, mirrored front hair, a nudged mouth and a bio
+# (not saved yet: the name prompt that "Save bio" opens is closed).
 DRESS = """press btnRandom
 press BtncabelloFrente
 press btngirar
@@ -54,6 +55,8 @@ type infoBio/Card/InputLikes "tea & rain"
 type infoBio/Card/InputDislikes "<loud> noises"
 type infoBio/Card/InputSummary "A quiet painter."
 press btnGuardarBio
+wait 1
+press panelConfirmar/Card/btnClose
 wait 1
 """
 

@@ -12,10 +12,23 @@ press btnConfirmar
 wait 2.1
 press btnCerrar
 wait 1
+# After the save the record has no name (the bio shows none): the bio goes
+# to the character just saved.
+press btnMenu
+press btnMenuBio
+expect text InputName is ""
+type InputDislikes thunder
+press btnGuardarBio
+wait 1
+expect text panelConfirmacion/Card/texto2 is "The bio of Ana is saved."
+press btnCerrar
+wait 1
+press btnMenu
+press btnMenuload
 press AnaPanel/btnCargar
 press btnMenu
 press btnMenuBio
-expect text InputName is Ana
+type InputName Ana
 type InputAge 12
 type InputSummary "Climbs every tree."
 # A change of look after the load is not saved by "Save bio".
@@ -41,6 +54,7 @@ press btnMenuBio
 expect text InputName is Ana
 expect text InputAge is 12
 expect text InputSummary is "Climbs every tree."
+expect text InputDislikes is thunder
 # A name typed in the bio that no saved character has: the name prompt,
 # filled with it; confirming saves the character with its bio.
 type InputName Zoe
