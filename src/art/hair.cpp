@@ -263,7 +263,7 @@ void backExtras(cairo_t* cr, int extra, int i) {
   switch (extra) {
     case 1:  // twin tails
       symmetric(cr, kMidX, [&] {
-        tail({120, 190}, {30, 260}, {40, 440}, {90, 600 + (i % 3) * 40}, 90);
+        tail({120, 190}, {30, 260}, {40, 440}, {90, 600.0 + (i % 3) * 40}, 90);
         hairFill(cr, [](cairo_t* c2) { ellipsePath(c2, 124, 196, 24, 22); }, 174, 218);
       });
       break;

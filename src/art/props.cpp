@@ -462,7 +462,7 @@ void drawExtra(int i, Canvas& c) {
       strokeShape(cr, [](cairo_t* c2) { cairo_move_to(c2, 70, 236); cairo_line_to(c2, 140, 110); }, lineFor(pink), 16);
       strokeShape(cr, [](cairo_t* c2) { cairo_move_to(c2, 70, 236); cairo_line_to(c2, 140, 110); }, hex(0xfff0f6), 9);
       for (int k = 0; k < 2; ++k)
-        part(cr, [k](cairo_t* c2) { tubePath(c2, {140, 112}, {110 + k * 40, 150}, {90 + k * 80, 140}, {70 + k * 110, 180}, 10, 14, 4); }, k ? blue : pink, 110, 180);
+        part(cr, [k](cairo_t* c2) { tubePath(c2, {140, 112}, {110.0 + k * 40, 150}, {90.0 + k * 80, 140}, {70.0 + k * 110, 180}, 10, 14, 4); }, k ? blue : pink, 110, 180);
       part(cr, [](cairo_t* c2) { starPath(c2, 150, 82, 70, 32, 5, 0.2); }, gold, 12, 150);
       face(cr, 150, 84, 0.7);
       sparkle(cr, 44, 60, 16, gold);
