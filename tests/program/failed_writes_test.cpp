@@ -82,6 +82,30 @@ TEST_F(FailedWrites, AnActionThatCannotStoreEndsWithAMessageAndTheAppGoesOn) {
   EXPECT_TRUE(out.ends_with(before)) << out;
 }
 
+TEST_F(FailedWrites, ALockOrHairLinkThatCannotBeKeptGoesBackAndSaysSo) {
+  App app(options_);
+  std::string out, err;
+  ASSERT_EQ(run(app, "load Editor\npress tienda/Card/btnClose\nwait 1\npress BtncabelloFrente\n", out, err), 0) << err;
+  refuseWrites();
+  const int code = run(app,
+                       "toggle lockgorro on\n"
+                       "expect shown panelConfirmacion is shown\n"
+                       "expect text panelConfirmacion/Card/Panel/texto1 is \"SOMETHING WENT WRONG\"\n"
+                       "expect shown lockgorro/On is hidden\n"
+                       "expect key editor_locked_categories is absent\n"
+                       "press panelConfirmacion/btnCerrar\n"
+                       "wait 1\n"
+                       "toggle tgHairLink off\n"
+                       "expect shown panelConfirmacion is shown\n"
+                       "expect shown tgHairLink/On is shown\n"
+                       "expect key colour_hair_linked is absent\n"
+                       "print log\n",
+                       out, err);
+  EXPECT_EQ(code, 0) << err;
+  EXPECT_THAT(out, HasSubstr("the lock could not be kept: "));
+  EXPECT_THAT(out, HasSubstr("the hair link could not be kept: "));
+}
+
 TEST_F(FailedWrites, AFolderInTheStoresPlaceStopsTheStartWithPathAndReason) {
   std::filesystem::create_directories(data_ / "prefs.sqlite3");
   try {

@@ -13,6 +13,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/scroll_view.h"
 #include "platform/engine/ui/text_input.h"
+#include "platform/engine/ui/toggle.h"
 #include "platform/engine/ui/ui_control.h"
 
 namespace quilmera::platform {
@@ -90,9 +91,11 @@ void Engine::pressMoved(int touch, Vec2 screen) {
   UiControl* c = controlOf(*o);
   const Vec2 d = scene - press->second.startScene;
   ScrollView* sv = scrollViewAbove(o);
-  if (sv && dynamic_cast<Button*>(c) && std::hypot(d.x, d.y) > kDragToScroll) {
+  // A button or a toggle (a lock on a scrolled tab) hands a drag to the view.
+  const bool tapped = dynamic_cast<Button*>(c) != nullptr || dynamic_cast<Toggle*>(c) != nullptr;
+  if (sv && tapped && std::hypot(d.x, d.y) > kDragToScroll) {
     // The touch became a scroll of the enclosing view.
-    static_cast<Button*>(c)->setHeld(false);
+    if (auto* b = dynamic_cast<Button*>(c)) b->setHeld(false);
     press->second.control = ObjectHandle(&sv->object());
     sv->pointerDown(press->second.startScene);
     sv->pointerDrag(scene);

@@ -40,6 +40,14 @@ expect colour cejas is 0.72156864 0.38431373 0.18039216 1
 expect colour cola is 0.72156864 0.38431373 0.18039216 1
 expect key editor_locked_categories is cabelloFrente,orejas
 shot locked-tab.png
+# A drag that starts on a lock scrolls the bar and locks nothing.
+touch down 298 733
+touch move 200 733
+touch move 100 733
+touch up 100 733
+frames 2
+expect position PanelPartesEditor/PanelPartes is -198 0 0
+expect shown lockojos/On is hidden
 # restart
 load Editor
 frames 1
