@@ -34,6 +34,7 @@ std::span<const platform::SceneReference<ControlJuego>> ControlJuego::sceneRefer
       {"controlFondo", &ControlJuego::controlFondo},
       {"panelPersonajeCargar", &ControlJuego::panelPersonajeCargar},
       {"panelPersonajeNuevo", &ControlJuego::panelPersonajeNuevo},
+      {"panelGalleryTools", &ControlJuego::panelGalleryTools},
       {"campoPersonaje", &ControlJuego::campoPersonaje},
       {"pposicion", &ControlJuego::pposicion},
       {"panelPrincipal", &ControlJuego::panelPrincipal},

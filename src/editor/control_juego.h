@@ -80,6 +80,9 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   // The whole record at once, as an undone or redone step had it (the
   // caller has stored it).
   void setSceneRecord(Personajes record) { personajeslista = std::move(record); }
+  // Reads the stored scene and props again after they were replaced in the
+  // store while none were placed, and has the parts build them.
+  void reloadStoredScene();
   // The props of the composed scene.
   const ListaDragables& sceneProps() const { return ObjetosD; }
   void setSceneProps(ListaDragables props) { ObjetosD = std::move(props); }
@@ -152,6 +155,8 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   void guardarFondo(const std::string& nombre);
 
   // --- building, placing and resetting the character
+  // The elements construirPersonaje records, read from the editor's figure.
+  std::vector<Elemento> editorElements() const;
   void construirPersonaje();
   void colocarPersonaje(const Personaje& p);
   void reestablecerPersonaje();
@@ -168,6 +173,10 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   void borrarPersonaje(const std::string& nombre);
   void guardarBio();
   void CrearNuevoPersonaje();
+  // Opens `record` in the editor as a load does: the editor mode, the
+  // default look, then the record as the current character, dressed;
+  // `savedUnder` is the name it is stored under (none for a new one).
+  void openCharacter(Personaje record, std::optional<std::string> savedUnder);
 
   // --- menu commands and small handlers
   void cambioMenu(const std::string& valorReal);
@@ -197,6 +206,7 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   ObjectHandle controlFondo;  // carries ControlFondo
   ObjectHandle panelPersonajeCargar;  // template
   ObjectHandle panelPersonajeNuevo;   // template
+  ObjectHandle panelGalleryTools;     // template: the list's card of code and backup entries
   ObjectHandle campoPersonaje;
   ObjectHandle pposicion;
   ObjectHandle panelPrincipal;

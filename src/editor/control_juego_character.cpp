@@ -30,7 +30,7 @@ SceneObject* ControlJuego::editorPart(const std::string& categoria) const {
   return editor::findShown(scene(), categoria);
 }
 
-void ControlJuego::construirPersonaje() {
+std::vector<Elemento> ControlJuego::editorElements() const {
   std::vector<Elemento> elementos;
   for (const std::string& c : categorias) {
     if (c == kBackground) continue;
@@ -43,8 +43,10 @@ void ControlJuego::construirPersonaje() {
     elementos.emplace_back(std::move(sprite), image ? stored(image->colour()) : StoredColour{1, 1, 1, 1}, c,
                            editor::isMirrored(*part), StoredPosition{p.x, p.y, p.z});
   }
-  personaje.Elementos = std::move(elementos);
+  return elementos;
 }
+
+void ControlJuego::construirPersonaje() { personaje.Elementos = editorElements(); }
 
 void ControlJuego::colocarPersonaje(const Personaje& p) {
   if (!p.Elementos) return;

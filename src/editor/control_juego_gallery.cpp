@@ -126,6 +126,8 @@ void ControlJuego::cargarPersonajes() {
   SceneObject& nuevo = scene().instantiate(*panelPersonajeNuevo.get(), content);
   nuevo.setName("nuevoPanel");
   bindToController(nuevo.findDescendant("btnItem"), object(), "CrearNuevoPersonaje", {});
+  // The card of what comes from outside (a code, a backup): its buttons are bound in the scene.
+  if (panelGalleryTools) scene().instantiate(*panelGalleryTools.get(), content).setName("toolsPanel");
 
   editor::PictureTaker* taker = pictures();
   for (const std::string& name : names) {
@@ -142,17 +144,30 @@ void ControlJuego::cargarPersonajes() {
 
 void ControlJuego::cargarPersonaje(const std::string& nombrePersonaje) {
   editor::playSound(buttonClick);
+  Result<std::optional<Personaje>> stored = manager->Cargar(nombrePersonaje);
+  if (!stored) {
+    // As before the read: the editor mode and the default look, then the failure.
+    if (ControlBotones::instance) ControlBotones::instance->verEditorMulti("editor");
+    reestablecerPersonaje();
+    editor::storeSucceeded(scene().failures(), "load", stored);
+    return;
+  }
+  if (stored->has_value()) {
+    openCharacter(std::move(**stored), nombrePersonaje);
+    return;
+  }
+  platform::log("no stored character \"" + nombrePersonaje + "\": the editor keeps the default look");
+  Personaje reset;  // what the reset leaves of the current record
+  reset.Elementos.emplace();
+  openCharacter(std::move(reset), std::nullopt);
+}
+
+void ControlJuego::openCharacter(Personaje record, std::optional<std::string> savedUnder) {
   if (ControlBotones::instance) ControlBotones::instance->verEditorMulti("editor");
   reestablecerPersonaje();
-  Result<std::optional<Personaje>> stored = manager->Cargar(nombrePersonaje);
-  if (!editor::storeSucceeded(scene().failures(), "load", stored)) return;
-  if (*stored) {
-    personaje = std::move(**stored);
-    savedName_ = nombrePersonaje;
-    colocarPersonaje(personaje);
-  } else {
-    platform::log("no stored character \"" + nombrePersonaje + "\": the editor keeps the default look");
-  }
+  personaje = std::move(record);
+  savedName_ = std::move(savedUnder);
+  colocarPersonaje(personaje);
   refreshBio();
   closeOpenPanel();
   raise(&ControllerPart::editorCharacterOpened);
@@ -187,10 +202,10 @@ void ControlJuego::borrarPersonaje(const std::string& nombre) {
   if (!editor::storeSucceeded(scene().failures(), "delete", manager->borrar(nombre))) return;
   platform::log("BORRAR ESTE PERSONAJE PERMANENTEMENTE");
   if (savedName_ == nombre) savedName_.reset();
-  // The entry: "nuevoPanel" may also be a character's entry name, so the
-  // new-character entry (the list's first) is passed over.
+  // The entry: "nuevoPanel" and "toolsPanel" may also be a character's
+  // entry name, so the list's leading cards are passed over.
   if (SceneObject* content = editor::findShown(scene(), "PANELpersonaje"))
-    for (std::size_t i = 1; i < content->childCount(); ++i)
+    for (std::size_t i = panelGalleryTools ? 2 : 1; i < content->childCount(); ++i)
       if (SceneObject* entry = content->child(i); entry->name() == nombre + "Panel") {
         entry->destroy();
         break;

@@ -23,6 +23,11 @@ void ControlJuego::placeInSceneRecord(const std::string& nombre, StoredPosition 
   personajeslista.PersonajesLista.add(nombre, position);
 }
 
+void ControlJuego::reloadStoredScene() {
+  readStoredScene();
+  raise(&ControllerPart::storedSceneReloaded);
+}
+
 void ControlJuego::removeFromSceneRecord(const std::string& nombre) { personajeslista.PersonajesLista.remove(nombre); }
 
 }  // namespace quilmera

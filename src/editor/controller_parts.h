@@ -36,8 +36,12 @@ class ControllerPart {
   // stored props (when `propsStored`, now in ObjetosD) and the stored
   // background are shown.
   virtual void sceneModeEntered(bool /*propsStored*/) {}
+  // The stored scene was replaced from outside (a restored backup) while
+  // none was placed, and read again: its characters are built as at start.
+  virtual void storedSceneReloaded() {}
   // The menu ran command `word` (cambioMenu); a part acts on the words it
-  // owns (the exports' "png", "sheet", "layers") and ignores the rest.
+  // owns (the exports' "png", "sheet", "layers", the sharing's "code" and
+  // "backup") and ignores the rest.
   virtual void menuCommand(const std::string& /*word*/) {}
 
  protected:

@@ -8,6 +8,7 @@
 #include "media/register_recording.h"
 #include "rewards/register_rewards.h"
 #include "scene/register_scene.h"
+#include "sharing/register_sharing.h"
 #include "shell/register_behaviours.h"
 
 namespace quilmera {
@@ -21,6 +22,7 @@ void registerAllBehaviours(platform::BehaviourRegistry& registry, const platform
   media::registerBehaviours(registry);
   media::registerRecording(registry, folders, gifJobs);
   rewards::registerBehaviours(registry);
+  sharing::registerBehaviours(registry);
   shell::registerBehaviours(registry);
 }
 

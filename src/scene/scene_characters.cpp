@@ -90,6 +90,20 @@ void SceneCharacters::afterStart() {
   characterReset();
 }
 
+void SceneCharacters::storedSceneReloaded() {
+  ControlJuego& juego = controller();
+  const bool sceneMode = ControlBotones::sceneModeOn();
+  Personaje editing = juego.getPersonaje();
+  // Copies are dressed in the scene mode, as at start.
+  if (!sceneMode && ControlBotones::instance) ControlBotones::instance->verEditorMulti("multi");
+  cargarEscenaPersonajes();
+  juego.setPersonaje(std::move(editing));
+  if (!sceneMode) {
+    if (ControlBotones::instance) ControlBotones::instance->verEditorMulti("editor");
+    characterReset();
+  }
+}
+
 void SceneCharacters::personajeBorrado(const std::string& nombre) {
   // Its copy goes even while the container is hidden (the list is open in the
   // editor mode). Only the container's child: any other object that bears the

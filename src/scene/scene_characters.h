@@ -33,6 +33,9 @@ class SceneCharacters : public ControllerPart {
   // The start-up rebuild (an empty stored scene rebuilds nothing), left
   // hidden behind the editor's own figure until the scene mode is entered.
   void afterStart() override;
+  // A restored scene is built as at start, in either mode; the mode and the
+  // character being edited stay.
+  void storedSceneReloaded() override;
   // A character deleted from the gallery leaves the scene and the stored scene.
   void personajeBorrado(const std::string& nombre) override;
   // The editor's reset empties the props layer.

@@ -1,0 +1,129 @@
+#include "sharing/gallery_backups.h"
+
+#include <fstream>
+
+#include "editor/scene_access.h"
+#include "platform/engine/core/engine.h"
+#include "platform/services/services.h"
+#include "platform/system/log.h"
+#include "platform/system/permission.h"
+
+namespace quilmera::sharing {
+namespace {
+
+constexpr std::string_view kAlbum = "Quilmera";
+// Larger files are no backup of a gallery this app keeps.
+constexpr std::uintmax_t kMaxBackupFile = std::uintmax_t{600} << 20;
+
+std::string plural(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+Result<std::vector<std::byte>> readWhole(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return fail("The chosen file cannot be read.");
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec) return fail("The chosen file cannot be read.");
+  if (size > kMaxBackupFile) return fail("This file is too large to be a Quilmera backup.");
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::byte> bytes(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+  if (!in || in.gcount() != static_cast<std::streamsize>(size)) return fail("The chosen file cannot be read.");
+  return bytes;
+}
+
+}  // namespace
+
+void GalleryBackups::menuCommand(const std::string& word) {
+  if (word == "backup") writeBackup();
+}
+
+void GalleryBackups::writeBackup() {
+  ControlJuego& juego = controller();
+  platform::Services& services = juego.engine()->services();
+  if (!services.permission().isGranted(platform::kStoragePermission)) {
+    juego.PonerTextoPanel("panelConfirmacion", "NOT PERMISSION FOR THIS",
+                          "Go to your settings to set up storage permission", "btnCerrar", {}, false);
+    return;
+  }
+  Result<GatheredGallery> gathered = gatherGallery(juego.dataManager(), services.files());
+  Result<std::vector<std::byte>> archive =
+      gathered ? backupArchiveBytes(gathered->contents) : Result<std::vector<std::byte>>(fail(gathered.error()));
+  if (!archive) {
+    platform::log("backup not written: " + archive.error());
+    juego.mostrarFallo("The backup could not be made: " + archive.error());
+    return;
+  }
+  const std::filesystem::path album = services.folders().galleryAlbum();
+  std::string name;
+  for (int n = 1;; ++n) {
+    name = std::string(kBackupPrefix) + std::to_string(n) + ".zip";
+    std::error_code ec;
+    if (!std::filesystem::exists(album / name, ec)) break;
+  }
+  const auto* data = reinterpret_cast<const std::uint8_t*>(archive->data());
+  if (Status saved = services.files().saveToAlbum(kAlbum, name, {data, archive->size()}); !saved) {
+    platform::log("backup not written: " + saved.error());
+    juego.mostrarFallo("The backup could not be saved: " + saved.error());
+    return;
+  }
+  platform::log("Backup saved: " + (album / name).string());
+  std::string text = plural(gathered->contents.characters.size(), "character", "characters") +
+                     " saved in Quilmera/" + name + ".";
+  if (!gathered->unreadable.empty())
+    text += " " + plural(gathered->unreadable.size(), "damaged character was", "damaged characters were") + " left out.";
+  juego.PonerTextoPanel("panelConfirmacion", "BACKUP SAVED", text, "btnCerrar", {}, false);
+}
+
+void GalleryBackups::restoreBackup() {
+  ControlJuego& juego = controller();
+  juego.sonidoClick();
+  platform::ObjectHandle owner = juego.object().handle();
+  juego.engine()->services().picker().request(
+      {"Choose a Quilmera backup", "application/zip"}, [owner](const std::optional<std::filesystem::path>& file) {
+        auto* found = owner ? owner->get<ControlJuego>() : nullptr;
+        if (!file || found == nullptr) return;
+        found->part<GalleryBackups>().offerRestore(*file);
+      });
+}
+
+void GalleryBackups::offerRestore(const std::filesystem::path& file) {
+  ControlJuego& juego = controller();
+  offered_.reset();
+  Result<std::vector<std::byte>> bytes = readWhole(file);
+  Result<GalleryContents> contents = bytes ? readBackupArchive(*bytes) : Result<GalleryContents>(fail(bytes.error()));
+  Result<RestorePlan> plan =
+      contents ? planRestore(std::move(*contents), juego.dataManager()) : Result<RestorePlan>(fail(contents.error()));
+  if (!plan) {
+    platform::log("backup not restored: " + file.string() + ": " + plan.error());
+    juego.PonerTextoPanel("panelConfirmacion", "NOT RESTORED", plan.error(), "btnCerrar", {}, false);
+    return;
+  }
+  const std::string text = describeRestore(*plan);
+  offered_ = std::move(*plan);
+  juego.PonerTextoPanel("panelConfirmar", "RESTORE BACKUP?", text, "btnConfirmar", [this] { confirmRestore(); }, false);
+}
+
+void GalleryBackups::confirmRestore() {
+  ControlJuego& juego = controller();
+  if (!offered_) return;
+  const RestorePlan plan = std::move(*offered_);
+  offered_.reset();
+  if (platform::SceneObject* question = juego.engine()->scenes().find("panelConfirmar")) question->setActive(false);
+  platform::Services& services = juego.engine()->services();
+  if (Status restored = applyRestore(plan, juego.dataManager(), services.files()); !restored) {
+    platform::log("backup not restored: " + restored.error());
+    juego.PonerTextoPanel("panelConfirmacion", "NOT RESTORED", "Nothing was restored: " + restored.error(), "btnCerrar",
+                          {}, false);
+    return;
+  }
+  platform::log("Backup restored: " + plural(plan.incoming.characters.size(), "character", "characters"));
+  if (plan.sceneRestored) juego.reloadStoredScene();
+  juego.cargarPersonajes();
+  juego.PonerTextoPanel("panelConfirmacion", "RESTORED",
+                        plural(plan.incoming.characters.size(), "character was", "characters were") +
+                            " added to My characters.",
+                        "btnCerrar", {}, false);
+}
+
+}  // namespace quilmera::sharing
