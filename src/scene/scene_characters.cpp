@@ -92,7 +92,7 @@ void SceneCharacters::afterStart() {
 
 void SceneCharacters::storedSceneReloaded() {
   ControlJuego& juego = controller();
-  const bool sceneMode = ControlBotones::sceneModeOn();
+  const bool sceneMode = ControlBotones::instance && ControlBotones::instance->sceneModeOn();
   Personaje editing = juego.getPersonaje();
   // Copies are dressed in the scene mode, as at start.
   if (!sceneMode && ControlBotones::instance) ControlBotones::instance->verEditorMulti("multi");
