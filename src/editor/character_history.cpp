@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <span>
 #include <system_error>
 
 #include "catalogue/sprite_naming.h"
@@ -15,7 +14,6 @@
 #include "editor/scene_access.h"
 #include "platform/engine/core/engine.h"
 #include "platform/services/services.h"
-#include "platform/system/atomic_file.h"
 #include "platform/system/log.h"
 
 namespace quilmera::editor {
@@ -47,11 +45,10 @@ bool CharacterHistory::editorModeOn() const {
   return ControlBotones::instance && !ControlBotones::instance->sceneModeOn();
 }
 
-std::filesystem::path CharacterHistory::keptPath() const {
-  return engine()->services().folders().data / kKeptCharacterFile;
+void CharacterHistory::start() {
+  keptFile_ = engine()->services().folders().data / kKeptCharacterFile;
+  showButtons();
 }
-
-void CharacterHistory::start() { showButtons(); }
 
 void CharacterHistory::update() {
   ControlJuego* j = juego();
@@ -82,6 +79,8 @@ void CharacterHistory::update() {
 
 void CharacterHistory::onDestroy() {
   if (keepAt_) keepNow();
+  // What is asked is on disk before the scene goes (a quit, "Main menu").
+  writer_.stop();
 }
 
 bool CharacterHistory::commit() {
@@ -137,16 +136,10 @@ void CharacterHistory::changed() {
 
 void CharacterHistory::keepNow() {
   keepAt_.reset();
-  const std::filesystem::path path = keptPath();
-  if (saved_ && sameCharacter(last_, *saved_)) {
-    std::error_code error;
-    if (std::filesystem::remove(path, error) || !error) return;
-    platform::log("the unsaved character file " + path.string() + " could not be removed: " + error.message());
-    return;
-  }
-  const std::string text = keptCharacterText(last_, history_);
-  const Status written = writeFileAtomically(path, std::as_bytes(std::span(text)));
-  if (!written) platform::log("the unsaved character could not be kept: " + written.error());
+  if (saved_ && sameCharacter(last_, *saved_))
+    writer_.remove(keptFile_);
+  else
+    writer_.write(keptFile_, keptCharacterText(last_, history_));
 }
 
 void CharacterHistory::showButtons() {
@@ -155,7 +148,7 @@ void CharacterHistory::showButtons() {
 }
 
 void CharacterHistory::offerKept() {
-  const std::filesystem::path path = keptPath();
+  const std::filesystem::path& path = keptFile_;
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return;
   const std::string text = readWhole(path, error);

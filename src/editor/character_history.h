@@ -10,8 +10,8 @@
 // which the work equals what is saved.
 //
 // After every change the character and its history are written, debounced,
-// to the kept file (kept_character.h); once it equals what is saved the file
-// goes. At the next start a readable kept file is offered back on
+// to the kept file (kept_character.h) by a thread of its own
+// (kept_file_writer.h); once it equals what is saved the file goes. At the next start a readable kept file is offered back on
 // `panelRestore` without blocking anything; its button restores it with its
 // history. The offer is withdrawn by the first change the user makes.
 // A damaged kept file is moved aside with a log line.
@@ -23,6 +23,7 @@
 #include "editor/edit_history.h"
 #include "editor/figure_state.h"
 #include "editor/kept_character.h"
+#include "editor/kept_file_writer.h"
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/object_handle.h"
 
@@ -72,7 +73,6 @@ class CharacterHistory : public platform::BehaviourOf<CharacterHistory> {
   void keepNow();
   void showButtons();
   void offerKept();
-  std::filesystem::path keptPath() const;
 
   bool watching_ = false;
   FigureState last_;
@@ -81,6 +81,8 @@ class CharacterHistory : public platform::BehaviourOf<CharacterHistory> {
   EditHistory<FigureChange> history_;
   std::optional<double> keepAt_;
   std::optional<KeptCharacter> offered_;
+  std::filesystem::path keptFile_;  // set at start, so leaving needs no services
+  KeptFileWriter writer_;
 };
 
 }  // namespace quilmera::editor

@@ -1,0 +1,65 @@
+// The kept file's writer thread: takes the newest request, performs it
+// outside the lock, and tells a waiting flush when nothing is left.
+#include "editor/kept_file_writer.h"
+
+#include <span>
+#include <system_error>
+#include <utility>
+
+#include "platform/system/atomic_file.h"
+#include "platform/system/log.h"
+
+namespace quilmera::editor {
+
+void KeptFileWriter::write(const std::filesystem::path& file, std::string text) { ask({file, std::move(text)}); }
+
+void KeptFileWriter::remove(const std::filesystem::path& file) { ask({file, std::nullopt}); }
+
+void KeptFileWriter::ask(Request request) {
+  if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
+  {
+    std::lock_guard lock(mutex_);
+    pending_ = std::move(request);
+  }
+  wake_.notify_one();
+}
+
+void KeptFileWriter::stop() {
+  if (!thread_.joinable()) return;
+  flush();
+  thread_.request_stop();
+  thread_.join();
+}
+
+void KeptFileWriter::flush() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return !pending_ && !busy_; });
+}
+
+void KeptFileWriter::run(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  while (wake_.wait(lock, stop, [this] { return pending_.has_value(); })) {
+    Request request = std::move(*pending_);
+    pending_.reset();
+    busy_ = true;
+    lock.unlock();
+    perform(request);
+    lock.lock();
+    busy_ = false;
+    if (!pending_) idle_.notify_all();
+  }
+}
+
+void KeptFileWriter::perform(const Request& request) {
+  if (request.text) {
+    if (const Status written = writeFileAtomically(request.file, std::as_bytes(std::span(*request.text))); !written)
+      platform::log("the unsaved character could not be kept: " + written.error());
+    return;
+  }
+  std::error_code error;
+  std::filesystem::remove(request.file, error);
+  if (error)
+    platform::log("the unsaved character file " + request.file.string() + " could not be removed: " + error.message());
+}
+
+}  // namespace quilmera::editor
