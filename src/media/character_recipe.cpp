@@ -2,10 +2,35 @@
 #include "media/character_recipe.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "records/helper.h"
 
 namespace quilmera::media {
+
+namespace {
+
+// A part nudged this far has left any screen; a recipe holding such a
+// number, or one that is no number, was not written by the app.
+constexpr float kFarthestNudge = 10000;
+
+bool sensible(float v, float limit) { return std::isfinite(v) && std::fabs(v) <= limit; }
+
+// Why the numbers of a record read from outside cannot be shown, or nothing.
+std::optional<std::string> unshowable(const Personaje& p) {
+  if (!p.Elementos) return std::nullopt;
+  for (const Elemento& e : *p.Elementos) {
+    const StoredColour& c = e.Color;
+    const StoredPosition& at = e.Posicion;
+    if (!sensible(c.r, 1e6f) || !sensible(c.g, 1e6f) || !sensible(c.b, 1e6f) || !sensible(c.a, 1e6f))
+      return "a part's colour is no number";
+    if (!sensible(at.x, kFarthestNudge) || !sensible(at.y, kFarthestNudge) || !sensible(at.z, kFarthestNudge))
+      return "a part's position is out of reach";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::vector<PngText> recipeTexts(const Personaje& p) {
   return {{std::string(kRecipeVersionKeyword), std::to_string(kRecipeVersion)},
@@ -65,6 +90,11 @@ RecipeRead readRecipe(std::span<const std::uint8_t> bytes) {
   if (!read) {
     out.problem = RecipeProblem::Damaged;
     out.detail = read.error();
+    return out;
+  }
+  if (std::optional<std::string> why = unshowable(*read)) {
+    out.problem = RecipeProblem::Damaged;
+    out.detail = *why;
     return out;
   }
   out.character = std::move(*read);

@@ -79,6 +79,9 @@ Box layerBox(const FigureLayer& layer, double scale, int originX, int originY, c
   const platform::RectF r = onSurface(layer.canvasToReference, scale, originX, originY)
                                 .bounds({static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w),
                                          static_cast<float>(c.h)});
+  if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h) ||
+      std::fabs(r.x) > 1e8f || std::fabs(r.y) > 1e8f || r.w > 1e8f || r.h > 1e8f)
+    return {};
   // One pixel more on each side for the antialiased edge.
   Box b{static_cast<int>(std::floor(r.x)) - 1, static_cast<int>(std::floor(r.y)) - 1,
         static_cast<int>(std::ceil(r.x + r.w)) + 1, static_cast<int>(std::ceil(r.y + r.h)) + 1};
@@ -192,12 +195,16 @@ Result<DrawnFigure> drawFigure(const std::vector<FigureLayer>& layers, double sc
   bool any = false;
   for (const FigureLayer& layer : layers) {
     const platform::RectF r = referenceBounds(layer);
-    if (r.empty()) continue;
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h) || r.empty()) continue;
     x0 = any ? std::min(x0, r.x) : r.x, y0 = any ? std::min(y0, r.y) : r.y;
     x1 = any ? std::max(x1, r.x + r.w) : r.x + r.w, y1 = any ? std::max(y1, r.y + r.h) : r.y + r.h;
     any = true;
   }
   if (!any) return fail("the character wears nothing that can be drawn");
+  // Far-flung parts would ask for a picture no one can hold.
+  constexpr float kFarthest = 1e6f;
+  if (x0 < -kFarthest || y0 < -kFarthest || x1 > kFarthest || y1 > kFarthest)
+    return fail("a part lies too far from the figure to be drawn");
   const double room = margin + 2;
   const Box area{static_cast<int>(std::floor((x0 - room) * scale)), static_cast<int>(std::floor((y0 - room) * scale)),
                  static_cast<int>(std::ceil((x1 + room) * scale)), static_cast<int>(std::ceil((y1 + room) * scale))};

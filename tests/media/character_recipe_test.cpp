@@ -46,6 +46,13 @@ TEST(CharacterRecipe, ReadsBackTheWholeRecordAndNoPixelIsNeeded) {
   EXPECT_EQ(header->height, 2);
 }
 
+// The record with the first part's x position written as `x`.
+std::string withPosition(const std::string& x) {
+  std::string doc = Helper::Serialize(character());
+  const std::size_t at = doc.find("<x>");
+  return doc.replace(at, doc.find("</x>") - at, "<x>" + x);
+}
+
 TEST(CharacterRecipe, FilesWithoutAnOpenableCharacterSayWhy) {
   const std::string record = Helper::Serialize(character());
   const std::string version(kRecipeVersionKeyword), recipe(kRecipeKeyword);
@@ -68,6 +75,8 @@ TEST(CharacterRecipe, FilesWithoutAnOpenableCharacterSayWhy) {
       {"a record that does not read", png({{version, "1"}, {recipe, "<Personaje><X>x</X></Personaje>"}}),
        RecipeProblem::Damaged},
       {"another document", png({{version, "1"}, {recipe, Helper::Serialize(7)}}), RecipeProblem::Damaged},
+      {"a position that is no number", png({{version, "1"}, {recipe, withPosition("NaN")}}), RecipeProblem::Damaged},
+      {"a position out of reach", png({{version, "1"}, {recipe, withPosition("1E+30")}}), RecipeProblem::Damaged},
       {"a recipe past the limit", png({{version, "1"}, {recipe, std::string(kMaxRecipeBytes + 1, ' ')}}),
        RecipeProblem::Damaged},
   };
