@@ -201,6 +201,9 @@ void ControlJuego::borrarPersonaje(const std::string& nombre) {
   editor::setShown(panelConfirmar, false);
   if (!editor::storeSucceeded(scene().failures(), "delete", manager->borrar(nombre))) return;
   platform::log("BORRAR ESTE PERSONAJE PERMANENTEMENTE");
+  // The icon goes with the record; a file left behind is said, after the
+  // scene and the list have let the character go.
+  const Status iconRemoved = pictures() ? pictures()->removeIcon(nombre) : Status{};
   if (savedName_ == nombre) savedName_.reset();
   // The entry: "nuevoPanel" and "toolsPanel" may also be a character's
   // entry name, so the list's leading cards are passed over.
@@ -215,6 +218,7 @@ void ControlJuego::borrarPersonaje(const std::string& nombre) {
       if (SceneObject* copy = container->findChild(nombre)) copy->destroy();
   raise(&ControllerPart::personajeBorrado, nombre);
   cargarPersonajes();
+  editor::storeSucceeded(scene().failures(), "delete", iconRemoved);
 }
 
 void ControlJuego::guardarBio() {

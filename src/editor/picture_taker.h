@@ -8,6 +8,7 @@
 
 #include "platform/engine/render/sprite.h"
 #include "platform/engine/ui/button.h"
+#include "platform/system/result.h"
 
 namespace quilmera::editor {
 
@@ -20,6 +21,8 @@ class PictureTaker {
   virtual void enviarImagen() = 0;
   // The saved character's icon as a picture (a placeholder when it cannot be read).
   virtual platform::SpritePtr colocarIcono(const std::string& nombre) = 0;
+  // Removes the saved character's icon file (a deleted character's).
+  virtual Status removeIcon(const std::string& nombre) = 0;
   // Takes the handler that enters the scene mode after an icon off the close button.
   virtual void removeSavedHandler(platform::Button& closeButton) = 0;
 };

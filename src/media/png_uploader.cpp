@@ -189,6 +189,11 @@ platform::SpritePtr PNGUploader::colocarIcono(const std::string& name) {
   return icon;
 }
 
+Status PNGUploader::removeIcon(const std::string& nombre) {
+  icons_.erase(nombre);
+  return engine()->services().files().removePrivate(media::iconFileName(nombre));
+}
+
 platform::SpritePtr PNGUploader::iconSprite(const std::string& name, Result<platform::Bitmap> picture) const {
   if (picture) return platform::Sprite::fromBitmap("icon " + name, *picture);
   // A missing or damaged icon shows the camera: the entry stays usable.

@@ -57,6 +57,7 @@ class PNGUploader : public platform::BehaviourOf<PNGUploader>, public editor::Pi
   void administrarAnimaciones(bool si);
   void cerrarInfoGuardado();
   platform::SpritePtr colocarIcono(const std::string& nombre) override;
+  Status removeIcon(const std::string& nombre) override;
   void removeSavedHandler(platform::Button& closeButton) override;
 
  private:

@@ -138,6 +138,7 @@ void SceneProps::agregarObjetoDragrable() {
       lista.emplace_back(ObjetoDragable(p.x, p.y, sprite));
     }
   }
+  lista.insert(lista.end(), unplaced_.begin(), unplaced_.end());
   juego.setSceneProps(std::move(lista));
 }
 
@@ -147,6 +148,7 @@ void SceneProps::colocarObjetoDragrable(const ListaDragables& objetosDragables) 
   if (props == nullptr) return;
   props->setActive(true);
   for (const auto& child : props->children()) child->destroy();
+  unplaced_.clear();
   if (!juego.propTemplate()) return;
   const platform::Quat rotation = juego.propTemplate()->worldRotation();
 
@@ -169,13 +171,16 @@ void SceneProps::colocarObjetoDragrable(const ListaDragables& objetosDragables) 
     const std::string set = category + (contains(name, editor::kCompra) ? std::string(editor::kCompra) : "");
     const std::optional<int> index = editor::indexAfter(name, set.size() + 1);
     if (!index) {
-      platform::log("stored prop \"" + name + "\" names no picture: it is not placed");
+      platform::log("stored prop \"" + name + "\" names no picture: it is kept, not placed");
+      unplaced_.push_back(entry);
       continue;
     }
-    // A picture the catalogue lacks would leave an invisible prop to trip over.
+    // A picture the catalogue lacks would leave an invisible prop to trip
+    // over; a version that ships it shows it again.
     platform::SpritePtr sprite = juego.obtenerSprite(set, *index);
     if (!sprite) {
-      platform::log("stored prop \"" + name + "\" has no picture: it is not placed");
+      platform::log("stored prop \"" + name + "\" has no picture here: it is kept, not placed");
+      unplaced_.push_back(entry);
       continue;
     }
     SceneObject* prop = placeCopy(juego, juego.propTemplate(), {o.X, o.Y}, rotation);

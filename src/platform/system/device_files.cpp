@@ -45,6 +45,24 @@ Result<std::vector<std::uint8_t>> DeviceFiles::readPrivate(const std::filesystem
   return bytes;
 }
 
+Status DeviceFiles::removePrivate(const std::filesystem::path& relative) const {
+  if (!staysInside(relative)) return fail("\"" + relative.string() + "\" is not a file name inside the folder");
+  const std::filesystem::path base = privateFolder();
+  const std::filesystem::path file = base / relative;
+  std::error_code error;
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(file, error)))
+    return fail("cannot remove " + file.string() + ": it is a folder");
+  std::filesystem::remove(file, error);
+  if (error) return fail("cannot remove " + file.string() + ": " + error.message());
+  // The folders a long name was split into go with their last file.
+  for (std::filesystem::path folder = relative.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+    if (!std::filesystem::is_empty(base / folder, error) || error) break;
+    std::filesystem::remove(base / folder, error);
+    if (error) break;
+  }
+  return {};
+}
+
 Status DeviceFiles::saveToAlbum(std::string_view album, std::string_view fileName,
                                 std::span<const std::uint8_t> bytes) const {
   const std::filesystem::path name(fileName);

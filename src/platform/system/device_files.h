@@ -25,6 +25,9 @@ class DeviceFiles {
   // not absolute), and missing folders on the way are made.
   Status writePrivate(const std::filesystem::path& relative, std::span<const std::uint8_t> bytes) const;
   Result<std::vector<std::uint8_t>> readPrivate(const std::filesystem::path& relative) const;
+  // Removes a file of the private folder, and the folders on its way that it
+  // leaves empty. A file that is not there is no failure.
+  Status removePrivate(const std::filesystem::path& relative) const;
   // Saves a picture into an album of the gallery under a plain file name.
   Status saveToAlbum(std::string_view album, std::string_view fileName, std::span<const std::uint8_t> bytes) const;
 
