@@ -74,7 +74,7 @@ expect count TextoDrag is 1
 toggle tgDelete off
 # Stored names land in their category: "comida_4", an "animal", and a name
 # with neither "animal" nor "comida" is an "extra"; "comida" + "Compra" + "_4" reads
-# as that variant, which the catalogue lacks, so it is not placed.
+# as that variant, which the catalogue lacks, so it is not placed (but kept).
 store set drags_escena "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>-300</X>\n    <Y>400</Y>\n    <Name>comida_4</Name>\n  </ObjetoDragable>\n  <ObjetoDragable>\n    <X>-300</X>\n    <Y>0</Y>\n    <Name>comidaCompra_4</Name>\n  </ObjetoDragable>\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>400</Y>\n    <Name>animal_1</Name>\n  </ObjetoDragable>\n  <ObjetoDragable>\n    <X>300</X>\n    <Y>400</Y>\n    <Name>extra_5</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>0</X>\n    <Y>-100</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_4</TipoCuadro>\n    <Texto>Hi!</Texto>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
 # restart
 load Editor
@@ -89,5 +89,5 @@ expect count ObjetoDrag is 4
 touch down 540 860
 touch move 560 860
 touch up 560 860
-expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>-300</X>\n    <Y>400</Y>\n    <Name>comida_4</Name>\n  </ObjetoDragable>\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>400</Y>\n    <Name>animal_1</Name>\n  </ObjetoDragable>\n  <ObjetoDragable>\n    <X>300</X>\n    <Y>400</Y>\n    <Name>extra_5</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>20</X>\n    <Y>-100</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_4</TipoCuadro>\n    <Texto>Hi!</Texto>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
+expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>-300</X>\n    <Y>400</Y>\n    <Name>comida_4</Name>\n  </ObjetoDragable>\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>400</Y>\n    <Name>animal_1</Name>\n  </ObjetoDragable>\n  <ObjetoDragable>\n    <X>300</X>\n    <Y>400</Y>\n    <Name>extra_5</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>20</X>\n    <Y>-100</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_4</TipoCuadro>\n    <Texto>Hi!</Texto>\n  </ObjetoDragable>\n  <ObjetoDragable>\n    <X>-300</X>\n    <Y>0</Y>\n    <Name>comidaCompra_4</Name>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
 shot scene-props.png
