@@ -100,7 +100,7 @@ Result<std::vector<std::byte>> backupArchiveBytes(const GalleryContents& content
 
 Result<GalleryContents> readBackupArchive(std::span<const std::byte> archive) {
   Result<std::vector<ZipEntry>> read = readZipArchive(archive, kLimits);
-  if (!read) return fail(std::string(kForeign) + " (" + read.error() + ")");
+  if (!read) return fail("This file cannot be restored: " + read.error() + ".");
   if (read->empty() || read->front().name != "mimetype" || textOf(read->front().bytes) != kMimeType) {
     return fail(kForeign);
   }

@@ -62,10 +62,10 @@ inline constexpr std::size_t kMaxBackupName = 200;
 
 Result<std::vector<std::byte>> backupArchiveBytes(const GalleryContents& contents);
 
-// The contents of a backup file's bytes. A file that is not a zip archive,
-// a zip that is not a backup, a newer version, a damaged document, an
-// unsafe or unknown entry name or a size past the limits fails with a
-// message for the user; nothing is half read.
+// The contents of a backup file's bytes. A file that is not a readable zip
+// archive (damaged, truncated, an unsafe entry name, a size past the
+// limits), a zip that is not a backup, a newer version or a damaged
+// document fails with a message for the user; nothing is half read.
 Result<GalleryContents> readBackupArchive(std::span<const std::byte> archive);
 
 }  // namespace quilmera::sharing

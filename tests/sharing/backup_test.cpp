@@ -94,8 +94,8 @@ TEST(BackupArchive, DamagedForeignAndNewerFilesAreRefused) {
     std::vector<std::byte> bytes;
     std::string message;  // the start of it
   } cases[] = {
-      {"not a zip", {view(notZip).begin(), view(notZip).end()}, "This file is not a Quilmera backup."},
-      {"truncated", truncated, "This file is not a Quilmera backup."},
+      {"not a zip", {view(notZip).begin(), view(notZip).end()}, "This file cannot be restored: not a readable zip"},
+      {"truncated", truncated, "This file cannot be restored: not a readable zip"},
       {"another zip", otherZip, "This file is not a Quilmera backup."},
       {"a newer version", archiveWith(g, {{"version", "2"}}), "This backup comes from a newer Quilmera"},
       {"a record missing", archiveWith(g, {}, {"characters/2.xml"}), "This backup is damaged (characters/2.xml is missing)"},
