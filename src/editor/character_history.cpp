@@ -177,8 +177,7 @@ void CharacterHistory::offerKept() {
 
 void CharacterHistory::restore() {
   ControlJuego* j = juego();
-  if (j == nullptr || !offered_) return;
-  if (ControlBotones::instance) ControlBotones::instance->verEditorMulti("editor");
+  if (j == nullptr || !offered_ || !editorModeOn()) return;
   FigureState target = std::move(offered_->now);
   target.backdrop = last_.backdrop;
   j->sonidoClick();
