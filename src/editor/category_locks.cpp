@@ -1,10 +1,12 @@
 #include "editor/category_locks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "catalogue/sprites.h"
 #include "platform/engine/core/engine.h"
+#include "platform/engine/core/input.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/ui/toggle.h"
 #include "platform/services/services.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr std::string_view kTabPrefix = "Btn";
 constexpr std::string_view kLockPrefix = "lock";
 constexpr char kSeparator = ',';
+constexpr float kHeldStillPixels = 24;
 
 std::set<std::string, std::less<>> parseLocked(std::string_view text) {
   std::set<std::string, std::less<>> out;
@@ -79,6 +82,40 @@ void CategoryLocks::addLock(platform::SceneObject& tab, const std::string& categ
   if (toggle == nullptr) return;
   toggle->setOn(isLocked(category), false);
   toggle->addHandler([this, category](bool on) { setLocked(category, on); });
+}
+
+void CategoryLocks::update() {
+  platform::Engine& eng = *engine();
+  const auto& touches = eng.input().touches();
+  const platform::Touch* t = touches.empty() ? nullptr : &touches.front();
+  if (t == nullptr || t->phase == platform::TouchPhase::Ended || t->phase == platform::TouchPhase::Cancelled) {
+    heldCategory_.clear();
+    return;
+  }
+  if (t->phase == platform::TouchPhase::Began) {
+    heldCategory_.clear();
+    const platform::SceneObject* tab = eng.controlAt(t->position);
+    const platform::SceneObject* tabs = bar.get();
+    if (tab == nullptr || tabs == nullptr || tab->parent() != tabs || !tab->name().starts_with(kTabPrefix)) return;
+    const std::string category = tab->name().substr(kTabPrefix.size());
+    if (!lockable(category)) return;
+    heldCategory_ = category;
+    heldFrom_ = t->position;
+    heldSince_ = eng.time().unscaledTime;
+    return;
+  }
+  if (heldCategory_.empty()) return;
+  // A finger that moves is scrolling the bar.
+  if (std::hypot(t->position.x - heldFrom_.x, t->position.y - heldFrom_.y) > kHeldStillPixels) {
+    heldCategory_.clear();
+    return;
+  }
+  if (eng.time().unscaledTime - heldSince_ < kLongPressSeconds) return;
+  const std::string category = std::move(heldCategory_);
+  heldCategory_.clear();
+  // The press is used up: releasing it opens no panel.
+  eng.input().cancelAll();
+  setLocked(category, !isLocked(category));
 }
 
 bool CategoryLocks::isLocked(std::string_view category) const { return locked_.contains(category); }

@@ -1,7 +1,9 @@
 // CategoryLocks: the locks on the editor's category tabs. Each tab of a
 // category the dice dresses gets a small lock toggle ("lock" + category, a
 // copy of the `lockTemplate`); a locked category keeps its part and its tint
-// when the dice rolls. The locked categories are kept in the store under
+// when the dice rolls. A long press on a tab (kLongPressSeconds, the finger
+// held still) works the tab's lock too, and the press then opens nothing.
+// The locked categories are kept in the store under
 // kLockedCategoriesKey as their names joined by ",", written when a lock
 // changes; a write that fails puts the lock back and says so.
 #pragma once
@@ -11,6 +13,7 @@
 #include <string_view>
 
 #include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/geometry.h"
 #include "platform/engine/core/object_handle.h"
 #include "platform/system/single_instance.h"
 
@@ -32,7 +35,10 @@ class CategoryLocks : public platform::BehaviourOf<CategoryLocks> {
 
   void awake() override;
   void start() override;
+  void update() override;
   void onDestroy() override;
+
+  static constexpr double kLongPressSeconds = 0.5;
 
   bool isLocked(std::string_view category) const;
   // Locks or unlocks and keeps the choice; the toggle follows.
@@ -46,6 +52,10 @@ class CategoryLocks : public platform::BehaviourOf<CategoryLocks> {
   void addLock(platform::SceneObject& tab, const std::string& category);
   platform::Toggle* toggleOf(const std::string& category) const;
   std::set<std::string, std::less<>> locked_;
+  // The tab under a held finger: its category, where and when the press began.
+  std::string heldCategory_;
+  platform::Vec2 heldFrom_{};
+  double heldSince_ = 0;
 };
 
 }  // namespace quilmera::editor

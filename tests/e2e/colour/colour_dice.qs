@@ -48,6 +48,23 @@ touch up 100 733
 frames 2
 expect position PanelPartesEditor/PanelPartes is -198 0 0
 expect shown lockojos/On is hidden
+# A long press on a tab works its lock and opens nothing; a short tap opens it.
+press Btnlentes
+touch down 221 686
+wait 0.6
+touch up 221 686
+frames 1
+expect shown lockboca/On is shown
+expect shown ScrollRectOpcionesboca is absent
+expect key editor_locked_categories is boca,cabelloFrente,orejas
+touch down 221 686
+wait 0.6
+touch up 221 686
+frames 1
+expect shown lockboca/On is hidden
+tap 221 686
+expect shown ScrollRectOpcionesboca is shown
+expect shown lockboca/On is hidden
 # restart
 load Editor
 frames 1
