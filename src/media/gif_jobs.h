@@ -51,7 +51,7 @@ class GifJobs {
     int id;
     const void* owner;  // null once forgotten
     bool finished = false;
-    std::jthread thread;
+    std::jthread thread{};
   };
 
   void report(Job& job, GifJobEvent event);

@@ -69,7 +69,9 @@ TEST_F(CategoryLocksTest, LockedPartsAndTintsStayOverFiftyRollsWhileTheOthersFol
         EXPECT_EQ(image(part(c)).colour(), tints[c]) << c;
       }
       // The pupils follow the eyes, so locked eyes keep them too.
-      if (locks.isLocked("ojos")) EXPECT_EQ(spriteOn(part("pupila")), pupils);
+      if (locks.isLocked("ojos")) {
+        EXPECT_EQ(spriteOn(part("pupila")), pupils);
+      }
       EXPECT_EQ(spriteOn(part("cuernos")), "mascara");
       // The unlocked hair parts still share one tint.
       std::vector<platform::Colour> hair;

@@ -57,10 +57,10 @@ class Input {
   struct Event {
     enum Kind { Down, Move, Up, Cancel, Wheel, Text, Backspace, Key } kind;
     int id = 0;
-    Vec2 pos;
+    Vec2 pos{};
     float steps = 0;
-    std::string text;
-    KeyChord chord;
+    std::string text{};
+    KeyChord chord{};
   };
   std::vector<Event> beginFrame();
 
