@@ -240,7 +240,7 @@ void drawIcon(const std::string& name, Canvas& c) {
     shape([&](cairo_t* c2) { ellipsePath(c2, s * 0.36, s * 0.46, s * 0.07, s * 0.07); }, hex(0xffb0c8));
     line([&](cairo_t* c2) { for (int k = 0; k < 3; ++k) { cairo_move_to(c2, s * 0.5, s * (0.42 + k * 0.09)); cairo_line_to(c2, s * 0.7, s * (0.42 + k * 0.09)); } }, 4); }
   else if (name == "share") { line([&](cairo_t* c2) { cairo_move_to(c2, s * 0.34, m); cairo_line_to(c2, s * 0.64, s * 0.34); cairo_move_to(c2, s * 0.34, m); cairo_line_to(c2, s * 0.64, s * 0.66); }, 5);
-    for (auto [x, y] : {std::pair{0.34, 0.5}, {0.64, 0.34}, {0.64, 0.66}}) shape([&](cairo_t* c2) { ellipsePath(c2, s * x, s * y, 10, 10); }, hex(0x9ed4ff)); }
+    for (auto [x, y] : {std::pair{0.34, 0.5}, {0.64, 0.34}, {0.64, 0.66}}) shape([&, x = x, y = y](cairo_t* c2) { ellipsePath(c2, s * x, s * y, 10, 10); }, hex(0x9ed4ff)); }
   else if (name == "camera") { shape([&](cairo_t* c2) { roundRectPath(c2, s * 0.26, s * 0.36, s * 0.48, s * 0.32, 8); }, hex(0xc9b3ff)); shape([&](cairo_t* c2) { ellipsePath(c2, m, s * 0.52, s * 0.1, s * 0.1); }, figure::kWhite); }
   else if (name == "record") shape([&](cairo_t* c2) { ellipsePath(c2, m, m, s * 0.18, s * 0.18); }, hex(0xff5a6a));
   else if (name == "sound_off" || name == "sound_on") speaker(cr, s, name == "sound_on");

@@ -399,7 +399,7 @@ void drawFood(int i, Canvas& c) {
       });
       part(cr, [](cairo_t* c2) { tubePath(c2, {30, 66}, {100, 28}, {160, 32}, {226, 72}, 26, 30, 26); }, hex(0xe8a868), 30, 90);
       for (auto [x, y] : {std::pair{88.0, 100.0}, {160.0, 104.0}, {118.0, 164.0}})
-        part(cr, [=](cairo_t* c2) { ellipsePath(c2, x, y, 17, 15); }, hex(0xf0707a), y - 15, y + 15);
+        part(cr, [x = x, y = y](cairo_t* c2) { ellipsePath(c2, x, y, 17, 15); }, hex(0xf0707a), y - 15, y + 15);
       face(cr, 128, 130, 0.8);
       break;
     }

@@ -37,7 +37,7 @@ namespace quilmera::platform {
 
 // The rooms above the core; a user of one includes its header.
 class Audio;
-class Bitmap;
+struct Bitmap;
 class PhysicsWorld;
 class Renderer;
 class WindowLossGuard;
