@@ -13,6 +13,7 @@ press Btnboca
 press panelboca_3/boca_3
 frames 1
 expect colour btnUndo/Icon is "1 1 1 1"
+shot editor-undo.png
 press btnUndo
 expect sprite boca is boca_46
 expect colour btnRedo/Icon is "1 1 1 1"
