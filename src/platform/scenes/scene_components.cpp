@@ -71,6 +71,7 @@ void image(Context& context, const SceneNode& node, SceneObject& object) {
   if (auto v = a.get("colour", scene_values::colour)) image.setColour(*v);
   if (auto v = a.get("preserve-aspect", scene_values::truth)) image.setPreserveAspect(*v);
   if (auto v = a.get("fit-content", scene_values::truth)) image.setFitContent(*v);
+  if (auto v = a.get("cover", scene_values::truth)) image.setCover(*v);
   if (auto v = a.get("raycast", scene_values::truth)) image.setRaycastTarget(*v);
   if (auto v = a.get("fill-amount", scene_values::number)) image.setFillAmount(*v);
   if (auto v = a.get("native-size", scene_values::truth); v && *v) image.setNativeSize();

@@ -79,6 +79,42 @@ TEST_F(Drawing, TintMultipliesAndMirrorFlips) {
   expectNear(at(half, 90, 100), {128, 0, 128});  // half red over blue
 }
 
+// Cover: the picture is scaled until it fills the rect on both axes, keeps
+// its proportions, stays centred and is cut at the rect, for a picture wider
+// and one taller than its rect.
+TEST_F(Drawing, CoverFillsTheRectKeepingItsProportionsAndIsCutAtTheRect) {
+  engine.renderer().clearColour = {0, 0, 1, 1};
+  const float side = 40 * kUnit;
+  SceneObject& o = image("I", redWhite(), {0, 0, 0}, {side, side});
+  Image& img = *o.get<Image>();
+  img.setCover(true);
+  // 8 x 2 in a square: as high as the rect, four times as wide, centred.
+  const RectF wide = img.drawRect();
+  EXPECT_FLOAT_EQ(wide.h, side);
+  EXPECT_FLOAT_EQ(wide.w, 4 * side);
+  EXPECT_FLOAT_EQ(wide.x + wide.w / 2, 0);
+  EXPECT_FLOAT_EQ(wide.y + wide.h / 2, 0);
+  Bitmap shown = engine.readScreen();
+  expectNear(at(shown, 83, 119), {255, 0, 0});     // the rect's whole height
+  expectNear(at(shown, 117, 81), {255, 255, 255});
+  expectNear(at(shown, 78, 100), {0, 0, 255});     // nothing past its sides
+  expectNear(at(shown, 122, 100), {0, 0, 255});
+
+  // A 2 x 8 picture turned on its side: as wide as the rect, four times as high.
+  o.setSize({side, side / 2});
+  Bitmap tall(2, 8);
+  std::fill(tall.rgba.begin(), tall.rgba.end(), 255);
+  img.setSprite(Sprite::fromBitmap("tall", tall));
+  const RectF high = img.drawRect();
+  EXPECT_FLOAT_EQ(high.w, side);
+  EXPECT_FLOAT_EQ(high.h, 4 * side);
+  EXPECT_FLOAT_EQ(high.y + high.h / 2, 0);
+  Bitmap cut = engine.readScreen();
+  expectNear(at(cut, 100, 108), {255, 255, 255});
+  expectNear(at(cut, 100, 112), {0, 0, 255});
+  expectNear(at(cut, 100, 88), {0, 0, 255});
+}
+
 // On screens taller or wider than 9:16 the roots lay out over the whole screen:
 // a stretched background reaches every edge and a bar anchored to the top sits
 // at the top, with no letterbox bars.

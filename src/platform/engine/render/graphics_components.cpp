@@ -24,6 +24,11 @@ void Image::setPreserveAspect(bool on) {
   touchVisuals();
 }
 
+void Image::setCover(bool on) {
+  cover_ = on;
+  touchVisuals();
+}
+
 void Image::setFitContent(bool on) {
   fitContent_ = on;
   touchVisuals();
@@ -48,8 +53,8 @@ RectF Image::drawRect() const {
   const float pw = fitContent_ ? c.w : sprite_->width();
   const float ph = fitContent_ ? c.h : sprite_->height();
   if (pw <= 0 || ph <= 0) return {rect.x, rect.y, 0, 0};
-  if (preserveAspect_ || fitContent_) {
-    const float s = std::min(rect.w / pw, rect.h / ph);
+  if (preserveAspect_ || fitContent_ || cover_) {
+    const float s = cover_ ? std::max(rect.w / pw, rect.h / ph) : std::min(rect.w / pw, rect.h / ph);
     rect = {rect.x + (rect.w - pw * s) / 2, rect.y + (rect.h - ph * s) / 2, pw * s, ph * s};
   }
   if (fitContent_) return rect;

@@ -18,6 +18,10 @@ class Image : public ComponentOf<Image> {
   // Keep the sprite's aspect ratio inside the rect (centred).
   bool preserveAspect() const { return preserveAspect_; }
   void setPreserveAspect(bool on);
+  // Fill the rect keeping the sprite's aspect ratio: scaled until it covers
+  // the rect, centred, and cut at the rect's edges (a background picture).
+  bool cover() const { return cover_; }
+  void setCover(bool on);
   // Fit the sprite's trimmed content (not its whole canvas) into the rect.
   bool fitContent() const { return fitContent_; }
   void setFitContent(bool on);
@@ -29,13 +33,15 @@ class Image : public ComponentOf<Image> {
   void setFillAmount(float amount);
   // Sets the rect size to the sprite's logical size.
   void setNativeSize();
-  // Where the sprite's stored pixels land, in the object's own space.
+  // Where the sprite's stored pixels land, in the object's own space (past
+  // the rect when it covers it).
   RectF drawRect() const;
 
  private:
   SpritePtr sprite_;
   Colour colour_;
   bool preserveAspect_ = false;
+  bool cover_ = false;
   bool fitContent_ = false;
   bool raycastTarget_ = true;
   float fillAmount_ = 1;

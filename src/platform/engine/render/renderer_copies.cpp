@@ -193,6 +193,8 @@ void Renderer::Impl::drawImage(const Image& img, const Affine2& m, const PixelBo
   const RectF dr = img.drawRect();
   if (dr.w <= 0 || dr.h <= 0 || sprite->content().w <= 0 || sprite->content().h <= 0) return;
   PixelBox clip = outerClip;
+  // A covering picture is cut at its rect.
+  if (img.cover()) clip = cut(clip, toBox(m.bounds(img.object().localRect())));
   if (img.fillAmount() < 1) {
     // A partly filled image shows the left part of its rect on screen.
     const PixelBox whole = toBox(m.bounds(img.object().localRect()));
