@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "records/helper.h"
 
@@ -101,6 +102,18 @@ std::string ManejadorDatos::characterKey(std::string_view nombre) {
 Status ManejadorDatos::guardar(const Personaje& p, const std::string& nombre) {
   if (Status written = writeDocument(store(), characterKey(nombre), p); !written) return written;
   return agregarpersonajes(nombre);
+}
+
+Status ManejadorDatos::guardarVarios(std::span<const NamedCharacter> characters) {
+  Result<std::optional<std::vector<std::string>>> stored = readNames(store(), kPersonajes);
+  if (!stored) return fail(stored.error());
+  std::vector<std::string> names = stored->value_or(std::vector<std::string>{});
+  std::unordered_set<std::string> listed(names.begin(), names.end());
+  for (const NamedCharacter& c : characters) {
+    if (Status written = writeDocument(store(), characterKey(c.nombre), c.personaje); !written) return written;
+    if (listed.insert(c.nombre).second) names.push_back(c.nombre);
+  }
+  return writeNames(store(), kPersonajes, names);
 }
 
 Status ManejadorDatos::agregarpersonajes(const std::string& nombre) {

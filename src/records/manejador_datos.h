@@ -17,6 +17,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,13 @@ class ManejadorDatos {
 
   // Characters.
   Status guardar(const Personaje& p, const std::string& nombre);
+  // Several characters, each under its name, with the names list read and
+  // written once (a restored gallery of many characters stays linear).
+  struct NamedCharacter {
+    const std::string& nombre;
+    const Personaje& personaje;
+  };
+  Status guardarVarios(std::span<const NamedCharacter> characters);
   Status agregarpersonajes(const std::string& nombre);
   Result<std::optional<Personaje>> Cargar(const std::string& nombre);
   Status borrar(const std::string& nombre);

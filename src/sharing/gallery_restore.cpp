@@ -161,8 +161,10 @@ Status applyRestore(const RestorePlan& plan, ManejadorDatos& datos, const platfo
 
   Result<platform::PreferenceStore::Transaction> transaction = datos.store().beginTransaction();
   if (!transaction) return fail(transaction.error());
-  for (const BackupCharacter& c : in.characters)
-    if (Status stored = datos.guardar(c.record, c.name); !stored) return stored;
+  std::vector<ManejadorDatos::NamedCharacter> characters;
+  characters.reserve(in.characters.size());
+  for (const BackupCharacter& c : in.characters) characters.push_back({c.name, c.record});
+  if (Status stored = datos.guardarVarios(characters); !stored) return stored;
   for (const StoredColour& colour : plan.newColours)
     if (Status stored = datos.guardarColor(colour); !stored) return stored;
   if (in.scene) {

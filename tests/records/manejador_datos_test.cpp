@@ -102,6 +102,19 @@ TEST_F(ManejadorDatosTest, CharactersSaveLoadAndDelete) {
   EXPECT_EQ(store_->getString("personajes"), Helper::Serialize(TextList{"Luz", "Ana"}));
 }
 
+TEST_F(ManejadorDatosTest, SeveralCharactersAtOnceJoinTheListOnceEach) {
+  expectOk(datos_->guardar(Personaje("Luz"), "Luz"));
+  Personaje ana("Ana");
+  ana.Edad = "7";
+  const Personaje luz("Luz again");
+  const std::string anaName = "Ana", luzName = "Luz";
+  const ManejadorDatos::NamedCharacter batch[] = {{anaName, ana}, {luzName, luz}, {anaName, ana}};
+  expectOk(datos_->guardarVarios(batch));
+  EXPECT_THAT(*datos_->ObtenerPersonajes(), ElementsAre("Luz", "Ana"));
+  EXPECT_EQ(datos_->Cargar("Ana"), ana);
+  EXPECT_EQ(datos_->Cargar("Luz"), luz);
+}
+
 TEST_F(ManejadorDatosTest, DeletingWithoutAListLeavesTheListAbsent) {
   expectOk(datos_->borrar("Ana"));
   EXPECT_EQ(store_->hasKey("personajes"), false);
