@@ -29,6 +29,10 @@ platform::RectF screenRect(platform::Engine& engine, const platform::SceneObject
 
 }  // namespace
 
+void Eyedropper::onDisable() {
+  if (auto* toggle = object().get<platform::Toggle>()) toggle->setOn(false, false);
+}
+
 void Eyedropper::update() {
   auto* toggle = object().get<platform::Toggle>();
   const platform::SceneObject* shape = figure.get();

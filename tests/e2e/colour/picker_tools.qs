@@ -60,6 +60,11 @@ shot picker-with-figure.png
 tap 200 1350
 expect shown tgEyedropper/On is shown
 expect colour orejas is 1 1 1 1
+# Closing the picker switches the dropper off.
+press btnClose
+press btnColor
+expect shown tgEyedropper/On is hidden
+toggle tgEyedropper on
 tap 540 1630
 expect colour orejas is 0 0 0 1
 expect colour colorShow is 0 0 0 1
