@@ -71,6 +71,9 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   // character last placed.
   const Personaje& getPersonaje() const { return personaje; }
   void setPersonaje(Personaje p) { personaje = std::move(p); }
+  // The character's name as the user knows it: the record's, else the one it
+  // was last saved or loaded under (a save clears the record's name).
+  std::optional<std::string> characterName() const;
   // The composed scene: its characters' positions and its background.
   const Personajes& sceneRecord() const { return personajeslista; }
   // Enters `nombre` at `position` in the scene record; a name entered before

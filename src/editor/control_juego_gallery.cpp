@@ -240,6 +240,11 @@ void ControlJuego::guardarBio() {
   scene().invokeAfter(object().handle(), kCloseAnimationSeconds, std::move(outcome));
 }
 
+std::optional<std::string> ControlJuego::characterName() const {
+  if (!missing(personaje.Name)) return trimmed(*personaje.Name);
+  return savedName_;
+}
+
 // A character saved under its name (the bio's name, else the one it was
 // last saved or loaded under) gets the bio in its stored record now: only
 // the bio, its look is saved by "save". Any other one opens the save flow's

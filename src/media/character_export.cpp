@@ -86,9 +86,13 @@ std::vector<FigureLayer> CharacterExport::editorFigure() const {
   return figure ? figureLayers(*figure) : std::vector<FigureLayer>{};
 }
 
+// What is drawn, named as the user knows it, so an export just after a save
+// still carries the name it was saved under.
 Personaje CharacterExport::shownCharacter() {
   controller().construirPersonaje();
-  return controller().getPersonaje();
+  Personaje shown = controller().getPersonaje();
+  shown.Name = controller().characterName();
+  return shown;
 }
 
 void CharacterExport::cerrarExportar() {
@@ -124,7 +128,7 @@ void CharacterExport::saveToAlbum(const std::string& suffix, const std::string& 
   Status saved = bytes ? Status{} : Status(fail(bytes.error()));
   std::string fileName;
   if (saved) {
-    const std::string stem = fileStem(juego.getPersonaje().Name) + suffix;
+    const std::string stem = fileStem(juego.characterName()) + suffix;
     const std::filesystem::path album = services.folders().galleryAlbum();
     std::error_code error;
     for (int n = 1;; ++n) {
