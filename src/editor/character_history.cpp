@@ -62,8 +62,9 @@ void CharacterHistory::update() {
     showButtons();
     return;
   }
-  // The keys do what the buttons do, while the buttons are there.
-  if (isShown(btnUndo)) {
+  // The keys do what the buttons do, while the buttons are there; not while
+  // a field takes typing (the bio, a name): nothing typed there is a step.
+  if (isShown(btnUndo) && !isShown(engine()->focusedInput())) {
     const UndoKey key = undoKeyPressed(*engine());
     if (key == UndoKey::Undo) undo();
     if (key == UndoKey::Redo) redo();

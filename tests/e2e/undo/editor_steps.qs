@@ -32,6 +32,18 @@ key ctrl+shift+z
 expect sprite boca is boca_3
 key ctrl+shift+z
 expect sprite boca is boca_3
+# While a field takes typing (the name prompt here) the keys are the
+# field's: the figure stays as it is.
+press btnSave
+tap 540 865
+expect focus is inputNombre
+key ctrl+z
+expect sprite boca is boca_3
+press panelConfirmar/Card/btnClose
+wait 1
+key ctrl+z
+expect sprite boca is boca_46
+key ctrl+y
 # A nudge up, twice: two steps.
 press btnMoveUp
 frames 1
