@@ -59,7 +59,8 @@ void FigureChange::absorb(FigureChange&& later) {
 FigureChange difference(const FigureState& before, const FigureState& after) {
   FigureChange change;
   for (const auto& [name, look] : after.parts) {
-    auto old = std::find_if(before.parts.begin(), before.parts.end(), [&](const auto& p) { return p.first == name; });
+    auto old = std::find_if(before.parts.begin(), before.parts.end(),
+                            [&name = name](const auto& p) { return p.first == name; });
     if (old == before.parts.end() || old->second == look) continue;
     change.parts.push_back({name, old->second, look});
   }
