@@ -16,7 +16,9 @@
 #include "platform/engine/core/engine.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/ui/button.h"
+#include "platform/services/services.h"
 #include "platform/system/log.h"
+#include "platform/system/picture_picker.h"
 
 namespace quilmera {
 
@@ -119,6 +121,8 @@ void ControlJuego::cargarElementosTema(const std::string& categoria) {
       // The import option: its picture comes from the gallery.
       platform::Button* button = prepareItemButton(slot, name, sprites().single(catalogue::icon::kImport));
       if (button) button->addBinding(bindingTo(object(), "ControlJuego", "PickImage", 1080));
+      // Without a file dialog the picture comes as a file dropped on the window.
+      if (!scene().services().picker().hasChooser()) editor::setShown(slot.findDescendant("DropHint"), true);
     } else {
       platform::Button* button = prepareItemButton(slot, name, emptySprite());
       if (button) button->addBinding(bindingTo(object(), "ControlJuego", "CambiarItem", c));

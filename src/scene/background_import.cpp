@@ -46,12 +46,14 @@ void BackgroundImport::importPicture(const std::filesystem::path& path, int maxS
   if (!loaded) {
     platform::log("Couldn't load texture from " + path.string());
     platform::log("  " + loaded.error());
+    juego.mostrarFallo("This file is not a picture Quilmera can read: " + loaded.error() + ".");
     return;
   }
   platform::SpritePtr picture = platform::Sprite::fromBitmap(kPictureName, *loaded);
   if (auto* image = backgroundImage(juego)) image->setSprite(picture);
   if (Status written = guardarFondoPersonaje(); !written) {
     platform::log("the imported background could not be kept: " + written.error());
+    juego.mostrarFallo("The picture shows, but it could not be kept for the next start: " + written.error() + ".");
     return;
   }
   juego.guardarFondo(kPictureName);
