@@ -1,23 +1,24 @@
-// GifJobs: the app's GIF encoder threads. A recorder hands each GIF's cut
+// GifJobs: the app's GIF encoder jobs. A recorder hands each GIF's cut
 // frames to them and collects the progress and the end on the interface
-// thread; the job belongs to the app, not to the recorder, so a GIF whose
-// scene goes away meanwhile is still written, and its end is then only
-// logged. Every job waits at the encoder gate before it starts; when the
-// app ends, waiting jobs no longer wait and every GIF is finished.
+// thread, one event at a time; the job belongs to the app, not to the
+// recorder, so a GIF whose scene goes away meanwhile is still written, and
+// its end is then only logged. Every job waits at the encoder gate before it
+// starts; when the app ends, waiting jobs no longer wait and every GIF is
+// finished. Each job is a BackgroundJob reporting to its recorder's object.
 #pragma once
 
 #include <deque>
 #include <filesystem>
 #include <list>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include "gif/frame.h"
 #include "gif/gif_encoder.h"
 #include "media/encoder_gate.h"
+#include "platform/engine/core/background_job.h"
 
 namespace quilmera::media {
 
@@ -33,34 +34,28 @@ class GifJobs {
   explicit GifJobs(EncoderGate& gate) : gate_(gate) {}
   GifJobs(const GifJobs&) = delete;
   GifJobs& operator=(const GifJobs&) = delete;
-  // Lets waiting jobs through at once and joins every thread.
+  // Lets waiting jobs through at once and waits for every job.
   ~GifJobs();
 
-  // Starts writing `frames` as the GIF at `path` on a thread of its own,
-  // `niceness` steps below the caller, for `owner`. Returns the job's id,
-  // counting from 0 over the app's life. Interface thread only.
-  int start(const void* owner, std::vector<gif::Frame> frames, gif::EncoderOptions options,
-            std::filesystem::path path, int niceness);
+  // Starts writing `frames` as the GIF at `path` on a job of its own,
+  // `niceness` steps below the caller, reporting to `owner` on `engine`'s
+  // interface thread. Returns the job's id, counting from 0 over the app's
+  // life. Interface thread only, as are next and forget.
+  int start(platform::Engine& engine, platform::ObjectHandle owner, std::vector<gif::Frame> frames,
+            gif::EncoderOptions options, std::filesystem::path path, int niceness);
   // The oldest event of `owner`'s jobs not yet taken, if any.
-  std::optional<GifJobEvent> next(const void* owner);
+  std::optional<GifJobEvent> next(const platform::ObjectHandle& owner);
   // `owner` is going: the ends of its jobs go to the log from now on.
-  void forget(const void* owner);
+  void forget(const platform::ObjectHandle& owner);
 
  private:
-  struct Job {
-    int id;
-    const void* owner;  // null once forgotten
-    bool finished = false;
-    std::jthread thread{};
-  };
-
-  void report(Job& job, GifJobEvent event);
+  // Drops the events of owners that are gone, logging the GIFs they saved.
+  void dropOrphans();
   void joinFinished();
 
   EncoderGate& gate_;
-  std::mutex mutex_;  // guards the owners, finished flags and events; the list itself is the interface thread's
-  std::list<Job> jobs_;
-  std::deque<std::pair<const void*, GifJobEvent>> events_;
+  std::list<platform::BackgroundJob> jobs_;
+  std::deque<std::pair<platform::ObjectHandle, GifJobEvent>> events_;  // arrived, not yet taken
   int nextId_ = 0;
 };
 

@@ -1,16 +1,16 @@
 // Decodes the saved characters' icons on a thread of its own while the editor
 // runs, so the gallery list opens with every icon at hand instead of reading
-// and decoding a hundred files in one frame. Each decoded bitmap is handed to
-// the interface thread through Engine::post.
+// and decoding a hundred files in one frame. The decoding is a BackgroundJob:
+// each decoded bitmap is reported to the interface thread.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/engine/core/background_job.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/render/bitmap.h"
 #include "platform/system/device_files.h"
@@ -39,7 +39,7 @@ class IconWarmer {
   void stop();
 
  private:
-  std::jthread thread_;
+  platform::BackgroundJob job_;
 };
 
 }  // namespace quilmera::media

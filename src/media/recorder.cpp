@@ -71,7 +71,7 @@ void Recorder::onDestroy() {
     while (!m_Frames.empty()) cutOldestFrame();
     startEncoder();
   }
-  if (jobs_) jobs_->forget(this);
+  if (jobs_) jobs_->forget(object().handle());
   m_Frames.clear();
   spare_.clear();
   m_RecycledRenderTexture = {};
@@ -175,12 +175,12 @@ void Recorder::startEncoder() {
   options.quality = m_Quality;
   options.delay = roundHalfEven(roundHalfEven(m_TimePerFrame * 1000.0f) / 10.0);
   options.workers = encoderWorkers();
-  jobs_->start(this, std::move(cut.frames), options, std::move(cut.path), WorkerPriority);
+  jobs_->start(*engine(), object().handle(), std::move(cut.frames), options, std::move(cut.path), WorkerPriority);
 }
 
 void Recorder::deliverNextEvent() {
   if (!jobs_) return;
-  std::optional<GifJobEvent> event = jobs_->next(this);
+  std::optional<GifJobEvent> event = jobs_->next(object().handle());
   if (!event) return;
   switch (event->kind) {
     case GifJobEvent::Progress:

@@ -135,7 +135,7 @@ void Engine::runFrame(double deltaSeconds) {
   audio_->setNow(time_.unscaledTime);
   routines_.setClock(time_.time, time_.unscaledTime);
 
-  posted_.runPosted(failures_);
+  posted_->runPosted(failures_);
   handleInput();
 
   std::vector<Behaviour*> behaviours;

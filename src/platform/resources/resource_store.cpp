@@ -50,10 +50,7 @@ std::optional<Bitmap> decodeFile(const std::filesystem::path& file) {
 ResourceStore::ResourceStore(std::filesystem::path root, std::size_t cacheBytes)
     : root_(std::move(root)), cache_(cacheBytes) {}
 
-ResourceStore::~ResourceStore() {
-  warmer_.request_stop();
-  waitForWarming();
-}
+ResourceStore::~ResourceStore() { warmer_.stop(); }
 
 const SpriteManifest& ResourceStore::manifestOf(const std::string& folder) {
   auto it = manifests_.find(folder);
@@ -121,27 +118,23 @@ std::vector<SpritePtr> ResourceStore::loadAll(std::string_view path) {
   return set;
 }
 
-void ResourceStore::restartWarming(std::function<void(std::stop_token)> work) {
-  warmer_.request_stop();
-  waitForWarming();
-  warmer_ = std::jthread(std::move(work));
-}
+void ResourceStore::restartWarming(BackgroundJob::Work work) { warmer_.start(std::move(work)); }
 
 void ResourceStore::decodeInBackground(std::vector<SpritePtr> sprites) {
-  restartWarming([list = std::move(sprites)](std::stop_token stop) {
+  restartWarming([list = std::move(sprites)](const JobReports& job) {
     for (const SpritePtr& s : list) {
-      if (stop.stop_requested()) return;
+      if (job.stopRequested()) return;
       if (s) s->surface();
     }
   });
 }
 
 void ResourceStore::warmInBackground(std::vector<std::string> setPaths) {
-  restartWarming([this, paths = std::move(setPaths)](std::stop_token stop) {
+  restartWarming([this, paths = std::move(setPaths)](const JobReports& job) {
     for (const std::string& p : paths) {
-      if (stop.stop_requested()) return;
+      if (job.stopRequested()) return;
       std::string prefix = p + "_";
-      for (int i = 0; !stop.stop_requested(); ++i) {
+      for (int i = 0; !job.stopRequested(); ++i) {
         SpritePtr sprite = load(prefix + std::to_string(i));
         if (!sprite) break;
         sprite->surface();  // decoded here, not when first drawn
@@ -150,9 +143,7 @@ void ResourceStore::warmInBackground(std::vector<std::string> setPaths) {
   });
 }
 
-void ResourceStore::waitForWarming() {
-  if (warmer_.joinable()) warmer_.join();
-}
+void ResourceStore::waitForWarming() { warmer_.wait(); }
 
 void ResourceStore::clearCache() {
   waitForWarming();

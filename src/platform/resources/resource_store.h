@@ -19,10 +19,10 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/core/background_job.h"
 #include "platform/engine/render/sprite.h"
 #include "platform/resources/sprite_cache.h"
 #include "platform/resources/sprite_manifest.h"
@@ -63,15 +63,15 @@ class ResourceStore {
 
  private:
   SpritePtr loadFromDisk(const std::string& folder, const std::string& name);
-  // Stops the warming under way and starts `work` on the warming thread.
-  void restartWarming(std::function<void(std::stop_token)> work);
+  // Stops the warming under way and starts `work` in its place.
+  void restartWarming(BackgroundJob::Work work);
   const SpriteManifest& manifestOf(const std::string& folder);  // needs mutex_ held
 
   std::filesystem::path root_;
   mutable std::mutex mutex_;
   SpriteCache cache_;
   std::unordered_map<std::string, SpriteManifest> manifests_;
-  std::jthread warmer_;
+  BackgroundJob warmer_;  // reports nothing: what it decodes waits in the cache
 };
 
 }  // namespace quilmera::platform

@@ -5,27 +5,22 @@
 
 namespace quilmera::platform {
 
-BackgroundLoad::BackgroundLoad(std::unique_ptr<SceneBuildJob> job)
-    : job_(std::move(job)), worker_([this](std::stop_token stop) {
-        // An exception cannot cross to the interface thread: it ends the load.
-        try {
-          prepared_ = job_->prepare(stop);
-        } catch (const std::exception& e) {
-          prepared_ = fail(e.what());
-        }
-        workerDone_.store(true, std::memory_order_release);
-      }) {}
-
-BackgroundLoad::~BackgroundLoad() {
-  worker_.request_stop();
-  if (worker_.joinable()) worker_.join();
+BackgroundLoad::BackgroundLoad(std::unique_ptr<SceneBuildJob> job) : job_(std::move(job)) {
+  worker_.start([this](const JobReports& reports) {
+    // An exception cannot cross to the interface thread: it ends the load.
+    try {
+      prepared_ = job_->prepare(reports.stopToken());
+    } catch (const std::exception& e) {
+      prepared_ = fail(e.what());
+    }
+  });
 }
 
 Status BackgroundLoad::advance(const BuildSlice& slice, bool waitForWorker) {
   if (complete_) return {};
-  if (!workerDone_.load(std::memory_order_acquire)) {
+  if (!worker_.finished()) {
     if (!waitForWorker) return {};
-    worker_.join();
+    worker_.wait();
   }
   if (!prepared_) return prepared_;
   Result<bool> built = job_->buildSome(slice);

@@ -1,14 +1,14 @@
 // BackgroundLoad: the scene manager's side of one background scene load. It
-// runs the job's prepare on a worker thread of its own, then builds the
-// objects a slice a frame on the interface thread. Destroying it stops the
-// worker and waits for it, so nothing of the job outlives the engine.
+// runs the job's prepare as a BackgroundJob (reporting nothing: the
+// interface thread looks whether it has finished), then builds the objects a
+// slice a frame on the interface thread. Destroying it stops the worker and
+// waits for it, so nothing of the job outlives the engine.
 #pragma once
 
-#include <atomic>
 #include <memory>
-#include <thread>
 #include <vector>
 
+#include "platform/engine/core/background_job.h"
 #include "platform/engine/core/scene_build_job.h"
 
 namespace quilmera::platform {
@@ -16,7 +16,6 @@ namespace quilmera::platform {
 class BackgroundLoad {
  public:
   explicit BackgroundLoad(std::unique_ptr<SceneBuildJob> job);
-  ~BackgroundLoad();
   BackgroundLoad(const BackgroundLoad&) = delete;
   BackgroundLoad& operator=(const BackgroundLoad&) = delete;
 
@@ -31,10 +30,9 @@ class BackgroundLoad {
 
  private:
   std::unique_ptr<SceneBuildJob> job_;
-  Status prepared_;  // written by the worker before it sets workerDone_
-  std::atomic<bool> workerDone_{false};
+  Status prepared_;  // written by the worker before it finishes
   bool complete_ = false;
-  std::jthread worker_;  // last: it starts once the members above exist
+  BackgroundJob worker_;  // last: it goes first, stopped, before the members above
 };
 
 }  // namespace quilmera::platform

@@ -116,8 +116,11 @@ class Engine {
   // frame (calls in the order posted). With an owner, the call is dropped
   // when the owner is gone by then. Threads that may post are stopped before
   // the engine is destroyed.
-  void post(std::function<void()> fn) { posted_.post(std::move(fn)); }
-  void post(ObjectHandle owner, std::function<void()> fn) { posted_.post(std::move(owner), std::move(fn)); }
+  void post(std::function<void()> fn) { posted_->post(std::move(fn)); }
+  void post(ObjectHandle owner, std::function<void()> fn) { posted_->post(std::move(owner), std::move(fn)); }
+  // The posted calls as a background job holds them (background_job.h):
+  // expired once the engine is gone, so a job that outlives it posts nothing.
+  std::weak_ptr<PostedCalls> postedCalls() const { return posted_; }
   bool onInterfaceThread() const { return std::this_thread::get_id() == interfaceThread_; }
 
   // --- deferred calls and routines (interface thread only: from another
@@ -188,7 +191,7 @@ class Engine {
   unsigned long long visualRevision_ = 1;
   std::thread::id interfaceThread_ = std::this_thread::get_id();
   ActionFailures failures_;
-  PostedCalls posted_;
+  std::shared_ptr<PostedCalls> posted_ = std::make_shared<PostedCalls>();
   SceneManager scenes_;
   BehaviourRegistry registry_;
   Input input_;
