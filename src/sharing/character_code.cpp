@@ -27,6 +27,17 @@ void setText(SceneObject* holder, const char* name, const std::string& text) {
   editor::setLabelText(EncontrarObjetoInactivo::EncontrarObjeto(holder, name), text);
 }
 
+// The code in groups of five, so it reads and types easily and a long one
+// breaks between groups; blanks are ignored when a code is entered.
+std::string groupedForReading(const std::string& code) {
+  std::string text;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    if (i > 0 && i % 5 == 0) text += ' ';
+    text += code[i];
+  }
+  return text;
+}
+
 platform::TextInput* codeField(SceneObject* entry) {
   SceneObject* field = EncontrarObjetoInactivo::EncontrarObjeto(entry, "inputCodigo");
   return field ? field->get<platform::TextInput>() : nullptr;
@@ -46,7 +57,7 @@ void CharacterCode::menuCommand(const std::string& word) {
   SceneObject* card = panel(juego, kCodeCard);
   if (card == nullptr) return;
   shown_ = code->text;
-  setText(card, "textoCodigo", shown_);
+  setText(card, "textoCodigo", groupedForReading(shown_));
   setText(card, "textoEstadoCodigo",
           code->tintBits < 8 ? "Colours are rounded a little to keep the code short." : kCodeHint);
   card->setActive(true);

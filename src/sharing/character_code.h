@@ -1,6 +1,7 @@
 // The share code of the editor's character, as a part of ControlJuego: the
 // menu word "code" shows the code card ("panelCodigo": the code in
-// "textoCodigo", "btnCopiarCodigo" puts it on the clipboard); in "My
+// "textoCodigo", in groups of five; "btnCopiarCodigo" puts it on the
+// clipboard as one word); in "My
 // characters" "btnEnterCode" opens "panelEnterCode", whose field
 // "inputCodigo" takes a typed or pasted code and "btnConfirmarCodigo" opens
 // the character it holds in the editor, unnamed, as a new character. A code

@@ -57,3 +57,9 @@ wait 1
 print key personajes
 expect character Eve is absent
 print files
+# Without the storage permission no backup is written, as no picture is.
+permission deny
+press btnMenu
+press btnMenubackup
+expect text panelConfirmacion/Card/Panel/texto1 is "NOT PERMISSION FOR THIS"
+expect text panelConfirmacion/Card/Panel/texto2 is "Go to your settings to set up storage permission"

@@ -13,7 +13,7 @@ press btnMenu
 press btnMenucode
 expect shown panelCodigo is shown
 expect shown panelMenu is hidden
-expect text textoCodigo is 1000000K
+expect text textoCodigo is "10000 00K"
 expect text textoEstadoCodigo is "Anyone with Quilmera can open it: My characters, Enter code."
 press btnCopiarCodigo
 expect clipboard is 1000000K
@@ -25,7 +25,7 @@ expect shown panelCodigo is hidden
 press btnRandom
 press btnMenu
 press btnMenucode
-expect text textoCodigo is 14RINJ9HL6FD22SBJJE73MHAVRPY4Z
+expect text textoCodigo is "14RIN J9HL6 FD22S BJJE7 3MHAV RPY4Z"
 press btnCopiarCodigo
 press panelCodigo/Card/btnClose
 press btnReset
@@ -45,13 +45,13 @@ expect colour cabelloFrente is "0.9843137 0.003921569 0.94509804 1"
 expect colour cola is "0.9843137 0.003921569 0.94509804 1"
 press btnMenu
 press btnMenucode
-expect text textoCodigo is 14RINJ9HL6FD22SBJJE73MHAVRPY4Z
+expect text textoCodigo is "14RIN J9HL6 FD22S BJJE7 3MHAV RPY4Z"
 press panelCodigo/Card/btnClose
 # Another random character, typed in small letters with blanks and dashes.
 press btnRandom
 press btnMenu
 press btnMenucode
-expect text textoCodigo is 1IME2MUJF0JUNBSEKCHINJJZ2IJCR
+expect text textoCodigo is "1IME2 MUJF0 JUNBS EKCHI NJJZ2 IJCR"
 press panelCodigo/Card/btnClose
 press btnReset
 press btnMenu
@@ -61,7 +61,7 @@ type inputCodigo "1ime2-mujf0 junbs-ekchi njjz2-ijcr"
 press btnConfirmarCodigo
 press btnMenu
 press btnMenucode
-expect text textoCodigo is 1IME2MUJF0JUNBSEKCHINJJZ2IJCR
+expect text textoCodigo is "1IME2 MUJF0 JUNBS EKCHI NJJZ2 IJCR"
 press panelCodigo/Card/btnClose
 # Mirrored and nudged parts made with the editor's own buttons.
 press btnReset
@@ -79,7 +79,7 @@ press btnMoveDown
 press btnMoveDown
 press btnMenu
 press btnMenucode
-expect text textoCodigo is 119LJ6AS0HQ09VK5
+expect text textoCodigo is "119LJ 6AS0H Q09VK 5"
 press panelCodigo/Card/btnClose
 press btnReset
 press btnMenu
@@ -113,7 +113,7 @@ expect colour cuerpo is "1 0 0.2509804 1"
 expect colour orejas is "0 0 0 1"
 press btnMenu
 press btnMenucode
-expect text textoCodigo is 16VJXKE4IVHO5PFLU8FWWOHS0W
+expect text textoCodigo is "16VJX KE4IV HO5PF LU8FW WOHS0 W"
 press panelCodigo/Card/btnClose
 press btnMenu
 press btnMenuload
@@ -125,7 +125,7 @@ expect colour cola is "0.039215688 0.078431375 0.11764706 0.5019608"
 expect sprite cola is cola_3
 press btnMenu
 press btnMenucode
-expect text textoCodigo is 16LHLKNFDH9XIXG9KPXKOW0B
+expect text textoCodigo is "16LHL KNFDH 9XIXG 9KPXK OW0B"
 press panelCodigo/Card/btnClose
 # The second sets: the eyes' pupils follow them.
 press btnMenu
@@ -138,7 +138,7 @@ expect sprite pupila is pupilaCompra_3
 expect sprite vestido is vestidoCompra_5
 press btnMenu
 press btnMenucode
-expect text textoCodigo is 12CZ1O0GR
+expect text textoCodigo is "12CZ1 O0GR"
 press panelCodigo/Card/btnClose
 # Mistyped codes: a message under the field, the character unchanged.
 press btnMenu
