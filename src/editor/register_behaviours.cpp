@@ -11,6 +11,7 @@
 #include "editor/headwear_fit.h"
 #include "editor/opcion_seleccionada.h"
 #include "editor/option_marks.h"
+#include "editor/room_left.h"
 
 namespace quilmera::editor {
 
@@ -74,6 +75,7 @@ void registerBehaviours(platform::BehaviourRegistry& registry) {
   registry.add<OpcionSeleccionada>("OpcionSeleccionada").method("CambiarItem", &OpcionSeleccionada::CambiarItem);
   registry.add<OptionMarks>("OptionMarks");
   registry.add<HeadwearFit>("HeadwearFit");
+  registry.add<RoomLeft>("RoomLeft").field("input", &RoomLeft::input);
   registry.add<CategoryLocks>("CategoryLocks")
       .field("bar", &CategoryLocks::bar)
       .field("lockTemplate", &CategoryLocks::lockTemplate);

@@ -51,7 +51,8 @@ TEST_F(DriverCommandsTest, SetsTextInputsTogglesAndSliders) {
       "type Canvas/Name \"Ana María\"\n"
       "expect text Canvas/Name is \"Ana María\"\n"
       "type Canvas/Name \"a much longer name\"\n"
-      "expect text Canvas/Name is \"a much lon\"\n"
+      // The limit of 10 would split "longer": the text ends before it.
+      "expect text Canvas/Name is \"a much\"\n"
       "toggle Canvas/Music off\n"
       "slide Canvas/Volume 0.75\n");
   EXPECT_EQ(r.code, 0) << r.err;

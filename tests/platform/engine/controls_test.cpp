@@ -222,6 +222,39 @@ TEST_F(Controls, ToggleSliderAndTextInput) {
   EXPECT_EQ(field.caret(), 4);
 }
 
+// A text past the limit ends before the word the limit would split, when a
+// blank before it leaves something to keep; the room left counts characters.
+TEST_F(Controls, ALimitCutsBeforeTheSplitWordAndTellsTheRoomLeft) {
+  TextInput& field = engine.scenes().createRoot("Bubble").add<TextInput>();
+  EXPECT_EQ(field.roomLeft(), -1);
+  struct Case {
+    int limit;
+    const char* text;
+    const char* kept;
+    int room;
+  };
+  for (const Case& c : {Case{10, "a much longer name", "a much", 4}, Case{6, "hello world", "hello ", 0},
+                        Case{11, "hello world", "hello world", 0}, Case{4, "MikaMikaMika", "Mika", 0},
+                        Case{8, "héllo wörld", "héllo", 3}, Case{3, " abcdef", " ab", 0}}) {
+    field.setCharacterLimit(c.limit);
+    field.setText(c.text);
+    EXPECT_EQ(field.text(), c.kept) << c.text << " in " << c.limit;
+    EXPECT_EQ(field.roomLeft(), c.room) << c.text;
+  }
+  // Typed or pasted text that does not fit is cut the same way at the caret.
+  field.setCharacterLimit(12);
+  field.setText("Hi ");
+  field.setFocused(true);
+  field.typeText("there friend");
+  EXPECT_EQ(field.text(), "Hi there");
+  EXPECT_EQ(field.roomLeft(), 4);
+  field.typeText("everyone");
+  EXPECT_EQ(field.text(), "Hi thereever");
+  EXPECT_EQ(field.roomLeft(), 0);
+  field.typeText("!");
+  EXPECT_EQ(field.text(), "Hi thereever");
+}
+
 TEST_F(Controls, KeysEditTheFocusedFieldAndLastOneFrame) {
   Clipboard clipboard;
   engine.setClipboard(&clipboard);

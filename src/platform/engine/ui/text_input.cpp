@@ -23,10 +23,29 @@ std::size_t byteAt(const std::string& s, int n) {
   }
   return i;
 }
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+// Cuts `s` to `n` characters, before the word the cut would split when an
+// earlier blank leaves something to keep (a single long word is cut in it).
+void cutToRoom(std::string& s, int n) {
+  if (n <= 0) {
+    s.clear();
+    return;
+  }
+  if (codePoints(s) <= n) return;
+  std::size_t cut = byteAt(s, n);
+  if (!blank(s[cut]) && !blank(s[cut - 1])) {
+    const std::size_t space = s.find_last_of(" \t", cut - 1);
+    if (space != std::string::npos && space > 0) cut = space;
+  }
+  s.resize(cut);
+}
 }  // namespace
 
+int TextInput::roomLeft() const { return limit_ > 0 ? std::max(0, limit_ - codePoints(text_)) : -1; }
+
 void TextInput::setText(std::string t) {
-  if (limit_ > 0 && codePoints(t) > limit_) t.resize(byteAt(t, limit_));
+  if (limit_ > 0) cutToRoom(t, limit_);
   text_ = std::move(t);
   caret_ = codePoints(text_);
   changed();
@@ -41,11 +60,7 @@ void TextInput::setFocused(bool on) {
 void TextInput::typeText(const std::string& utf8) {
   std::string add = utf8;
   std::erase_if(add, [](char c) { return c == '\n' || c == '\r'; });
-  if (limit_ > 0) {
-    const int room = limit_ - codePoints(text_);
-    if (room <= 0) return;
-    if (codePoints(add) > room) add.resize(byteAt(add, room));
-  }
+  if (limit_ > 0) cutToRoom(add, roomLeft());
   if (add.empty()) return;
   text_.insert(byteAt(text_, caret_), add);
   caret_ += codePoints(add);

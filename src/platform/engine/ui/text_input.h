@@ -16,10 +16,13 @@ namespace quilmera::platform {
 class TextInput : public ComponentOf<TextInput, UiControl> {
  public:
   const std::string& text() const { return text_; }
-  // Sets the text (cut to the character limit), caret at the end.
+  // Sets the text (cut to the character limit, at the end of its last whole
+  // word when one fits), caret at the end.
   void setText(std::string t);
   // 0: no limit. Counted in characters (UTF-8 code points).
   int characterLimit() const { return limit_; }
+  // Characters that still fit under the limit; -1 without a limit.
+  int roomLeft() const;
   void setCharacterLimit(int n) { limit_ = n; }
   const std::string& placeholder() const { return placeholder_; }
   void setPlaceholder(std::string p) { placeholder_ = std::move(p); }
@@ -29,7 +32,7 @@ class TextInput : public ComponentOf<TextInput, UiControl> {
   void setFocused(bool on);
   // Caret position in characters.
   int caret() const { return caret_; }
-  // Inserts UTF-8 text at the caret (respecting the limit).
+  // Inserts UTF-8 text at the caret (respecting the limit, cut like setText).
   void typeText(const std::string& utf8);
   void backspace();
   void moveCaret(int delta);
