@@ -7,7 +7,7 @@
 // The payload is one number in base 36: the look's choices, each a digit in
 // a radix of its own (mixed radix), so a choice costs only what it can hold.
 // A part showing its default sprite, white and in place costs about one bit;
-// a random character takes about 36 characters. The check character is
+// a random character takes about 30 characters. The check character is
 // ISO 7064 MOD 37,36 over the version and the payload: any single wrong
 // character and any swap of two neighbours is caught.
 //

@@ -18,6 +18,13 @@ namespace quilmera::platform {
 
 namespace {
 
+// The dialog's first filter follows what the request asks for: pictures,
+// or the zip files of a backup.
+std::string firstFilter(const PictureRequest& request) {
+  if (request.mimeType == "application/zip") return "--file-filter=Backups | *.zip *.ZIP";
+  return "--file-filter=Pictures | *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.webp";
+}
+
 class ZenityChooser : public PictureChooser {
  public:
   explicit ZenityChooser(std::filesystem::path program) : program_(std::move(program)) {}
@@ -26,8 +33,7 @@ class ZenityChooser : public PictureChooser {
   void open(const PictureRequest& request) override {
     close();
     std::vector<std::string> args = {program_.string(), "--file-selection", "--title=" + request.title,
-                                     "--file-filter=Pictures | *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.webp",
-                                     "--file-filter=All files | *"};
+                                     firstFilter(request), "--file-filter=All files | *"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

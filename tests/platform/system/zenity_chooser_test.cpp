@@ -73,6 +73,24 @@ TEST_F(ZenityChooserTest, TheTitleArrivesAsOneArgument) {
   EXPECT_EQ(got, std::filesystem::path("[--title=Select a PNG image; rm -rf ~]"));
 }
 
+TEST_F(ZenityChooserTest, TheFirstFilterFollowsTheKindAskedFor) {
+  const struct {
+    const char* mimeType;
+    const char* filter;
+  } cases[] = {
+      {"image/png", "[--file-filter=Pictures | *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.webp]"},
+      {"application/zip", "[--file-filter=Backups | *.zip *.ZIP]"},
+  };
+  for (const auto& c : cases) {
+    PicturePicker picker;
+    picker.setChooser(zenityChooser(script("for a in \"$@\"; do echo \"[$a]\"; done | grep file-filter | head -n 1")));
+    std::optional<std::filesystem::path> got;
+    picker.request({"Choose", c.mimeType}, [&](const auto& picture) { got = picture; });
+    waitForAnswer(picker);
+    EXPECT_EQ(got, std::filesystem::path(c.filter)) << c.mimeType;
+  }
+}
+
 TEST_F(ZenityChooserTest, AnAnswerFromElsewhereClosesTheDialog) {
   PicturePicker picker;
   picker.setChooser(zenityChooser(script("sleep 30; echo /tmp/late.png")));
