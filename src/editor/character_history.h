@@ -10,7 +10,7 @@
 // which the work equals what is saved.
 //
 // After every change the character and its history are written, debounced,
-// to the kept file (kept_character.h) by a thread of its own
+// to the kept file (kept_character.h) by a background job of its own
 // (kept_file_writer.h); once it equals what is saved the file goes. At the next start a readable kept file is offered back on
 // `panelRestore` without blocking anything; its button restores it with its
 // history. The offer is withdrawn by the first change the user makes.

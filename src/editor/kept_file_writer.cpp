@@ -1,4 +1,4 @@
-// The kept file's writer thread: takes the newest request, performs it
+// The kept file's writer job: takes the newest request, performs it
 // outside the lock, and tells a waiting flush when nothing is left.
 #include "editor/kept_file_writer.h"
 
@@ -16,7 +16,10 @@ void KeptFileWriter::write(const std::filesystem::path& file, std::string text) 
 void KeptFileWriter::remove(const std::filesystem::path& file) { ask({file, std::nullopt}); }
 
 void KeptFileWriter::ask(Request request) {
-  if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
+  if (!running_) {
+    job_.start([this](const platform::JobReports& job) { run(job.stopToken()); });
+    running_ = true;
+  }
   {
     std::lock_guard lock(mutex_);
     pending_ = std::move(request);
@@ -25,10 +28,10 @@ void KeptFileWriter::ask(Request request) {
 }
 
 void KeptFileWriter::stop() {
-  if (!thread_.joinable()) return;
+  if (!running_) return;
   flush();
-  thread_.request_stop();
-  thread_.join();
+  job_.stop();
+  running_ = false;
 }
 
 void KeptFileWriter::flush() {
@@ -36,7 +39,7 @@ void KeptFileWriter::flush() {
   idle_.wait(lock, [this] { return !pending_ && !busy_; });
 }
 
-void KeptFileWriter::run(std::stop_token stop) {
+void KeptFileWriter::run(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (wake_.wait(lock, stop, [this] { return pending_.has_value(); })) {
     Request request = std::move(*pending_);

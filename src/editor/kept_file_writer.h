@@ -1,5 +1,5 @@
-// KeptFileWriter: writes the kept character's file on a thread of its own,
-// so that the synced write of a long history never holds up a frame. Only
+// KeptFileWriter: writes the kept character's file in a background job of
+// its own, so that the synced write of a long history never holds up a frame. Only
 // the newest request counts: one still waiting is replaced by a later one.
 // Each write is atomic (a kill mid-write leaves the previous file whole);
 // a failure is a log line.
@@ -9,15 +9,17 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
-#include <thread>
+
+#include "platform/engine/core/background_job.h"
 
 namespace quilmera::editor {
 
 class KeptFileWriter {
  public:
   KeptFileWriter() = default;
-  // A copy starts idle: threads are never copied.
+  // A copy starts idle: jobs are never copied.
   KeptFileWriter(const KeptFileWriter&) {}
   KeptFileWriter& operator=(const KeptFileWriter&) = delete;
   // Finishes what was asked, then stops.
@@ -29,7 +31,7 @@ class KeptFileWriter {
   void remove(const std::filesystem::path& file);
   // Returns once everything asked so far is done.
   void flush();
-  // Finishes what was asked and stops the thread; a later request starts it again.
+  // Finishes what was asked and stops the job; a later request starts it again.
   void stop();
 
  private:
@@ -38,7 +40,7 @@ class KeptFileWriter {
     std::optional<std::string> text;  // nothing: remove the file
   };
   void ask(Request request);
-  void run(std::stop_token stop);
+  void run(const std::stop_token& stop);
   static void perform(const Request& request);
 
   std::mutex mutex_;
@@ -46,7 +48,8 @@ class KeptFileWriter {
   std::condition_variable idle_;
   std::optional<Request> pending_;  // the newest request not yet taken
   bool busy_ = false;
-  std::jthread thread_;  // last: it starts once the members above exist
+  bool running_ = false;            // the job waits for requests
+  platform::BackgroundJob job_;     // last: it starts once the members above exist
 };
 
 }  // namespace quilmera::editor
