@@ -16,8 +16,9 @@ void logSaved(const std::string& path) { platform::log("GIF saved: " + path); }
 }  // namespace
 
 GifJobs::~GifJobs() {
-  for (platform::BackgroundJob& job : jobs_) job.requestStop();  // through the gate at once
-  jobs_.clear();  // waits for each
+  // Through the gate at once, then each is waited for.
+  for (platform::BackgroundJob& job : jobs_) job.requestStop();
+  jobs_.clear();
 }
 
 int GifJobs::start(platform::Engine& engine, platform::ObjectHandle owner, std::vector<gif::Frame> frames,
@@ -28,27 +29,29 @@ int GifJobs::start(platform::Engine& engine, platform::ObjectHandle owner, std::
   const auto arrive = [this, owner](GifJobEvent event) {
     return [this, owner, event = std::move(event)] { events_.emplace_back(owner, event); };
   };
-  jobs_.emplace_back().start(engine, owner, [this, id, arrive, frames = std::move(frames), options,
-                                             path = std::move(path), niceness](const platform::JobReports& r) {
-    gate_.pass(r.stopToken());
-    platform::lowerCurrentThreadPriority(niceness);
-    Status written = [&]() -> Status {
-      try {
-        std::vector<std::uint8_t> bytes = gif::encodeGif(frames, options, [&](std::size_t i, std::size_t n) {
-          r.report(arrive({GifJobEvent::Progress, id, static_cast<float>(i) / static_cast<float>(n), {}}));
-        });
-        return writeFileAtomically(path, std::as_bytes(std::span(bytes)));
-      } catch (const std::bad_alloc&) {
-        return fail("not enough memory to encode it");
-      }
-    }();
-    if (written) {
-      r.report(arrive({GifJobEvent::Saved, id, 1, path.string()}), [saved = path.string()] { logSaved(saved); });
-    } else {
-      platform::log("GIF " + path.string() + " not saved: " + written.error());
-      r.report(arrive({GifJobEvent::Failed, id, 0, written.error()}));
-    }
-  });
+  jobs_.emplace_back().start(
+      engine, owner,
+      [this, id, arrive, frames = std::move(frames), options, path = std::move(path),
+       niceness](const platform::JobReports& r) {
+        gate_.pass(r.stopToken());
+        platform::lowerCurrentThreadPriority(niceness);
+        Status written = [&]() -> Status {
+          try {
+            std::vector<std::uint8_t> bytes = gif::encodeGif(frames, options, [&](std::size_t i, std::size_t n) {
+              r.report(arrive({GifJobEvent::Progress, id, static_cast<float>(i) / static_cast<float>(n), {}}));
+            });
+            return writeFileAtomically(path, std::as_bytes(std::span(bytes)));
+          } catch (const std::bad_alloc&) {
+            return fail("not enough memory to encode it");
+          }
+        }();
+        if (written) {
+          r.report(arrive({GifJobEvent::Saved, id, 1, path.string()}), [saved = path.string()] { logSaved(saved); });
+        } else {
+          platform::log("GIF " + path.string() + " not saved: " + written.error());
+          r.report(arrive({GifJobEvent::Failed, id, 0, written.error()}));
+        }
+      });
   return id;
 }
 

@@ -55,10 +55,11 @@ TEST(BackgroundJob, ReportsOfAGoneOwnerAreDroppedOrGoToTheirFallback) {
   std::optional<std::thread::id> fallbackThread;
   const auto work = [&](const JobReports& r) {
     r.report([&] { ++delivered; });
-    r.report([&] { ++delivered; }, [&] {
-      ++fallbacks;
-      fallbackThread = std::this_thread::get_id();
-    });
+    r.report([&] { ++delivered; },
+             [&] {
+               ++fallbacks;
+               fallbackThread = std::this_thread::get_id();
+             });
   };
   BackgroundJob job;
 

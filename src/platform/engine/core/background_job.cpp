@@ -57,16 +57,16 @@ void BackgroundJob::start(Work work) {
 void BackgroundJob::launch(JobReports reports, Work work) {
   // A flag of this run's own: a run that ends late never marks a later one finished.
   finished_ = std::make_shared<std::atomic<bool>>(false);
-  thread_ = std::jthread([reports = std::move(reports), work = std::move(work),
-                          finished = finished_](std::stop_token stop) mutable {
-    reports.stop_ = std::move(stop);
-    try {
-      work(reports);
-    } catch (const std::exception& e) {
-      log(std::string("A background job ended early: ") + e.what());
-    }
-    finished->store(true, std::memory_order_release);
-  });
+  thread_ = std::jthread(
+      [reports = std::move(reports), work = std::move(work), finished = finished_](std::stop_token stop) mutable {
+        reports.stop_ = std::move(stop);
+        try {
+          work(reports);
+        } catch (const std::exception& e) {
+          log(std::string("A background job ended early: ") + e.what());
+        }
+        finished->store(true, std::memory_order_release);
+      });
 }
 
 void BackgroundJob::requestStop() { thread_.request_stop(); }

@@ -20,8 +20,8 @@
 #include <functional>
 #include <memory>
 #include <stop_token>
-#include <utility>
 #include <thread>
+#include <utility>
 
 #include "platform/engine/core/object_handle.h"
 #include "platform/engine/core/posted_calls.h"

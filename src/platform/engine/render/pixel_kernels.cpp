@@ -24,8 +24,8 @@ std::uint32_t* row(SDL_Surface* s, int y) {
 namespace {
 
 template <bool kFlipX>
-void tintRow(const std::uint32_t* __restrict s, std::uint32_t* __restrict d, int w, std::uint32_t tr,
-             std::uint32_t tg, std::uint32_t tb, std::uint32_t ta) {
+void tintRow(const std::uint32_t* __restrict s, std::uint32_t* __restrict d, int w, std::uint32_t tr, std::uint32_t tg,
+             std::uint32_t tb, std::uint32_t ta) {
   for (int x = 0; x < w; ++x) {
     const std::uint32_t p = s[kFlipX ? w - 1 - x : x];
     const std::uint32_t a = ((p >> 24) * ta) >> 8;

@@ -64,10 +64,8 @@ void Renderer::Impl::fill(const PixelBox& b, std::uint32_t argb) {
   if (a < 255) fillRow.assign(static_cast<std::size_t>(x1 - x0), argb);
   for (int y = std::max(0, b.y0); y < std::min(frame->h, b.y1); ++y) {
     std::uint32_t* d = row(frame.get(), y);
-    if (a == 255)
-      std::fill(d + x0, d + x1, argb);
-    else
-      overRow(fillRow.data(), d + x0, x1 - x0);
+    if (a == 255) std::fill(d + x0, d + x1, argb);
+    else overRow(fillRow.data(), d + x0, x1 - x0);
   }
 }
 
@@ -117,13 +115,12 @@ void Renderer::invalidate() {
 
 SDL_Surface* Renderer::frame() const { return impl_->frame.get(); }
 
-void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& sceneToScreen,
-                    unsigned long long revision) {
+void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& sceneToScreen, unsigned long long revision) {
   Impl& d = *impl_;
   const unsigned long long rev = revision;
   const Affine2& v = sceneToScreen;
-  const bool sameView = v.a == d.drawnView.a && v.b == d.drawnView.b && v.c == d.drawnView.c &&
-                        v.d == d.drawnView.d && v.tx == d.drawnView.tx && v.ty == d.drawnView.ty;
+  const bool sameView = v.a == d.drawnView.a && v.b == d.drawnView.b && v.c == d.drawnView.c && v.d == d.drawnView.d &&
+                        v.tx == d.drawnView.tx && v.ty == d.drawnView.ty;
   if (useCaches && d.valid && rev == d.drawnRevision && sameView && !d.drewMidResize) return;
   d.drewMidResize = false;
   SDL_Surface* f = d.frame.get();

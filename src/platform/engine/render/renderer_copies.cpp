@@ -64,8 +64,8 @@ SDL_Surface* Renderer::Impl::keepCopy(const ImageKey& key, SurfacePtr copy, Surf
   return raw;
 }
 
-SDL_Surface* Renderer::Impl::prepared(const void* drawer, const Sprite& sprite, int w, int h, std::uint8_t tint[4], bool flipX,
-                                      bool flipY, SurfacePtr& scratch) {
+SDL_Surface* Renderer::Impl::prepared(const void* drawer, const Sprite& sprite, int w, int h, std::uint8_t tint[4],
+                                      bool flipX, bool flipY, SurfacePtr& scratch) {
   ImageKey key{ImageKey::Scaled, sprite.id(), w, h, packTint(tint), flipX, flipY};
   const bool changing = resizing(drawer, sprite.id(), w, h);
   if (SDL_Surface* hit = cached(key)) return hit;
@@ -111,8 +111,8 @@ SDL_Surface* Renderer::Impl::bordered(const Sprite& sprite, int level, std::uint
   return keepCopy(key, std::move(picture.bordered), scratch);
 }
 
-void Renderer::Impl::drawTurned(const Sprite& sprite, const RectF& dr, const Affine2& m, std::uint8_t tint[4], const PixelBox& clip,
-                                const MaskPlacement* mask) {
+void Renderer::Impl::drawTurned(const Sprite& sprite, const RectF& dr, const Affine2& m, std::uint8_t tint[4],
+                                const PixelBox& clip, const MaskPlacement* mask) {
   const int sw = sprite.content().w, sh = sprite.content().h;
   // Frame pixels per sprite pixel along the sprite's two axes.
   const float alongX = std::hypot(m.a, m.b) * dr.w / sw, alongY = std::hypot(m.c, m.d) * dr.h / sh;
@@ -137,8 +137,8 @@ void Renderer::Impl::drawTurned(const Sprite& sprite, const RectF& dr, const Aff
   if (!picture) return;
   if (scratch) keep.push_back(std::move(scratch));
   const float fx = toFrame.tx - std::floor(toFrame.tx), fy = toFrame.ty - std::floor(toFrame.ty);
-  const ImageKey turn{ImageKey::Turned, sprite.id(), level, 0, packTint(tint), false, false,
-                      {toFrame.a, toFrame.b, toFrame.c, toFrame.d, fx, fy}};
+  const ImageKey turn{ImageKey::Turned, sprite.id(), level, 0,
+                      packTint(tint),   false,       false, {toFrame.a, toFrame.b, toFrame.c, toFrame.d, fx, fy}};
   turnsNow.insert(turn);
   const long long area = static_cast<long long>(reach.x1 - reach.x0) * (reach.y1 - reach.y0);
   // The picture turned into a transparent surface covering `on`, through `map`.
@@ -208,9 +208,9 @@ void Renderer::Impl::drawImage(const Image& img, const Affine2& m, const PixelBo
     if (cut(box, clip).empty()) return;
     // A mask that misses the picture leaves it whole, or hides it all.
     std::optional<MaskPlacement> through = mask;
-    if (through && (!through->coverage ||
-                    cut(box, {through->x, through->y, through->x + through->coverage->w,
-                              through->y + through->coverage->h}).empty())) {
+    if (through && (!through->coverage || cut(box, {through->x, through->y, through->x + through->coverage->w,
+                                                    through->y + through->coverage->h})
+                                              .empty())) {
       if (!through->inverted) return;
       through.reset();
     }

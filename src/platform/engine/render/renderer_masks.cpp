@@ -10,9 +10,7 @@ std::optional<MaskPlacement> Renderer::Impl::placeMask(const SceneObject& o, con
   const ImageMask* mask = o.get<ImageMask>();
   if (!mask || !mask->sprite() || !mask->sprite()->surface()) return std::nullopt;
   const SceneObject* f = mask->frame();
-  const Affine2 fm = f == &o                  ? m
-                     : f->parent() == o.parent() ? parent * f->localToParent()
-                                                 : view * f->worldTransform();
+  const Affine2 fm = f == &o ? m : f->parent() == o.parent() ? parent * f->localToParent() : view * f->worldTransform();
   if (!fm.axisAligned()) return std::nullopt;
   MaskPlacement place{nullptr, 0, 0, mask->inverted()};
   const PixelBox box = toBox(fm.bounds(mask->drawRect()));
@@ -26,7 +24,8 @@ std::optional<MaskPlacement> Renderer::Impl::placeMask(const SceneObject& o, con
   return place;
 }
 
-SDL_Surface* Renderer::Impl::maskedPicture(SDL_Surface* s, int x, int y, const MaskPlacement& mask, SurfacePtr& scratch) {
+SDL_Surface* Renderer::Impl::maskedPicture(SDL_Surface* s, int x, int y, const MaskPlacement& mask,
+                                           SurfacePtr& scratch) {
   const MaskedKey key{s, mask.coverage, mask.x - x, mask.y - y, mask.inverted};
   if (owner->useCaches) {
     if (SDL_Surface* hit = masked.find(key)) {

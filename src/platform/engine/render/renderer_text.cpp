@@ -42,8 +42,8 @@ SDL_Surface* Renderer::Impl::preparedText(const std::string& str, const TextStyl
   return texts.put(key, std::move(out), keep);
 }
 
-PixelBox Renderer::Impl::drawText(const std::string& str, const TextStyle& st, Colour colour, const Affine2& m, const RectF& rect,
-                                  PixelBox clip, TextPlacement* placed) {
+PixelBox Renderer::Impl::drawText(const std::string& str, const TextStyle& st, Colour colour, const Affine2& m,
+                                  const RectF& rect, PixelBox clip, TextPlacement* placed) {
   const float pad = std::min({st.padding, rect.w / 2, rect.h / 2});
   const PixelBox box = toBox(m.bounds({rect.x + pad, rect.y + pad, rect.w - 2 * pad, rect.h - 2 * pad}));
   const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
@@ -87,8 +87,12 @@ PixelBox Renderer::Impl::drawText(const std::string& str, const TextStyle& st, C
   SDL_Surface* s = preparedText(shown, st, colour, px, wrap, {0, 0, mostWidth, mostHeight}, scratch);
   if (placed) placed->shown = shown;
   if (!s) return {box.x0, box.y0, box.x0, box.y1};
-  const int x = st.hAlign == HAlign::Left ? box.x0 : st.hAlign == HAlign::Right ? box.x1 - s->w : box.x0 + (bw - s->w) / 2;
-  const int y = st.vAlign == VAlign::Top ? box.y0 : st.vAlign == VAlign::Bottom ? box.y1 - s->h : box.y0 + (bh - s->h) / 2;
+  const int x = st.hAlign == HAlign::Left    ? box.x0
+                : st.hAlign == HAlign::Right ? box.x1 - s->w
+                                             : box.x0 + (bw - s->w) / 2;
+  const int y = st.vAlign == VAlign::Top      ? box.y0
+                : st.vAlign == VAlign::Bottom ? box.y1 - s->h
+                                              : box.y0 + (bh - s->h) / 2;
   emitBlit(s, x, y, clip, std::move(scratch));
   return {x, y, x + s->w, y + s->h};
 }
@@ -115,14 +119,14 @@ void Renderer::Impl::drawField(const FieldLook& in, const Affine2& m, const Rect
       const unsigned char ch = placed.shown[index];
       if ((ch & 0xC0) != 0x80 && n++ == in.caret) break;
     }
-    const TextRaster::CaretPlace at = text().caret(placed.shown, index, px, st.bold, st.hAlign, placed.wrap,
-                                                   placed.mostWidth, placed.mostHeight);
+    const TextRaster::CaretPlace at =
+        text().caret(placed.shown, index, px, st.bold, st.hAlign, placed.wrap, placed.mostWidth, placed.mostHeight);
     x = drawn.x0 + at.x;
     top = drawn.y0 + at.top;
     bottom = drawn.y0 + at.bottom;
   }
-  const std::uint32_t argb = 0xFF000000u | (std::uint32_t(to8(st.colour.r)) << 16) |
-                             (std::uint32_t(to8(st.colour.g)) << 8) | to8(st.colour.b);
+  const std::uint32_t argb =
+      0xFF000000u | (std::uint32_t(to8(st.colour.r)) << 16) | (std::uint32_t(to8(st.colour.g)) << 8) | to8(st.colour.b);
   emitFill(cut({x, top, x + std::max(1, px / 16), bottom}, clip), argb);
 }
 

@@ -40,9 +40,7 @@ void pointerEvent(const SDL_Event& ev, const PointerScale& scale, Input& input) 
     case SDL_MOUSEBUTTONUP:
       if (ev.button.button == SDL_BUTTON_LEFT) input.touchUp(0, scale.at(ev.button.x, ev.button.y));
       break;
-    case SDL_MOUSEMOTION:
-      input.touchMove(0, scale.at(ev.motion.x, ev.motion.y));
-      break;
+    case SDL_MOUSEMOTION: input.touchMove(0, scale.at(ev.motion.x, ev.motion.y)); break;
     case SDL_MOUSEWHEEL: {
       // Where the pointer is now: a motion in this same batch is not yet in Input.
       // A sideways wheel (tilt, touchpad) scrolls like the ordinary one.
@@ -50,17 +48,14 @@ void pointerEvent(const SDL_Event& ev, const PointerScale& scale, Input& input) 
       input.wheel(scale.at(ev.wheel.mouseX, ev.wheel.mouseY), steps);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
 // Typed text, dropped files and keys; true when the key asks to close.
 bool keyboardEvent(const SDL_Event& ev, Input& input) {
   switch (ev.type) {
-    case SDL_TEXTINPUT:
-      input.typeText(ev.text.text);
-      return false;
+    case SDL_TEXTINPUT: input.typeText(ev.text.text); return false;
     case SDL_DROPFILE:
       if (ev.drop.file) {
         input.fileDropped(ev.drop.file);
@@ -72,8 +67,7 @@ bool keyboardEvent(const SDL_Event& ev, Input& input) {
       // Window managers take Alt+F4 themselves; without one it reaches us.
       return ev.key.keysym.sym == SDLK_F4 && (ev.key.keysym.mod & KMOD_ALT);
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

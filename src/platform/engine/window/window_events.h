@@ -11,7 +11,7 @@ class Input;
 class WindowLossGuard;
 
 struct WindowEventBatch {
-  bool closeAsked = false;    // the close button, or Alt+F4 without a window manager
+  bool closeAsked = false;     // the close button, or Alt+F4 without a window manager
   bool presentWanted = false;  // exposed, shown, restored or resized
   bool resized = false;        // the window's size changed
 };
