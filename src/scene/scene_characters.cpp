@@ -9,9 +9,11 @@
 #include "editor/scene_access.h"
 #include "editor/store_action.h"
 #include "platform/engine/core/engine.h"
+#include "platform/engine/physics/physics.h"
 #include "platform/system/log.h"
 #include "scene/background_import.h"
 #include "scene/control_fondo.h"
+#include "scene/free_place.h"
 #include "scene/scene_props.h"
 
 namespace quilmera::scene {
@@ -175,6 +177,12 @@ void SceneCharacters::CargarPersonajeMulti(const std::string& per) {
   if (!record) return;
   SceneObject* copy = newCopy(per, {record->X, record->Y, 0});
   if (copy == nullptr) return;
+  // Beside the characters already there, not over them.
+  if (const auto* body = copy->get<platform::BoxBody>()) {
+    const platform::RectF box = platform::bodyBox(*body);
+    const platform::Vec2 p = freePlaceIn(*container(), {box.w, box.h}, copy);
+    copy->setWorldPosition({p.x, p.y, copy->worldPosition().z});
+  }
   juego.setPersonaje(std::move(*record));
   platform::log(per + "     " + juego.getPersonaje().Name.value_or(""));
   AgregarEscenaPersonajes(juego.getPersonaje());
@@ -185,7 +193,11 @@ void SceneCharacters::AgregarEscenaPersonajes(const Personaje& p) {
   ControlJuego& juego = controller();
   const std::string nombre = p.Name.value_or("");
   // A name already entered keeps its place (remove, then enter again).
-  juego.placeInSceneRecord(nombre, StoredPosition{0, 0, 0});
+  // Where its copy was put (the container's origin when it has none).
+  SceneObject* c = container();
+  const SceneObject* copy = c ? c->findChild(nombre) : nullptr;
+  const platform::Vec3 at = copy ? copy->localPosition() : platform::Vec3{0, 0, 0};
+  juego.placeInSceneRecord(nombre, StoredPosition{at.x, at.y, 0});
   storeScene(juego);
 }
 

@@ -1,0 +1,65 @@
+// The spiral of candidate places.
+#include "scene/free_place.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/engine/physics/physics.h"
+
+namespace quilmera::scene {
+
+namespace {
+
+constexpr int kCandidates = 240;
+constexpr float kGoldenAngle = 2.39996323f;  // radians: pi * (3 - sqrt 5)
+// Overlaps below this share of the new box's area count as free.
+constexpr float kFreeShare = 0.1f;
+
+float overlap(const platform::RectF& a, const platform::RectF& b) {
+  const platform::RectF both = a.intersect(b);
+  return both.empty() ? 0 : both.w * both.h;
+}
+
+}  // namespace
+
+platform::Vec2 freePlace(platform::Vec2 centre, platform::Vec2 size, std::span<const platform::RectF> taken,
+                         const platform::RectF& area) {
+  // Steps of about a third of the box, so neighbouring candidates differ.
+  const float step = std::max(8.0f, std::min(size.x, size.y) / 3);
+  const float own = std::max(1.0f, size.x * size.y);
+  platform::Vec2 best = centre;
+  float least = -1;
+  for (int k = 0; k < kCandidates; ++k) {
+    const float r = step * std::sqrt(static_cast<float>(k));
+    const float a = kGoldenAngle * static_cast<float>(k);
+    // Whole units, so stored places read plainly.
+    const platform::Vec2 p{centre.x + std::round(r * std::cos(a)), centre.y + std::round(r * std::sin(a))};
+    const platform::RectF box{p.x - size.x / 2, p.y - size.y / 2, size.x, size.y};
+    // Kept inside the area where it can (a box larger than the area only at the centre).
+    if (k > 0 && (box.x < area.x || box.y < area.y || box.x + box.w > area.x + area.w ||
+                  box.y + box.h > area.y + area.h))
+      continue;
+    float covered = 0;
+    for (const platform::RectF& t : taken) covered += overlap(box, t);
+    if (covered < kFreeShare * own) return p;
+    if (least < 0 || covered < least) {
+      least = covered;
+      best = p;
+    }
+  }
+  return best;
+}
+
+platform::Vec2 freePlaceIn(const platform::SceneObject& layer, platform::Vec2 size,
+                           const platform::SceneObject* newcomer) {
+  std::vector<platform::RectF> taken;
+  for (const auto& child : layer.children())
+    if (const auto* body = child->get<platform::BoxBody>();
+        body && child.get() != newcomer && child->activeSelf() && !child->destroyPending())
+      taken.push_back(platform::bodyBox(*body));
+  const platform::Vec3 origin = layer.worldPosition();
+  return freePlace({origin.x, origin.y}, size, taken, layer.worldTransform().bounds(layer.localRect()));
+}
+
+}  // namespace quilmera::scene
