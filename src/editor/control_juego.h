@@ -70,6 +70,11 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   // Property Personaje: the character being edited; in the scene mode, the
   // character last placed.
   const Personaje& getPersonaje() const { return personaje; }
+  // The name the character was last saved or loaded under (a save clears
+  // the record's own name), if any.
+  const std::optional<std::string>& savedName() const { return savedName_; }
+  // As an undone or redone load had it.
+  void setSavedName(std::optional<std::string> name) { savedName_ = std::move(name); }
   void setPersonaje(Personaje p) { personaje = std::move(p); }
   // The character's name as the user knows it: the record's, else the one it
   // was last saved or loaded under (a save clears the record's name).

@@ -75,7 +75,7 @@ FigureState readFigure(ControlJuego& juego) {
     for (const auto& child : f->children())
       if (imageOf(child.get())) state.parts.emplace_back(child->name(), lookOf(*child));
   const Personaje& p = juego.getPersonaje();
-  state.bio = {p.Name, p.Edad, p.Gustos, p.Disgustos, p.Resumen};
+  state.bio = {p.Name, p.Edad, p.Gustos, p.Disgustos, p.Resumen, juego.savedName()};
   if (SceneObject* background = findShown(*juego.engine(), kBackground)) {
     PartLook look = lookOf(*background);
     state.backdrop.sprite = std::move(look.sprite);
@@ -98,6 +98,7 @@ void applyChange(ControlJuego& juego, const FigureChange& change, bool undoing) 
     record.Disgustos = bio.dislikes;
     record.Resumen = bio.summary;
     juego.setPersonaje(std::move(record));
+    juego.setSavedName(bio.savedUnder);
     juego.refreshBio();
   }
   if (change.backdrop) {

@@ -34,6 +34,9 @@ struct PartLook {
 
 struct BioTexts {
   std::optional<std::string> name, age, likes, dislikes, summary;
+  // The record the bio belongs to (ControlJuego::savedName): a load or a new
+  // character changes it with the bio, so undoing one puts it back too.
+  std::optional<std::string> savedUnder;
   friend bool operator==(const BioTexts&, const BioTexts&) = default;
 };
 

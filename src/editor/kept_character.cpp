@@ -48,12 +48,13 @@ void writeLook(pugi::xml_node node, const PartLook& look) {
       numbers({look.rotation.x, look.rotation.y, look.rotation.z, look.rotation.w}).c_str();
 }
 
-constexpr std::array<std::pair<const char*, std::optional<std::string> BioTexts::*>, 5> kBioFields = {{
+constexpr std::array<std::pair<const char*, std::optional<std::string> BioTexts::*>, 6> kBioFields = {{
     {"name", &BioTexts::name},
     {"age", &BioTexts::age},
     {"likes", &BioTexts::likes},
     {"dislikes", &BioTexts::dislikes},
     {"summary", &BioTexts::summary},
+    {"savedUnder", &BioTexts::savedUnder},
 }};
 
 void writeBio(pugi::xml_node node, const BioTexts& bio) {

@@ -27,7 +27,7 @@ const SpriteResolver kNoSprites = [](const std::string&, const std::string&) { r
 TEST(KeptCharacter, AFigureAndItsHistoryReadBackExactly) {
   FigureState now;
   now.parts = {{"boca", look("boca_3", 2, true)}, {"gorro", look("mascara", 0, false)}};
-  now.bio = {"Mia", std::nullopt, "rain & <sun>", std::string(), "two\nlines"};
+  now.bio = {"Mia", std::nullopt, "rain & <sun>", std::string(), "two\nlines", "Mia"};
   EditHistory<FigureChange> history;
   history.push(partChange("boca", look("boca_46", 0, false), look("boca_3", 0, false)));
   FigureChange bio;
