@@ -91,7 +91,10 @@ bool CharacterHistory::commit() {
   FigureChange change = difference(last_, now);
   last_ = std::move(now);
   if (change.empty()) return false;
-  history_.push(std::move(change), {}, engine()->time().time);
+  // A shown field being typed into (the colour code) tints as it goes: its
+  // edits are one step, as a drag is.
+  const platform::SceneObject* typing = engine()->focusedInput();
+  history_.push(std::move(change), isShown(typing) ? "typing " + typing->name() : std::string(), engine()->time().time);
   // New work takes the kept file's place: the old one is no longer offered.
   if (offered_) dismissRestore();
   return true;
