@@ -133,6 +133,10 @@ void CharacterHistory::characterOpened() {
   changed();
 }
 
+void CharacterHistory::storedSceneReloaded() {
+  if (ControlJuego* j = juego()) last_.backdrop = readFigure(*j).backdrop;
+}
+
 void CharacterHistory::changed() {
   keepAt_ = engine()->time().time + kKeepDelay;
   showButtons();

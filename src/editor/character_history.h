@@ -59,6 +59,9 @@ class CharacterHistory : public platform::BehaviourOf<CharacterHistory> {
   // A character was loaded or a new one started: recorded as a step, and the
   // work then equals what is saved.
   void characterOpened();
+  // The stored scene was replaced and read again (a backup restored): its
+  // background is taken as it now is, as no step, so no undo writes it back.
+  void storedSceneReloaded();
 
   const EditHistory<FigureChange>& history() const { return history_; }
 

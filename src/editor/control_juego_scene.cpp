@@ -1,6 +1,7 @@
 // ControlJuego: the composed scene's stored state that the editor touches.
 #include "editor/control_juego.h"
 
+#include "editor/character_history.h"
 #include "platform/engine/core/engine.h"
 
 namespace quilmera {
@@ -26,6 +27,7 @@ void ControlJuego::placeInSceneRecord(const std::string& nombre, StoredPosition 
 void ControlJuego::reloadStoredScene() {
   readStoredScene();
   raise(&ControllerPart::storedSceneReloaded);
+  if (auto* history = object().get<editor::CharacterHistory>()) history->storedSceneReloaded();
 }
 
 void ControlJuego::removeFromSceneRecord(const std::string& nombre) { personajeslista.PersonajesLista.remove(nombre); }
