@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <map>
 #include <system_error>
+#include <utility>
 
 #include "catalogue/sprite_naming.h"
 #include "catalogue/sprites.h"
@@ -37,6 +39,39 @@ std::string readWhole(const std::filesystem::path& path, std::error_code& error)
   return text;
 }
 
+// A kept file that cannot be read goes aside (or, failing that, away) with a log line.
+void setDamagedAside(const std::filesystem::path& path, const std::string& why) {
+  std::filesystem::path aside = path;
+  aside += ".damaged";
+  std::string where = "moved aside as " + aside.string();
+  if (std::error_code error; std::filesystem::rename(path, aside, error), error) {
+    std::filesystem::remove(path, error);
+    where = "removed";
+  }
+  platform::log("the unsaved character file " + path.string() + " is damaged (" + why + "): " + where);
+}
+
+// The offered files beside the kept one, by their number, oldest first.
+std::map<long, std::filesystem::path> offeredFiles(const std::filesystem::path& kept) {
+  std::map<long, std::filesystem::path> found;
+  std::error_code error;
+  for (auto it = std::filesystem::directory_iterator(kept.parent_path(), error);
+       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(kOfferedCharacterPrefix) || !name.ends_with(".xml")) continue;
+    const std::string number = name.substr(kOfferedCharacterPrefix.size(), name.size() - kOfferedCharacterPrefix.size() - 4);
+    if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) continue;
+    found.emplace(std::stol(number), it->path());
+  }
+  return found;
+}
+
+void removeFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!path.empty() && !std::filesystem::remove(path, error) && error)
+    platform::log("the unsaved character file " + path.string() + " could not be removed: " + error.message());
+}
+
 }  // namespace
 
 ControlJuego* CharacterHistory::juego() const { return object().get<ControlJuego>(); }
@@ -58,7 +93,8 @@ void CharacterHistory::update() {
     watching_ = true;
     last_ = readFigure(*j);
     saved_ = last_;
-    offerKept();
+    setKeptFileAside();
+    offerNext();
     showButtons();
     return;
   }
@@ -95,8 +131,6 @@ bool CharacterHistory::commit() {
   // edits are one step, as a drag is.
   const platform::SceneObject* typing = engine()->focusedInput();
   history_.push(std::move(change), isShown(typing) ? "typing " + typing->name() : std::string(), engine()->time().time);
-  // New work takes the kept file's place: the old one is no longer offered.
-  if (offered_) dismissRestore();
   return true;
 }
 
@@ -155,32 +189,49 @@ void CharacterHistory::showButtons() {
   setAvailable(btnRedo, history_.canRedo());
 }
 
-void CharacterHistory::offerKept() {
-  const std::filesystem::path& path = keptFile_;
+Result<KeptCharacter> CharacterHistory::readKept(const std::filesystem::path& path) const {
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) return;
   const std::string text = readWhole(path, error);
-  Result<KeptCharacter> kept = fail(error ? error.message() : std::string());
-  if (!error) {
-    const catalogue::Sprites sprites = catalogue::Sprites::of(*engine());
-    kept = readKeptCharacter(text, [&sprites](const std::string& part, const std::string& sprite) {
-      return sprite == catalogue::kEmptySprite ? sprites.empty() : sprites.option(part, sprite);
-    });
-  }
-  if (!kept) {
-    std::filesystem::path aside = path;
-    aside += ".damaged";
-    std::string where = "moved aside as " + aside.string();
-    if (std::error_code moveError; std::filesystem::rename(path, aside, moveError), moveError) {
-      std::filesystem::remove(path, moveError);
-      where = "removed";
-    }
-    platform::log("the unsaved character file " + path.string() + " is damaged (" + kept.error() + "): " + where);
+  if (error) return fail(error.message());
+  const catalogue::Sprites sprites = catalogue::Sprites::of(*engine());
+  return readKeptCharacter(text, [&sprites](const std::string& part, const std::string& sprite) {
+    return sprite == catalogue::kEmptySprite ? sprites.empty() : sprites.option(part, sprite);
+  });
+}
+
+void CharacterHistory::setKeptFileAside() {
+  std::error_code error;
+  if (!std::filesystem::exists(keptFile_, error)) return;
+  if (Result<KeptCharacter> kept = readKept(keptFile_); !kept) {
+    setDamagedAside(keptFile_, kept.error());
     return;
   }
-  if (sameCharacter(kept->now, last_)) return;
-  offered_ = std::move(*kept);
-  setShown(panelRestore, true);
+  const std::map<long, std::filesystem::path> offered = offeredFiles(keptFile_);
+  const std::filesystem::path aside =
+      keptFile_.parent_path() /
+      (std::string(kOfferedCharacterPrefix) + std::to_string(offered.empty() ? 1 : offered.rbegin()->first + 1) + ".xml");
+  if (std::filesystem::rename(keptFile_, aside, error); error)
+    platform::log("the unsaved character file " + keptFile_.string() + " could not be set aside (" + error.message() +
+                  "): it is not offered");
+}
+
+void CharacterHistory::offerNext() {
+  for (const auto& [number, path] : offeredFiles(keptFile_)) {
+    Result<KeptCharacter> kept = readKept(path);
+    if (!kept) {
+      setDamagedAside(path, kept.error());
+      continue;
+    }
+    // Nothing in it that the editor does not show already.
+    if (sameCharacter(kept->now, last_)) {
+      removeFile(path);
+      continue;
+    }
+    offered_ = std::move(*kept);
+    offeredFile_ = path;
+    setShown(panelRestore, true);
+    return;
+  }
 }
 
 void CharacterHistory::restore() {
@@ -189,9 +240,12 @@ void CharacterHistory::restore() {
   FigureState target = std::move(offered_->now);
   target.backdrop = last_.backdrop;
   j->sonidoClick();
-  applyChange(*j, difference(last_, target), false);
+  FigureChange change = difference(last_, target);
+  applyChange(*j, change, false);
   last_ = readFigure(*j);
-  history_.assign(std::move(offered_->steps), offered_->done);
+  // Over new work it is one more step, so undo goes back to that work.
+  if (history_.size() == 0) history_.assign(std::move(offered_->steps), offered_->done);
+  else if (!change.empty()) history_.push(std::move(change));
   // Unsaved work again: it stays kept until it is saved.
   saved_.reset();
   dismissRestore();
@@ -199,8 +253,10 @@ void CharacterHistory::restore() {
 }
 
 void CharacterHistory::dismissRestore() {
+  removeFile(std::exchange(offeredFile_, {}));
   offered_.reset();
   setShown(panelRestore, false);
+  offerNext();
 }
 
 }  // namespace quilmera::editor

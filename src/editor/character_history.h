@@ -11,10 +11,16 @@
 //
 // After every change the character and its history are written, debounced,
 // to the kept file (kept_character.h) by a background job of its own
-// (kept_file_writer.h); once it equals what is saved the file goes. At the next start a readable kept file is offered back on
-// `panelRestore` without blocking anything; its button restores it with its
-// history. The offer is withdrawn by the first change the user makes.
-// A damaged kept file is moved aside with a log line.
+// (kept_file_writer.h); once it equals what is saved the file goes. At the
+// next start a readable kept file is offered back on `panelRestore` without
+// blocking anything, and moves aside as an offered file
+// (kept_character.h), so the new session's work is kept beside it. The offer
+// stays until the user answers: its button restores the character, with its
+// history when nothing was changed yet, else as one step over the new work
+// (so undo goes back to that work); its close button lets it go. Only an
+// answer removes the offered file, and the next offered file, if any, is
+// offered then: an offer left unanswered is made again at the next start,
+// the oldest first. A damaged kept file is moved aside with a log line.
 #pragma once
 
 #include <filesystem>
@@ -75,7 +81,11 @@ class CharacterHistory : public platform::BehaviourOf<CharacterHistory> {
   void changed();
   void keepNow();
   void showButtons();
-  void offerKept();
+  Result<KeptCharacter> readKept(const std::filesystem::path& path) const;
+  // At start: the last session's kept file becomes the newest offered file.
+  void setKeptFileAside();
+  // Offers the oldest readable offered file that differs from the figure.
+  void offerNext();
 
   bool watching_ = false;
   FigureState last_;
@@ -84,6 +94,7 @@ class CharacterHistory : public platform::BehaviourOf<CharacterHistory> {
   EditHistory<FigureChange> history_;
   std::optional<double> keepAt_;
   std::optional<KeptCharacter> offered_;
+  std::filesystem::path offeredFile_;  // the offer's file, removed once answered
   std::filesystem::path keptFile_;  // set at start, so leaving needs no services
   KeptFileWriter writer_;
 };

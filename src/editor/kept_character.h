@@ -32,6 +32,9 @@ struct KeptCharacter {
 };
 
 inline constexpr std::string_view kKeptCharacterFile = "unsaved-character.xml";
+// A kept file offered back and not answered yet: "unsaved-character-offered-N.xml"
+// beside it, N from 1, the oldest the lowest.
+inline constexpr std::string_view kOfferedCharacterPrefix = "unsaved-character-offered-";
 
 // The document for the figure `now` and its history (background changes left out).
 std::string keptCharacterText(const FigureState& now, const EditHistory<FigureChange>& history);
