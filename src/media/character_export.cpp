@@ -7,6 +7,7 @@
 
 #include "editor/control_botones.h"
 #include "editor/scene_access.h"
+#include "media/album_permission.h"
 #include "media/character_recipe.h"
 #include "media/figure_drawing.h"
 #include "media/icon_file_name.h"
@@ -120,11 +121,7 @@ void CharacterExport::saveToAlbum(const std::string& suffix, const std::string& 
                                   const Result<std::vector<std::uint8_t>>& bytes) {
   ControlJuego& juego = controller();
   platform::Services& services = juego.engine()->services();
-  if (!services.permission().isGranted(platform::kStoragePermission)) {
-    juego.PonerTextoPanel("panelConfirmacion", "NOT PERMISSION FOR THIS",
-                          "Go to your settings to set up storage permission", "btnCerrar", {}, false);
-    return;
-  }
+  if (!albumWritable(juego)) return;
   Status saved = bytes ? Status{} : Status(fail(bytes.error()));
   std::string fileName;
   if (saved) {

@@ -10,15 +10,13 @@
 #include <memory>
 
 #include "art/part_art.h"
+#include "media/cairo_picture.h"
 
 namespace quilmera::media {
 
 namespace {
 
-struct SurfaceDeleter {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using Surface = CairoSurface;
 
 struct Box {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -36,25 +34,7 @@ platform::Affine2 onSurface(const platform::Affine2& canvasToReference, double s
 }
 
 // The packaged picture of a sprite as a premultiplied cairo surface of its whole canvas.
-Surface packagedPicture(const platform::Sprite& sprite) {
-  const platform::Bitmap b = sprite.toBitmap();
-  Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, b.width), std::max(1, b.height)));
-  if (b.empty()) return s;
-  cairo_surface_flush(s.get());
-  unsigned char* data = cairo_image_surface_get_data(s.get());
-  const int stride = cairo_image_surface_get_stride(s.get());
-  for (int y = 0; y < b.height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < b.width; ++x) {
-      const std::uint8_t* p = b.pixel(x, y);
-      const std::uint32_t a = p[3];
-      const auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-      row[x] = (a << 24) | (pre(p[0]) << 16) | (pre(p[1]) << 8) | pre(p[2]);
-    }
-  }
-  cairo_surface_mark_dirty(s.get());
-  return s;
-}
+Surface packagedPicture(const platform::Sprite& sprite) { return surfaceOf(sprite.toBitmap()); }
 
 // Draws sprite `sprite` into `canvas` through `map` (canvas pixels → the
 // canvas's pixels): its vector art where there is one, else its packaged

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "art/figure.h"
+#include "media/cairo_picture.h"
 #include "media/figure_drawing.h"
 
 namespace quilmera::media {
@@ -37,25 +38,6 @@ std::string_view partName(std::string_view category) {
 }
 
 std::uint8_t to8(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-
-// A plain RGBA bitmap as a cairo surface (premultiplied).
-cairo_surface_t* surfaceOf(const platform::Bitmap& b) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, b.width), std::max(1, b.height));
-  cairo_surface_flush(s);
-  unsigned char* data = cairo_image_surface_get_data(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  for (int y = 0; y < b.height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < b.width; ++x) {
-      const std::uint8_t* p = b.pixel(x, y);
-      const std::uint32_t a = p[3];
-      const auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-      row[x] = (a << 24) | (pre(p[0]) << 16) | (pre(p[1]) << 8) | pre(p[2]);
-    }
-  }
-  cairo_surface_mark_dirty(s);
-  return s;
-}
 
 void roundedBox(cairo_t* cr, const SheetBox& b, double r) {
   cairo_new_sub_path(cr);
@@ -96,10 +78,9 @@ double text(cairo_t* cr, const std::string& t, double x, double y, int width, in
 }
 
 void picture(cairo_t* cr, const platform::Bitmap& b, double x, double y) {
-  cairo_surface_t* s = surfaceOf(b);
-  cairo_set_source_surface(cr, s, x, y);
+  const CairoSurface s = surfaceOf(b);
+  cairo_set_source_surface(cr, s.get(), x, y);
   cairo_paint(cr);
-  cairo_surface_destroy(s);
 }
 
 // The face's middle in reference pixels: the head's landmarks on the body's canvas.

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "editor/scene_access.h"
+#include "media/album_permission.h"
 #include "platform/engine/core/engine.h"
 #include "platform/services/services.h"
 #include "platform/system/log.h"
@@ -41,11 +42,7 @@ void GalleryBackups::menuCommand(const std::string& word) {
 void GalleryBackups::writeBackup() {
   ControlJuego& juego = controller();
   platform::Services& services = juego.engine()->services();
-  if (!services.permission().isGranted(platform::kStoragePermission)) {
-    juego.PonerTextoPanel("panelConfirmacion", "NOT PERMISSION FOR THIS",
-                          "Go to your settings to set up storage permission", "btnCerrar", {}, false);
-    return;
-  }
+  if (!media::albumWritable(juego)) return;
   Result<GatheredGallery> gathered = gatherGallery(juego.dataManager(), services.files());
   Result<std::vector<std::byte>> archive =
       gathered ? backupArchiveBytes(gathered->contents) : Result<std::vector<std::byte>>(fail(gathered.error()));

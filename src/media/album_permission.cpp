@@ -1,0 +1,15 @@
+#include "media/album_permission.h"
+
+#include "platform/engine/core/engine.h"
+#include "platform/services/services.h"
+
+namespace quilmera::media {
+
+bool albumWritable(ControlJuego& juego) {
+  if (juego.engine()->services().permission().isGranted(platform::kStoragePermission)) return true;
+  juego.PonerTextoPanel("panelConfirmacion", "NOT PERMISSION FOR THIS", "Go to your settings to set up storage permission",
+                        "btnCerrar", {}, false);
+  return false;
+}
+
+}  // namespace quilmera::media
