@@ -51,15 +51,25 @@ platform::Vec2 freePlace(platform::Vec2 centre, platform::Vec2 size, std::span<c
   return best;
 }
 
-platform::Vec2 freePlaceIn(const platform::SceneObject& layer, platform::Vec2 size,
+platform::Vec2 freePlaceIn(std::span<const platform::SceneObject* const> layers, platform::Vec2 size,
                            const platform::SceneObject* newcomer) {
   std::vector<platform::RectF> taken;
-  for (const auto& child : layer.children())
-    if (const auto* body = child->get<platform::BoxBody>();
-        body && child.get() != newcomer && child->activeSelf() && !child->destroyPending())
-      taken.push_back(platform::bodyBox(*body));
-  const platform::Vec3 origin = layer.worldPosition();
-  return freePlace({origin.x, origin.y}, size, taken, layer.worldTransform().bounds(layer.localRect()));
+  for (const platform::SceneObject* layer : layers)
+    for (const auto& child : layer->children())
+      if (const auto* body = child->get<platform::BoxBody>();
+          body && child.get() != newcomer && child->activeSelf() && !child->destroyPending())
+        taken.push_back(platform::bodyBox(*body));
+  const platform::SceneObject& first = *layers.front();
+  const platform::Vec3 origin = first.worldPosition();
+  return freePlace({origin.x, origin.y}, size, taken, first.worldTransform().bounds(first.localRect()));
+}
+
+void moveToFreePlace(platform::SceneObject& item, std::span<const platform::SceneObject* const> layers) {
+  const auto* body = item.get<platform::BoxBody>();
+  if (body == nullptr || layers.empty()) return;
+  const platform::RectF box = platform::bodyBox(*body);
+  const platform::Vec2 p = freePlaceIn(layers, {box.w, box.h}, &item);
+  item.setWorldPosition({p.x, p.y, item.worldPosition().z});
 }
 
 }  // namespace quilmera::scene

@@ -1,4 +1,4 @@
-// Where a new character goes on the composed scene: near the centre,
+// Where a new character, prop or speech bubble goes on the composed scene: near the centre,
 // where it covers as little as possible of what already stands there. The
 // candidates lie on a sunflower spiral (golden-angle turns, radius growing
 // with the square root of the step), so they stay close and evenly spread.
@@ -17,10 +17,15 @@ namespace quilmera::scene {
 platform::Vec2 freePlace(platform::Vec2 centre, platform::Vec2 size, std::span<const platform::RectF> taken,
                          const platform::RectF& area);
 
-// A free place for a box of `size` among the shown children of `layer`
-// (their bodies) but `newcomer`, near the layer's origin and inside its
-// rect, in scene space.
-platform::Vec2 freePlaceIn(const platform::SceneObject& layer, platform::Vec2 size,
+// A free place for a box of `size` among the shown children (their bodies)
+// of `layers` but `newcomer`, near the first layer's origin and inside its
+// rect, in scene space. The layers share the stage, so characters and props
+// keep clear of each other.
+platform::Vec2 freePlaceIn(std::span<const platform::SceneObject* const> layers, platform::Vec2 size,
                            const platform::SceneObject* newcomer = nullptr);
+
+// Moves `item` (by its body's box; left alone without a body or layers) to
+// a free place among `layers`, keeping its depth.
+void moveToFreePlace(platform::SceneObject& item, std::span<const platform::SceneObject* const> layers);
 
 }  // namespace quilmera::scene

@@ -4,12 +4,12 @@
 
 #include <charconv>
 #include <optional>
+#include <vector>
 
 #include "editor/control_botones.h"
 #include "editor/scene_access.h"
 #include "editor/store_action.h"
 #include "platform/engine/core/engine.h"
-#include "platform/engine/physics/physics.h"
 #include "platform/system/log.h"
 #include "scene/background_import.h"
 #include "scene/control_fondo.h"
@@ -170,6 +170,13 @@ void SceneCharacters::showMap() {
   }
 }
 
+void SceneCharacters::standAtFreePlace(SceneObject& item) {
+  std::vector<const SceneObject*> layers;
+  if (const SceneObject* c = container()) layers.push_back(c);
+  if (const SceneObject* props = controller().propsLayer().get()) layers.push_back(props);
+  moveToFreePlace(item, layers);
+}
+
 void SceneCharacters::CargarPersonajeMulti(const std::string& per) {
   ControlJuego& juego = controller();
   if (per.empty() || nameTaken(per)) return;
@@ -177,12 +184,8 @@ void SceneCharacters::CargarPersonajeMulti(const std::string& per) {
   if (!record) return;
   SceneObject* copy = newCopy(per, {record->X, record->Y, 0});
   if (copy == nullptr) return;
-  // Beside the characters already there, not over them.
-  if (const auto* body = copy->get<platform::BoxBody>()) {
-    const platform::RectF box = platform::bodyBox(*body);
-    const platform::Vec2 p = freePlaceIn(*container(), {box.w, box.h}, copy);
-    copy->setWorldPosition({p.x, p.y, copy->worldPosition().z});
-  }
+  // Beside what is already there, not over it.
+  standAtFreePlace(*copy);
   juego.setPersonaje(std::move(*record));
   platform::log(per + "     " + juego.getPersonaje().Name.value_or(""));
   AgregarEscenaPersonajes(juego.getPersonaje());

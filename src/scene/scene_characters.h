@@ -17,11 +17,16 @@ class SceneCharacters : public ControllerPart {
   // Rebuilds the stored scene: props, background, then one copy per map
   // entry in map order (a later entry draws over an earlier one).
   void cargarEscenaPersonajes();
-  // Puts the saved character `per` on the scene at the container's origin and
-  // stores the scene; nothing when it already stands there (shown or not).
+  // Puts the saved character `per` on the scene at a free place near the
+  // container's origin and stores the scene; nothing when it already stands
+  // there (shown or not).
   void CargarPersonajeMulti(const std::string& per);
-  // Enters the character in the scene map at (0, 0, 0) and stores the scene.
+  // Enters the character in the scene map where its copy stands (the
+  // container's origin without one) and stores the scene.
   void AgregarEscenaPersonajes(const Personaje& p);
+  // Moves a new character, prop or speech bubble to a free place near the
+  // stage's centre, clear of the characters and props already there.
+  void standAtFreePlace(platform::SceneObject& item);
   // Stores a change: a prop or text box name stores the whole prop list;
   // "guardar" stores a character copy's position; anything else removes it.
   void ActualizarEscenaPersonajes(const std::string& nombre, const std::string& tipo);

@@ -96,6 +96,7 @@ void SceneProps::CrearDragables(const std::string& categoria) {
     if (box == nullptr) return;
     box->setLocalScale({1, 1, 1});
     box->setLocalPosition({0, 0, -1});
+    juego.part<SceneCharacters>().standAtFreePlace(*box);
     const std::string frame = categoria + "_" + std::to_string(*index);
     platform::log("Resources/Sprites/texto/" + frame);
     showFrame(*box, frame);
@@ -116,6 +117,7 @@ void SceneProps::CrearDragables(const std::string& categoria) {
   // The body as large as the picture, so it is picked wherever it shows.
   if (auto* body = prop->get<platform::BoxBody>(); body && sprite)
     body->size = {static_cast<float>(sprite->width()), static_cast<float>(sprite->height())};
+  juego.part<SceneCharacters>().standAtFreePlace(*prop);
   juego.part<SceneCharacters>().ActualizarEscenaPersonajes(prop->name(), "guardar");
 }
 

@@ -15,7 +15,8 @@ namespace quilmera::scene {
 class SceneProps : public ControllerPart {
  public:
   // Creates a prop or text box of `categoria` ("animal", "comida", "extra",
-  // "texto") from the pressed option button, at the props container's origin.
+  // "texto") from the pressed option button, at a free place near the props
+  // container's origin.
   // The new prop or text box is stored at once, and so is every change of a
   // text box's text.
   void CrearDragables(const std::string& categoria);

@@ -78,21 +78,21 @@ expect key personajesString_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"
 # Two props and a text box, moved up out of the way (not onto the trash).
 press Btnanimal
 press panelanimal_0/animal_0
-touch down 540 1190
-touch move 400 1400
+touch down 523 1562
+touch move 386 1581
 touch move 250 1600
 touch up 250 1600
 press Btncomida
 press panelcomida_2/comida_2
-touch down 540 1190
-touch move 700 1400
+touch down 523 1562
+touch move 676 1581
 touch move 830 1600
 touch up 830 1600
 press Btnletras
 press texto_1
 type TextoDrag/InputTexto "Hi friends!"
-touch down 540 1190
-touch move 540 1300
+touch down 494 832
+touch move 517 1131
 touch move 540 1430
 touch up 540 1430
 expect position TextoDrag is "0 240 -1"

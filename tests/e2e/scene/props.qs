@@ -11,38 +11,38 @@ press btnMenuexit
 press btnConfirmar
 wait 1
 expect shown PanelPartesMulti is shown
-# A new picture prop stands at the container's origin, in front, and the
+# The first new picture prop stands at the container's origin, in front, and the
 # stored list gains it at once.
 press Btnanimal
 press panelanimal_3/animal_3
 expect position ObjetoDrag is "0 0 -1"
 expect sprite ObjetoDrag is animal_3
 expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
-# A new text box shows the pressed frame at the origin and is stored at
+# A new text box shows the pressed frame at a free place beside it and is stored at
 # once, empty; what is typed into it is stored as it changes.
 press Btnletras
 press texto_2
-expect position TextoDrag is "0 0 -1"
+expect position TextoDrag is "-114 -219 -1"
 expect sprite TextoDrag is texto_2
-expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>0</X>\n    <Y>230</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto />\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
+expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>-114</X>\n    <Y>11</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto />\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
 type TextoDrag/InputTexto "Hello there!"
-expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>0</X>\n    <Y>230</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
+expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>-114</X>\n    <Y>11</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
 # Dragging the text box (on top) rewrites the list with both.
-touch down 540 1190
-touch move 600 1100
-touch move 640 1000
-touch up 640 1000
-expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>100</X>\n    <Y>40</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
-# A food and an extra on top; the extra dragged onto the trash is missing
+touch down 426 971
+touch move 486 881
+touch move 526 781
+touch up 526 781
+expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>-14</X>\n    <Y>-179</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
+# A food and an extra beside them; the extra dragged onto the trash is missing
 # from the list stored at that moment, though it is destroyed only later.
 press Btncomida
 press panelcomida_1/comida_1
 press Btnextra
 press panelextra_5/extra_5
-touch down 540 1190
-touch move 300 1000
+touch down 303 1288
+touch move 200 1000
 touch move 110 890
-expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>100</X>\n    <Y>40</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>comida_1</Name>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
+expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>-14</X>\n    <Y>-179</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n  <ObjetoDragable>\n    <X>227</X>\n    <Y>313</Y>\n    <Name>comida_1</Name>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
 touch up 110 890
 expect count ObjetoDrag is 3
 # restart
@@ -55,7 +55,7 @@ press btnMenu
 press btnMenuexit
 press btnConfirmar
 wait 1
-expect position TextoDrag is "100 -190 -1"
+expect position TextoDrag is "-14 -409 -1"
 expect sprite TextoDrag is texto_2
 expect text TextoDrag/InputTexto is "Hello there!"
 expect count ObjetoDrag is 3
@@ -64,12 +64,12 @@ expect sprite ObjetoDrag is animal_3
 # The delete mode: with the toggle on, a tap on a prop destroys it, and the
 # list is stored without it at once.
 toggle tgDelete on
-tap 540 1190
+tap 767 1273
 expect count ObjetoDrag is 2
-expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>100</X>\n    <Y>40</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
+expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>-14</X>\n    <Y>-179</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
 # A tap on a text box's text deletes the box too: in the delete mode its
 # field does not take the tap.
-tap 640 1000
+tap 526 781
 expect count TextoDrag is 1
 toggle tgDelete off
 # Stored names land in their category: "comida_4", an "animal", and a name

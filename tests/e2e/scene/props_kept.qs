@@ -25,12 +25,12 @@ expect sprite TextoDrag is texto_2
 expect text TextoDrag/InputTexto is "See you at the beach!"
 expect count ObjetoDrag is 2
 # Text typed after the restart, then the prop deleted in the delete mode
-# (the text box lies over it: move it aside first); leaving for the editor
+# (the text box moved first); leaving for the editor
 # and coming back shows the same.
-touch down 540 1190
-touch move 540 1000
-touch move 540 800
-touch up 540 800
+touch down 426 971
+touch move 426 781
+touch move 426 581
+touch up 426 581
 type TextoDrag/InputTexto "Or at the park?"
 toggle tgDelete on
 tap 540 1190
@@ -54,5 +54,5 @@ press btnMenuexit
 press btnConfirmar
 wait 1
 expect text TextoDrag/InputTexto is "Or at the park?"
-expect position TextoDrag is "0 -390 -1"
+expect position TextoDrag is "-114 -609 -1"
 expect count ObjetoDrag is 1

@@ -82,7 +82,7 @@ expect sprite ObjetosDrag/ObjetoDrag is animal_3
 press btnRedoScene
 frames 1
 expect text TextoDrag/InputTexto is "Hello there!"
-expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>0</X>\n    <Y>230</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
+expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>-168</X>\n    <Y>200</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>125</X>\n    <Y>-37</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
 # The typing, the box itself, then the prop.
 press btnUndoScene
 press btnUndoScene
@@ -96,9 +96,9 @@ press btnRedoScene
 press btnRedoScene
 frames 1
 expect text TextoDrag/InputTexto is "Hello there!"
-# The delete mode's tap on the prop.
+# The delete mode's tap on the text box.
 toggle tgDelete on
-tap 540 1190
+tap 665 923
 toggle tgDelete off
 frames 1
 expect count TextoDrag is 1
