@@ -113,6 +113,7 @@ void ControlJuego::readStoredScene() {
     personajeslista = Personajes{};
     ObjetosD = ListaDragables{};
   }
+  ++sceneRevision_;
 }
 
 catalogue::Sprites ControlJuego::sprites() const { return catalogue::Sprites::of(scene()); }

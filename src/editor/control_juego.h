@@ -87,13 +87,22 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   void removeFromSceneRecord(const std::string& nombre);
   // The whole record at once, as an undone or redone step had it (the
   // caller has stored it).
-  void setSceneRecord(Personajes record) { personajeslista = std::move(record); }
+  void setSceneRecord(Personajes record) {
+    personajeslista = std::move(record);
+    ++sceneRevision_;
+  }
   // Reads the stored scene and props again after they were replaced in the
   // store while none were placed, and has the parts build them.
   void reloadStoredScene();
   // The props of the composed scene.
   const ListaDragables& sceneProps() const { return ObjetosD; }
-  void setSceneProps(ListaDragables props) { ObjetosD = std::move(props); }
+  void setSceneProps(ListaDragables props) {
+    ObjetosD = std::move(props);
+    ++sceneRevision_;
+  }
+  // Counts the writes of the scene record and the props, so a watcher
+  // compares them only after one.
+  unsigned long long sceneRevision() const { return sceneRevision_; }
   // The data manager taken at start.
   ManejadorDatos& dataManager() const { return *manager; }
   // The part categories in their fixed order, and the initial local position
@@ -238,6 +247,7 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   Personaje personaje;
   Personajes personajeslista;
   ListaDragables ObjetosD;
+  unsigned long long sceneRevision_ = 0;
   std::vector<std::string> categorias;
   ManejadorDatos* manager = nullptr;
   std::string itemsColor;

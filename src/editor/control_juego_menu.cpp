@@ -106,7 +106,10 @@ void ControlJuego::enterSceneMode() {
   Result<std::optional<ListaDragables>> stored = manager->cargarDraggables();
   const std::optional<ListaDragables> props =
       editor::storeSucceeded(scene().failures(), "scene", stored) ? std::move(*stored) : std::nullopt;
-  if (props) ObjetosD = *props;
+  if (props) {
+    ObjetosD = *props;
+    ++sceneRevision_;
+  }
   if (ControlBotones::instance) ControlBotones::instance->hideEditorFigure();
   raise(&ControllerPart::sceneModeEntered, props.has_value());
   cambioMenu("load");

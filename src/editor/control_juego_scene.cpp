@@ -8,6 +8,7 @@ namespace quilmera {
 
 void ControlJuego::guardarFondo(const std::string& nombre) {
   personajeslista.Fondo = nombre;
+  ++sceneRevision_;
   // The background alone is read back only with a stored scene, so the first
   // choice on an empty scene stores the (empty) scene with it.
   const Status stored = sceneStored_ ? manager->guardarFondoEscena(nombre) : manager->guardarPersonajes(personajeslista);
@@ -22,6 +23,7 @@ void ControlJuego::placeInSceneRecord(const std::string& nombre, StoredPosition 
   // Removing a name frees its place and the next name entered takes it.
   personajeslista.PersonajesLista.remove(nombre);
   personajeslista.PersonajesLista.add(nombre, position);
+  ++sceneRevision_;
 }
 
 void ControlJuego::reloadStoredScene() {
@@ -30,6 +32,9 @@ void ControlJuego::reloadStoredScene() {
   if (auto* history = object().get<editor::CharacterHistory>()) history->storedSceneReloaded();
 }
 
-void ControlJuego::removeFromSceneRecord(const std::string& nombre) { personajeslista.PersonajesLista.remove(nombre); }
+void ControlJuego::removeFromSceneRecord(const std::string& nombre) {
+  personajeslista.PersonajesLista.remove(nombre);
+  ++sceneRevision_;
+}
 
 }  // namespace quilmera

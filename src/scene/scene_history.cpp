@@ -18,10 +18,16 @@ ControlJuego* SceneHistory::juego() const { return object().get<ControlJuego>();
 
 bool SceneHistory::sceneModeOn() const { return ControlBotones::instance && ControlBotones::instance->sceneModeOn(); }
 
-SceneState SceneHistory::read() const {
+SceneState SceneHistory::read() {
   const ControlJuego* j = juego();
   if (j == nullptr) return {};
+  readRevision_ = j->sceneRevision();
   return {j->sceneRecord().PersonajesLista, j->sceneProps(), j->sceneRecord().Fondo.value_or("")};
+}
+
+bool SceneHistory::changedSinceRead() const {
+  const ControlJuego* j = juego();
+  return j != nullptr && j->sceneRevision() != readRevision_;
 }
 
 void SceneHistory::start() { showButtons(); }
@@ -40,9 +46,10 @@ void SceneHistory::update() {
     if (key == editor::UndoKey::Undo) undo();
     if (key == editor::UndoKey::Redo) redo();
   }
+  // The kept state is copied and compared only after a write of it.
   if (sceneModeOn()) {
-    if (!editor::touchHeld(*engine()) && commit()) showButtons();
-  } else {
+    if (changedSinceRead() && !editor::touchHeld(*engine()) && commit()) showButtons();
+  } else if (changedSinceRead()) {
     // The editor mode's changes (its background, a gallery deletion) are no scene steps.
     last_ = read();
   }

@@ -55,7 +55,9 @@ class SceneHistory : public platform::BehaviourOf<SceneHistory> {
  private:
   ControlJuego* juego() const;
   bool sceneModeOn() const;
-  SceneState read() const;
+  // The kept state, noting the scene revision it was read at.
+  SceneState read();
+  bool changedSinceRead() const;
   bool commit();
   // Writes one side of a change back and rebuilds the objects; false (the
   // failure reported) when the store refused it.
@@ -65,6 +67,7 @@ class SceneHistory : public platform::BehaviourOf<SceneHistory> {
 
   bool watching_ = false;
   SceneState last_;
+  unsigned long long readRevision_ = 0;
   editor::EditHistory<SceneChange> history_;
   bool trashStepDue_ = false;
   std::optional<double> undoBarUntil_;
