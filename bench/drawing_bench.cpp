@@ -16,15 +16,15 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "drawing_scenes.h"
 #include "platform/engine/core/engine.h"
-#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/label.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/text_raster.h"
 
 namespace quilmera::platform {
@@ -172,8 +172,7 @@ struct SdlScene {
       SDL_SetTextureColorMod(it.texture, static_cast<Uint8>(it.tint.r * 255), static_cast<Uint8>(it.tint.g * 255),
                              static_cast<Uint8>(it.tint.b * 255));
       SDL_SetTextureAlphaMod(it.texture, static_cast<Uint8>(it.tint.a * 255));
-      if (it.angle == 0 && !it.mirrored)
-        SDL_RenderCopy(renderer, it.texture, nullptr, &it.rect);
+      if (it.angle == 0 && !it.mirrored) SDL_RenderCopy(renderer, it.texture, nullptr, &it.rect);
       else
         SDL_RenderCopyEx(renderer, it.texture, nullptr, &it.rect, it.angle, nullptr,
                          it.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

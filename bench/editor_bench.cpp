@@ -16,8 +16,8 @@
 #include "catalogue/sprite_naming.h"
 #include "editor/control_juego.h"
 #include "platform/engine/core/engine.h"
-#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/image.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/scroll_view.h"
 

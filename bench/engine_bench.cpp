@@ -37,14 +37,16 @@ void BM_FindShownByName(benchmark::State& state) {
   Engine engine;
   buildBigTree(engine);
   for (auto _ : state) benchmark::DoNotOptimize(engine.scenes().find("item48_98"));
-  state.counters["lookups_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["lookups_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 void BM_FindDescendantIncludingHidden(benchmark::State& state) {
   Engine engine;
   buildBigTree(engine);
   SceneObject* root = engine.scenes().find("Root");
   for (auto _ : state) benchmark::DoNotOptimize(root->findDescendant("item48_98"));
-  state.counters["lookups_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["lookups_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FindShownByName)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindDescendantIncludingHidden)->Unit(benchmark::kMicrosecond);
@@ -54,7 +56,8 @@ void BM_LogicFrame(benchmark::State& state) {
   auto engine = Engine::headless(1080, 1920);
   buildBusyScene(*engine);
   for (auto _ : state) engine->runFrame(1.0 / 60);
-  state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["frames_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LogicFrame)->Unit(benchmark::kMicrosecond);
 

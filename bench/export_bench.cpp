@@ -15,9 +15,9 @@
 #include "bench_app.h"
 #include "editor/control_juego.h"
 #include "media/character_export.h"
+#include "platform/engine/core/engine.h"
 #include "platform/engine/render/bitmap.h"
 #include "platform/engine/render/renderer.h"
-#include "platform/engine/core/engine.h"
 #include "platform/services/services.h"
 
 namespace quilmera {

@@ -51,7 +51,10 @@ void BM_Gif45Frames(benchmark::State& state) {
   options.workers = static_cast<int>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(quilmera::gif::encodeGif(frames(), options));
 }
-BENCHMARK(BM_Gif45Frames)->Arg(1)->Arg(static_cast<int>(std::thread::hardware_concurrency()))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Gif45Frames)
+    ->Arg(1)
+    ->Arg(static_cast<int>(std::thread::hardware_concurrency()))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FrameWhole(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(quilmera::gif::encodeFrame(frames()[0], {0, 0, 320, 284}, 15));

@@ -72,10 +72,9 @@ void BM_TextLayout(benchmark::State& state) {
   static platform::TextRaster raster;
   const bool wrap = state.range(1) == 1;
   const int px = 34, width = 340 + 1080, height = 260 + 1920;
-  const platform::ShownTextLimits limits{
-      .lines = static_cast<std::size_t>(height / raster.lineHeight(px, false) + 1),
-      .perLine = static_cast<std::size_t>(wrap ? 340 : width) / (px / 10) + 1,
-      .wrapped = wrap};
+  const platform::ShownTextLimits limits{.lines = static_cast<std::size_t>(height / raster.lineHeight(px, false) + 1),
+                                         .perLine = static_cast<std::size_t>(wrap ? 340 : width) / (px / 10) + 1,
+                                         .wrapped = wrap};
   std::string text = prose(static_cast<std::size_t>(state.range(0)));
   char last = 'a';
   for (auto _ : state) {

@@ -11,13 +11,13 @@
 
 #include <turbojpeg.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "bench_app.h"
 #include "editor/control_juego.h"
@@ -87,8 +87,7 @@ BENCHMARK(BM_BandReadAndEncode)->Unit(benchmark::kMillisecond);
 void BM_TurboJpegEncodePeer(benchmark::State& state) {
   GalleryRun& r = run();
   const media::PictureArea band = media::bandArea(1080, 1920);
-  const platform::Bitmap pixels =
-      r.engine->readScreen(0, static_cast<int>(band.y), band.width, band.height);
+  const platform::Bitmap pixels = r.engine->readScreen(0, static_cast<int>(band.y), band.width, band.height);
   tjhandle tj = tjInitCompress();
   for (auto _ : state) {
     unsigned char* out = nullptr;
@@ -134,11 +133,7 @@ void BM_OpenGalleryList(benchmark::State& state) {
 BENCHMARK(BM_OpenGalleryList)->Args({1, 0})->ArgNames({"mode", "draw"})->Unit(benchmark::kMillisecond);
 // Each warmed opening waits half a second outside the timing: a few suffice.
 BENCHMARK(BM_OpenGalleryList)->Args({2, 0})->ArgNames({"mode", "draw"})->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenGalleryList)
-    ->Args({0, 0})
-    ->Args({0, 1})
-    ->ArgNames({"mode", "draw"})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenGalleryList)->Args({0, 0})->Args({0, 1})->ArgNames({"mode", "draw"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quilmera

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <pugixml.hpp>
+#include <sstream>
 #include <string>
 
 #include "platform/store/preference_store.h"
@@ -30,9 +30,8 @@ Personaje character() {
   p.Elementos.emplace();
   for (int i = 0; i < 21; ++i) {
     p.Elementos->emplace_back("part" + std::to_string(i) + "_" + std::to_string(i * 3),
-                              StoredColour{0.1f * (i % 10), 1.0f / (i + 3), 0.5f, 1},
-                              "part" + std::to_string(i), i % 2 == 0,
-                              StoredPosition{0, 0.05f * i, 0});
+                              StoredColour{0.1f * (i % 10), 1.0f / (i + 3), 0.5f, 1}, "part" + std::to_string(i),
+                              i % 2 == 0, StoredPosition{0, 0.05f * i, 0});
   }
   return p;
 }
@@ -90,18 +89,14 @@ std::string pugiSerialize(const Personaje& p) {
   std::string out;
   struct StringWriter : pugi::xml_writer {
     std::string* out;
-    void write(const void* data, size_t size) override {
-      out->append(static_cast<const char*>(data), size);
-    }
+    void write(const void* data, size_t size) override { out->append(static_cast<const char*>(data), size); }
   } writer;
   writer.out = &out;
   doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
   return out;
 }
 
-float childFloat(pugi::xml_node n, const char* name) {
-  return parseFloat(n.child(name).text().get()).value_or(0);
-}
+float childFloat(pugi::xml_node n, const char* name) { return parseFloat(n.child(name).text().get()).value_or(0); }
 
 Personaje pugiDeserialize(const std::string& text) {
   pugi::xml_document doc;

@@ -30,7 +30,8 @@ struct SceneRun {
     for (int i = 0; i < kCharacters; ++i) {
       Personaje p("Char" + std::to_string(i));
       p.Elementos.emplace();
-      if (Status saved = ManejadorDatos::Instance().guardar(p, *p.Name); !saved) throw std::runtime_error(saved.error());
+      if (Status saved = ManejadorDatos::Instance().guardar(p, *p.Name); !saved)
+        throw std::runtime_error(saved.error());
     }
     app->loadScene("Editor");
     engine = &app->engine();
@@ -111,7 +112,12 @@ void BM_SceneFrame(benchmark::State& state) { sceneFrames(state, false); }
 BENCHMARK(BM_SceneFrame)->Arg(0)->Arg(1)->ArgNames({"drag"})->Unit(benchmark::kMillisecond);
 
 void BM_WindowSceneFrame(benchmark::State& state) { sceneFrames(state, true); }
-BENCHMARK(BM_WindowSceneFrame)->Arg(0)->Arg(1)->ArgNames({"drag"})->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowSceneFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"drag"})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quilmera

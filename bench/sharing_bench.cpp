@@ -15,12 +15,12 @@
 #include <stdexcept>
 
 #include "media/icon_file_name.h"
+#include "platform/services/services.h"
 #include "records/helper.h"
 #include "sharing/backup_archive.h"
 #include "sharing/gallery_restore.h"
 #include "sharing/share_code.h"
 #include "sharing/shared_look.h"
-#include "platform/services/services.h"
 
 namespace {
 
@@ -122,7 +122,8 @@ void BM_GalleryBackup(benchmark::State& state) {
     Result<GatheredGallery> gathered = gatherGallery(datos, services->files());
     Result<std::vector<std::byte>> bytes = backupArchiveBytes(gathered->contents);
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-    if (!services->files().saveToAlbum("Quilmera", "bench-backup.zip", {data, bytes->size()})) state.SkipWithError("write");
+    if (!services->files().saveToAlbum("Quilmera", "bench-backup.zip", {data, bytes->size()}))
+      state.SkipWithError("write");
   }
 }
 BENCHMARK(BM_GalleryBackup)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -21,10 +21,10 @@
 
 #include "bench_app.h"
 #include "editor/character_history.h"
-#include "editor/figure_state.h"
-#include "editor/kept_character.h"
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
+#include "editor/figure_state.h"
+#include "editor/kept_character.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/ui/button.h"
 #include "platform/services/services.h"
@@ -46,7 +46,8 @@ struct UndoRun {
     for (int i = 0; i < kCharacters; ++i) {
       Personaje p("Char" + std::to_string(i));
       p.Elementos.emplace();
-      if (Status saved = ManejadorDatos::Instance().guardar(p, *p.Name); !saved) throw std::runtime_error(saved.error());
+      if (Status saved = ManejadorDatos::Instance().guardar(p, *p.Name); !saved)
+        throw std::runtime_error(saved.error());
     }
     app->loadScene("Editor");
     engine = &app->engine();

@@ -25,12 +25,11 @@ struct ButtonPicture {
 // 31 to 45 hold an ornate variant of each second-set category, in the order
 // of secondSetCategories(), for bars that show them apart.
 inline constexpr std::array<ButtonPicture, 30> kCategoryButtons = {{
-    {"cuerpo", 0},     {"boca", 1},        {"ojos", 2},      {"cejas", 3},     {"cachetes", 4},
-    {"orejas", 5},     {"cabelloFrente", 6}, {"cabelloAtras", 7}, {"camiseta", 8}, {"fondo", 9},
-    {"alas", 10},      {"gorro", 11},      {"lentes", 12},   {"collar", 13},   {"cuernos", 14},
-    {"pupila", 15},    {"zapatos", 16},    {"calcetines", 17}, {"cola", 18},   {"pantalon", 19},
-    {"sueter", 20},    {"vestido", 21},    {"letras", 22},   {"personaje", 23}, {"extra", 25},
-    {"animal", 26},    {"comida", 27},     {"texto", 28},    {"manos", 29},    {"sostener", 30},
+    {"cuerpo", 0},        {"boca", 1},         {"ojos", 2},     {"cejas", 3},    {"cachetes", 4}, {"orejas", 5},
+    {"cabelloFrente", 6}, {"cabelloAtras", 7}, {"camiseta", 8}, {"fondo", 9},    {"alas", 10},    {"gorro", 11},
+    {"lentes", 12},       {"collar", 13},      {"cuernos", 14}, {"pupila", 15},  {"zapatos", 16}, {"calcetines", 17},
+    {"cola", 18},         {"pantalon", 19},    {"sueter", 20},  {"vestido", 21}, {"letras", 22},  {"personaje", 23},
+    {"extra", 25},        {"animal", 26},      {"comida", 27},  {"texto", 28},   {"manos", 29},   {"sostener", 30},
 }};
 inline constexpr int kFirstSecondSetButton = 31;
 inline constexpr int kButtonPictureCount = 54;

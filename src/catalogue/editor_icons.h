@@ -36,20 +36,20 @@ inline constexpr std::string_view kEyedropper = "Sprites/iconos/eyedropper";
 
 // The names of every icon above, as the generator writes them.
 inline constexpr std::array<std::string_view, 26> kIconNames = {
-    "menu",  "random", "rotate", "up",     "down",   "back_to_start", "colour",   "trash",  "chest", "close",
-    "save",  "share",  "camera", "record", "sound_off", "sound_on",   "import",   "bio",    "none",  "worn",
-    "lock",  "unlock", "link",   "eyedropper", "undo", "redo"};
+    "menu",  "random", "rotate", "up",     "down",   "back_to_start", "colour",   "trash",  "chest",
+    "close", "save",   "share",  "camera", "record", "sound_off",     "sound_on", "import", "bio",
+    "none",  "worn",   "lock",   "unlock", "link",   "eyedropper",    "undo",     "redo"};
 
-inline constexpr std::string_view kCoinPath = "moneda";        // DicGrafico.moneda
+inline constexpr std::string_view kCoinPath = "moneda";  // DicGrafico.moneda
 inline constexpr std::string_view kRootBackgroundPath = "fondo1";
 inline constexpr std::string_view kTextFramesPath = "Sprites/texto/texto";  // texto_0 ...
 
 // Back to front: the order in which the character's layers stack into a
 // well-formed figure (every part shares one 512 x 768 canvas and origin).
 inline constexpr std::array<std::string_view, 23> kPartStackOrder = {
-    "cabelloAtras", "alas", "cola", "cuerpo", "calcetines", "zapatos", "pantalon", "camiseta",
-    "vestido", "sueter", "collar", "manos", "boca", "ojos", "pupila", "cachetes", "orejas",
-    "cabelloFrente", "cejas", "cuernos", "lentes", "gorro", "sostener"};
+    "cabelloAtras", "alas",          "cola",   "cuerpo",  "calcetines", "zapatos", "pantalon", "camiseta",
+    "vestido",      "sueter",        "collar", "manos",   "boca",       "ojos",    "pupila",   "cachetes",
+    "orejas",       "cabelloFrente", "cejas",  "cuernos", "lentes",     "gorro",   "sostener"};
 inline constexpr int kPartCanvasW = 512, kPartCanvasH = 768;
 
 }  // namespace quilmera::catalogue

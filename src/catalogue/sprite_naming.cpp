@@ -22,10 +22,9 @@ std::optional<int> decimal(std::string_view digits) {
 }  // namespace
 
 const std::vector<std::string>& secondSetCategories() {
-  static const std::vector<std::string> list = {
-      "ojos",     "orejas",     "cuernos", "cachetes", "cabelloAtras",
-      "pantalon", "camiseta",   "calcetines", "zapatos", "gorro",
-      "collar",   "vestido",    "sueter",  "cabelloFrente", "lentes"};
+  static const std::vector<std::string> list = {"ojos",     "orejas",   "cuernos",    "cachetes",      "cabelloAtras",
+                                                "pantalon", "camiseta", "calcetines", "zapatos",       "gorro",
+                                                "collar",   "vestido",  "sueter",     "cabelloFrente", "lentes"};
   return list;
 }
 
@@ -34,9 +33,7 @@ bool hasSecondSet(std::string_view category) {
   return std::find(list.begin(), list.end(), category) != list.end();
 }
 
-std::string spriteName(std::string_view set, int index) {
-  return std::string(set) + "_" + std::to_string(index);
-}
+std::string spriteName(std::string_view set, int index) { return std::string(set) + "_" + std::to_string(index); }
 
 std::string removeAll(std::string_view text, std::string_view what) {
   std::string out;

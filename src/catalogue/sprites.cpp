@@ -11,9 +11,9 @@ namespace quilmera::catalogue {
 
 const std::vector<std::string>& partCategories() {
   static const std::vector<std::string> list = {
-      "cuerpo",   "boca",   "ojos",    "cejas",  "cachetes",   "orejas",   "cabelloFrente", "cabelloAtras",
-      "camiseta", "fondo",  "alas",    "gorro",  "lentes",     "collar",   "cuernos",       "pupila",
-      "zapatos",  "calcetines", "cola", "pantalon", "sueter", "vestido"};
+      "cuerpo",   "boca",       "ojos", "cejas",    "cachetes", "orejas", "cabelloFrente", "cabelloAtras",
+      "camiseta", "fondo",      "alas", "gorro",    "lentes",   "collar", "cuernos",       "pupila",
+      "zapatos",  "calcetines", "cola", "pantalon", "sueter",   "vestido"};
   return list;
 }
 
@@ -37,8 +37,6 @@ platform::SpritePtr Sprites::empty() const { return store_.load(kEmptySprite); }
 
 void Sprites::warmFirstScreens() const { store_.warmInBackground({std::string(kButtonsSetPath)}); }
 
-void Sprites::warm(std::vector<platform::SpritePtr> pictures) const {
-  store_.decodeInBackground(std::move(pictures));
-}
+void Sprites::warm(std::vector<platform::SpritePtr> pictures) const { store_.decodeInBackground(std::move(pictures)); }
 
 }  // namespace quilmera::catalogue

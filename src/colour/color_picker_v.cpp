@@ -51,8 +51,7 @@ void ColorPickerV::start() {
   const Result<std::vector<StoredColour>> palette = ManejadorDatos::Instance().ObtenerColores();
   if (palette)
     for (const StoredColour& c : *palette) handleColor(fromStored(c));
-  else
-    platform::log("stored palette could not be read, starting with an empty palette: " + palette.error());
+  else platform::log("stored palette could not be read, starting with an empty palette: " + palette.error());
   changeSaturation();
 }
 

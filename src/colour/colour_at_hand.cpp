@@ -7,8 +7,8 @@
 #include "editor/category_model.h"
 #include "editor/scene_access.h"
 #include "platform/engine/core/engine.h"
-#include "platform/engine/ui/grid_layout.h"
 #include "platform/engine/core/scene_object.h"
+#include "platform/engine/ui/grid_layout.h"
 #include "platform/system/log.h"
 #include "records/manejador_datos.h"
 

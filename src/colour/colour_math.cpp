@@ -17,8 +17,6 @@ std::uint8_t channel8(float x) {
 
 Colour8 toColour8(platform::Colour c) { return {channel8(c.r), channel8(c.g), channel8(c.b), channel8(c.a)}; }
 
-platform::Colour fromColour8(Colour8 c) {
-  return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-}
+platform::Colour fromColour8(Colour8 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
 }  // namespace quilmera::colour

@@ -10,7 +10,7 @@ namespace quilmera {
 
 class ExampleColorReceiver : public platform::BehaviourOf<ExampleColorReceiver> {
  public:
-  platform::ObjectHandle picker;  // the object with the HSB picker it listens to
+  platform::ObjectHandle picker;       // the object with the HSB picker it listens to
   platform::Colour color{1, 1, 1, 1};  // the last reported colour, as opaque RGB
 
   void start() override;

@@ -6,9 +6,9 @@
 #include "colour/colour_dice.h"
 #include "colour/example_color_receiver.h"
 #include "colour/eyedropper.h"
+#include "colour/hair_link.h"
 #include "colour/hex_field.h"
 #include "colour/raised_figure.h"
-#include "colour/hair_link.h"
 #include "editor/control_juego.h"
 #include "platform/engine/ui/hsb_picker.h"
 
@@ -53,7 +53,9 @@ void registerBehaviours(platform::BehaviourRegistry& registry) {
       .field("rowTemplate", &ColourAtHand::rowTemplate)
       .field("hairLink", &ColourAtHand::hairLink)
       .field("rowsHeight", &ColourAtHand::rowsHeight);
-  registry.add<HexField>("HexField").field("invalidMark", &HexField::invalidMark).method("copyCode", &HexField::copyCode);
+  registry.add<HexField>("HexField")
+      .field("invalidMark", &HexField::invalidMark)
+      .method("copyCode", &HexField::copyCode);
   registry.add<Eyedropper>("Eyedropper").field("figure", &Eyedropper::figure);
   registry.add<RaisedFigure>("RaisedFigure")
       .field("figure", &RaisedFigure::figure)

@@ -16,14 +16,11 @@ namespace quilmera::editor {
 using catalogue::partCategories;
 
 // Categories without a position: the position buttons leave them alone.
-inline constexpr std::string_view kItemsNoP =
-    "cuerpo_letras_broche_fondo_extra_animal_personaje_comida_texto_ojos";
+inline constexpr std::string_view kItemsNoP = "cuerpo_letras_broche_fondo_extra_animal_personaje_comida_texto_ojos";
 // The colour categories as the controller lists them ...
-inline constexpr std::string_view kItemsColorControl =
-    "cabelloFrente_cabelloAtras_colitas_cola_piel_orejas_ojos_cejas";
+inline constexpr std::string_view kItemsColorControl = "cabelloFrente_cabelloAtras_colitas_cola_piel_orejas_ojos_cejas";
 // ... and as the category bar lists them (same members, another order).
-inline constexpr std::string_view kItemsColorBoton =
-    "cabelloFrente_cabelloAtras_colitas_cola_piel_orejas_cejas_ojos";
+inline constexpr std::string_view kItemsColorBoton = "cabelloFrente_cabelloAtras_colitas_cola_piel_orejas_cejas_ojos";
 
 using catalogue::indexAfter;
 using catalogue::kCompra;

@@ -12,8 +12,8 @@
 #include "catalogue/sprites.h"
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
-#include "editor/undo_controls.h"
 #include "editor/scene_access.h"
+#include "editor/undo_controls.h"
 #include "platform/engine/core/engine.h"
 #include "platform/services/services.h"
 #include "platform/system/log.h"
@@ -59,7 +59,8 @@ std::map<long, std::filesystem::path> offeredFiles(const std::filesystem::path& 
        !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
     const std::string name = it->path().filename().string();
     if (!name.starts_with(kOfferedCharacterPrefix) || !name.ends_with(".xml")) continue;
-    const std::string number = name.substr(kOfferedCharacterPrefix.size(), name.size() - kOfferedCharacterPrefix.size() - 4);
+    const std::string number =
+        name.substr(kOfferedCharacterPrefix.size(), name.size() - kOfferedCharacterPrefix.size() - 4);
     if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) continue;
     found.emplace(std::stol(number), it->path());
   }
@@ -178,10 +179,8 @@ void CharacterHistory::changed() {
 
 void CharacterHistory::keepNow() {
   keepAt_.reset();
-  if (saved_ && sameCharacter(last_, *saved_))
-    writer_.remove(keptFile_);
-  else
-    writer_.write(keptFile_, keptCharacterText(last_, history_));
+  if (saved_ && sameCharacter(last_, *saved_)) writer_.remove(keptFile_);
+  else writer_.write(keptFile_, keptCharacterText(last_, history_));
 }
 
 void CharacterHistory::showButtons() {
@@ -208,8 +207,8 @@ void CharacterHistory::setKeptFileAside() {
   }
   const std::map<long, std::filesystem::path> offered = offeredFiles(keptFile_);
   const std::filesystem::path aside =
-      keptFile_.parent_path() /
-      (std::string(kOfferedCharacterPrefix) + std::to_string(offered.empty() ? 1 : offered.rbegin()->first + 1) + ".xml");
+      keptFile_.parent_path() / (std::string(kOfferedCharacterPrefix) +
+                                 std::to_string(offered.empty() ? 1 : offered.rbegin()->first + 1) + ".xml");
   if (std::filesystem::rename(keptFile_, aside, error); error)
     platform::log("the unsaved character file " + keptFile_.string() + " could not be set aside (" + error.message() +
                   "): it is not offered");

@@ -95,7 +95,7 @@ class CharacterHistory : public platform::BehaviourOf<CharacterHistory> {
   std::optional<double> keepAt_;
   std::optional<KeptCharacter> offered_;
   std::filesystem::path offeredFile_;  // the offer's file, removed once answered
-  std::filesystem::path keptFile_;  // set at start, so leaving needs no services
+  std::filesystem::path keptFile_;     // set at start, so leaving needs no services
   KeptFileWriter writer_;
 };
 

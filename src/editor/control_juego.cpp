@@ -77,10 +77,8 @@ void ControlJuego::start() {
   pInicial.clear();
   for (const auto& c : categorias) {
     if (editor::inList(itemsNoP, c)) continue;
-    if (platform::SceneObject* part = editor::findShown(scene(), c))
-      pInicial[c] = part->localPosition();
-    else
-      platform::log("scene has no shown part \"" + c + "\": it keeps no initial position");
+    if (platform::SceneObject* part = editor::findShown(scene(), c)) pInicial[c] = part->localPosition();
+    else platform::log("scene has no shown part \"" + c + "\": it keeps no initial position");
   }
 
   // Failed actions are told on this scene's information panel while it lives.

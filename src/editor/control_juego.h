@@ -219,8 +219,8 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   ObjectHandle panelConfirmacion;
   ObjectHandle panelCofre;
   ObjectHandle inputNombre;
-  ObjectHandle uploader;      // carries PNGUploader
-  ObjectHandle controlFondo;  // carries ControlFondo
+  ObjectHandle uploader;              // carries PNGUploader
+  ObjectHandle controlFondo;          // carries ControlFondo
   ObjectHandle panelPersonajeCargar;  // template
   ObjectHandle panelPersonajeNuevo;   // template
   ObjectHandle panelGalleryTools;     // template: the list's card of code and backup entries

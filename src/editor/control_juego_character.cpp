@@ -63,8 +63,7 @@ void ControlJuego::colocarPersonaje(const Personaje& p) {
     if (e.Color != StoredColour{})
       if (auto* image = editor::imageOf(part)) image->setColour(engineColour(e.Color));
     // The editor leaves a part at (0, 0, 0) where it is; the scene places it.
-    if (sceneMode || e.Posicion != StoredPosition{})
-      part->setLocalPosition({e.Posicion.x, e.Posicion.y, e.Posicion.z});
+    if (sceneMode || e.Posicion != StoredPosition{}) part->setLocalPosition({e.Posicion.x, e.Posicion.y, e.Posicion.z});
   }
 }
 

@@ -59,15 +59,17 @@ const editor::CodeWiredButtons editor::kGalleryButtonsWiredByCode = kGalleryButt
 void ControlJuego::askToSave() {
   if (personaje.Name) personaje.Name = trimmed(*personaje.Name);
   if (missing(personaje.Name)) {
-    PonerTextoPanel("panelConfirmar", "ARE YOU SURE?", "give your character a name:", "btnConfirmar",
-                    [this] { guardarPersonaje(false); }, true);
+    PonerTextoPanel(
+        "panelConfirmar", "ARE YOU SURE?", "give your character a name:", "btnConfirmar",
+        [this] { guardarPersonaje(false); }, true);
     return;
   }
   const Result<std::optional<Personaje>> existing = manager->Cargar(*personaje.Name);
   if (!editor::storeSucceeded(scene().failures(), "save", existing)) return;
   if (existing->has_value()) {
-    PonerTextoPanel("panelConfirmar", "ALREADY EXISTS", "You will lose the existing character if you override.",
-                    "btnConfirmar", [this] { guardarPersonaje(true); }, false);
+    PonerTextoPanel(
+        "panelConfirmar", "ALREADY EXISTS", "You will lose the existing character if you override.", "btnConfirmar",
+        [this] { guardarPersonaje(true); }, false);
     return;
   }
   guardarPersonaje(false);
@@ -193,8 +195,9 @@ void ControlJuego::CrearNuevoPersonaje() {
 }
 
 void ControlJuego::borrarPersonajePantalla(const std::string& nombre) {
-  PonerTextoPanel("panelConfirmar", "ARE YOU SURE?", "this action can not be undone.", "btnConfirmar",
-                  [this, nombre] { borrarPersonaje(nombre); }, false);
+  PonerTextoPanel(
+      "panelConfirmar", "ARE YOU SURE?", "this action can not be undone.", "btnConfirmar",
+      [this, nombre] { borrarPersonaje(nombre); }, false);
 }
 
 void ControlJuego::borrarPersonaje(const std::string& nombre) {
@@ -262,11 +265,14 @@ platform::Button::Handler ControlJuego::storeBio() {
   if (!stored) return failed(stored.error());
   if (!stored->has_value()) {
     return [this, name] {
-      PonerTextoPanel("panelConfirmar", "ARE YOU SURE?", "give your character a name:", "btnConfirmar", [this] {
-        // The prompt's text is the name, as for a character without one.
-        personaje.Name.reset();
-        guardarPersonaje(false);
-      }, true);
+      PonerTextoPanel(
+          "panelConfirmar", "ARE YOU SURE?", "give your character a name:", "btnConfirmar",
+          [this] {
+            // The prompt's text is the name, as for a character without one.
+            personaje.Name.reset();
+            guardarPersonaje(false);
+          },
+          true);
       if (platform::TextInput* input = textInput(inputNombre.get())) input->setText(name);
     };
   }

@@ -80,8 +80,9 @@ void ControlJuego::cambioMenu(const std::string& valorReal) {
   } else if (c == "load") {
     cargarPersonajes();
   } else if (c == "exit") {
-    PonerTextoPanel("panelConfirmar", "ARE YOU SURE?", "You will lose your character if you did not save.",
-                    "btnConfirmar", [this] { cambioMenu("exit1"); }, false);
+    PonerTextoPanel(
+        "panelConfirmar", "ARE YOU SURE?", "You will lose your character if you did not save.", "btnConfirmar",
+        [this] { cambioMenu("exit1"); }, false);
   } else if (c == "exit1") {
     enterSceneMode();
   } else if (c == "exit2") {
@@ -153,7 +154,8 @@ void ControlJuego::capturarImagen() {
   sonidoClick();
   editor::setShown(ObjetosDrag, true);
   const Result<int> n = manager->ObtenerIndiceFotos();
-  if (!editor::storeSucceeded(scene().failures(), "picture", n) || !editor::storeSucceeded(scene().failures(), "picture", manager->aumentarIndiceFotos(*n + 1)))
+  if (!editor::storeSucceeded(scene().failures(), "picture", n) ||
+      !editor::storeSucceeded(scene().failures(), "picture", manager->aumentarIndiceFotos(*n + 1)))
     return;
   if (editor::PictureTaker* taker = pictures()) taker->capturarImagen("capture", "capture" + std::to_string(*n));
 }

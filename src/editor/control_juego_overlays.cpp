@@ -34,9 +34,8 @@ void setPanelText(SceneObject* panel, const char* labelName, const std::string& 
 
 const editor::CodeWiredButtons editor::kAnswerButtonsWiredByCode = kAnswerButtons;
 
-void ControlJuego::PonerTextoPanel(const std::string& nomrePanel, const std::string& texto1,
-                                   const std::string& texto2, const std::string& nmboton,
-                                   platform::Button::Handler action, bool inputnombre) {
+void ControlJuego::PonerTextoPanel(const std::string& nomrePanel, const std::string& texto1, const std::string& texto2,
+                                   const std::string& nmboton, platform::Button::Handler action, bool inputnombre) {
   const ObjectHandle& panel = nomrePanel == "panelConfirmar" ? panelConfirmar : panelConfirmacion;
   editor::setShown(panel, true);
   editor::setShown(inputNombre, inputnombre);

@@ -140,12 +140,11 @@ void ControlJuego::cargarElementosTema(const std::string& categoria) {
   sprites().warm(std::move(tiles));
 }
 
-void ControlJuego::ponerElementoTema(const std::string& categoria, int i, bool compra,
-                                     const platform::SpritePtr& sp) {
+void ControlJuego::ponerElementoTema(const std::string& categoria, int i, bool compra, const platform::SpritePtr& sp) {
   const std::string gridName = "PANEL" + categoria;
   // While a panel is being filled its grid is known; a lone call looks it up.
-  SceneObject* grid = fillingGrid_ && fillingGrid_->name() == gridName ? fillingGrid_.get()
-                                                                      : editor::findShown(scene(), gridName);
+  SceneObject* grid =
+      fillingGrid_ && fillingGrid_->name() == gridName ? fillingGrid_.get() : editor::findShown(scene(), gridName);
   if (grid == nullptr || !prefabElementoPanel) return;
   SceneObject& slot = scene().instantiate(*prefabElementoPanel.get(), grid);
   slot.setName(editor::slotName(categoria, compra, i));

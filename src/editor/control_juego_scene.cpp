@@ -11,7 +11,8 @@ void ControlJuego::guardarFondo(const std::string& nombre) {
   ++sceneRevision_;
   // The background alone is read back only with a stored scene, so the first
   // choice on an empty scene stores the (empty) scene with it.
-  const Status stored = sceneStored_ ? manager->guardarFondoEscena(nombre) : manager->guardarPersonajes(personajeslista);
+  const Status stored =
+      sceneStored_ ? manager->guardarFondoEscena(nombre) : manager->guardarPersonajes(personajeslista);
   if (!stored) {
     scene().failures().report("the background could not be stored", stored.error());
     return;

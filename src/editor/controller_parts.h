@@ -5,8 +5,8 @@
 // subsystems must act on (start-up, a deleted character, ...).
 #pragma once
 
-#include <functional>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>

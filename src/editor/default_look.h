@@ -14,17 +14,17 @@ struct DefaultOption {
 };
 
 inline constexpr std::array<DefaultOption, 22> kDefaultLook = {{
-    {"ojos", "ojos_9"},       {"cuerpo", "cuerpo_0"},
-    {"pupila", "pupila_9"},   {"cejas", "cejas_10"},
-    {"cuernos", "mascara"},   {"boca", "boca_46"},
+    {"ojos", "ojos_9"},          {"cuerpo", "cuerpo_0"},
+    {"pupila", "pupila_9"},      {"cejas", "cejas_10"},
+    {"cuernos", "mascara"},      {"boca", "boca_46"},
     {"cabelloAtras", "mascara"}, {"cabelloFrente", "cabelloFrente_40"},
-    {"cachetes", "mascara"},  {"camiseta", "mascara"},
-    {"orejas", "orejas_1"},   {"gorro", "mascara"},
-    {"pantalon", "mascara"},  {"sueter", "mascara"},
-    {"vestido", "mascara"},   {"lentes", "mascara"},
-    {"zapatos", "mascara"},   {"calcetines", "mascara"},
-    {"collar", "mascara"},    {"alas", "mascara"},
-    {"fondo", "mascara"},     {"cola", "mascara"},
+    {"cachetes", "mascara"},     {"camiseta", "mascara"},
+    {"orejas", "orejas_1"},      {"gorro", "mascara"},
+    {"pantalon", "mascara"},     {"sueter", "mascara"},
+    {"vestido", "mascara"},      {"lentes", "mascara"},
+    {"zapatos", "mascara"},      {"calcetines", "mascara"},
+    {"collar", "mascara"},       {"alas", "mascara"},
+    {"fondo", "mascara"},        {"cola", "mascara"},
 }};
 
 }  // namespace quilmera::editor

@@ -3,8 +3,7 @@
 
 namespace quilmera {
 
-platform::SceneObject* EncontrarObjetoInactivo::EncontrarObjeto(platform::SceneObject* parent,
-                                                                std::string_view name) {
+platform::SceneObject* EncontrarObjetoInactivo::EncontrarObjeto(platform::SceneObject* parent, std::string_view name) {
   if (parent == nullptr) return nullptr;
   if (parent->name() == name) return parent;
   return parent->findDescendant(name);

@@ -45,10 +45,8 @@ void putLook(SceneObject& part, const PartLook& look) {
 void FigureChange::absorb(FigureChange&& later) {
   for (Part& p : later.parts) {
     auto same = std::find_if(parts.begin(), parts.end(), [&](const Part& q) { return q.name == p.name; });
-    if (same == parts.end())
-      parts.push_back(std::move(p));
-    else
-      same->after = std::move(p.after);
+    if (same == parts.end()) parts.push_back(std::move(p));
+    else same->after = std::move(p.after);
   }
   if (later.bio) bio = bio ? std::make_pair(std::move(bio->first), std::move(later.bio->second)) : std::move(later.bio);
   if (later.backdrop)
@@ -103,8 +101,7 @@ void applyChange(ControlJuego& juego, const FigureChange& change, bool undoing) 
   }
   if (change.backdrop) {
     const Backdrop& backdrop = undoing ? change.backdrop->first : change.backdrop->second;
-    if (platform::Image* image = imageOf(findShown(*juego.engine(), kBackground)))
-      image->setSprite(backdrop.picture);
+    if (platform::Image* image = imageOf(findShown(*juego.engine(), kBackground))) image->setSprite(backdrop.picture);
     if (juego.sceneRecord().Fondo.value_or("") != backdrop.stored) juego.guardarFondo(backdrop.stored);
   }
 }

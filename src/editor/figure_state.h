@@ -44,9 +44,7 @@ struct Backdrop {
   std::string sprite;
   platform::SpritePtr picture;
   std::string stored;  // the scene's stored background name ("" for none)
-  friend bool operator==(const Backdrop& a, const Backdrop& b) {
-    return a.sprite == b.sprite && a.stored == b.stored;
-  }
+  friend bool operator==(const Backdrop& a, const Backdrop& b) { return a.sprite == b.sprite && a.stored == b.stored; }
 };
 
 struct FigureState {

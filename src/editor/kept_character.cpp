@@ -95,7 +95,8 @@ Result<FigureChange> readStep(pugi::xml_node step, const SpriteResolver& resolve
     if (!after) return fail(after.error());
     change.parts.push_back({name, std::move(*before), std::move(*after)});
   }
-  if (pugi::xml_node bio = step.child("bio")) change.bio.emplace(readBio(bio.child("before")), readBio(bio.child("after")));
+  if (pugi::xml_node bio = step.child("bio"))
+    change.bio.emplace(readBio(bio.child("before")), readBio(bio.child("after")));
   if (change.empty()) return fail("a step holds no change");
   return change;
 }

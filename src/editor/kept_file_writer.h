@@ -48,8 +48,8 @@ class KeptFileWriter {
   std::condition_variable idle_;
   std::optional<Request> pending_;  // the newest request not yet taken
   bool busy_ = false;
-  bool running_ = false;            // the job waits for requests
-  platform::BackgroundJob job_;     // last: it starts once the members above exist
+  bool running_ = false;         // the job waits for requests
+  platform::BackgroundJob job_;  // last: it starts once the members above exist
 };
 
 }  // namespace quilmera::editor

@@ -54,8 +54,7 @@ void OptionMarks::lateUpdate() {
     const bool wearing = item && (empty ? wornName == catalogue::kEmptySprite : item->name() == wornName);
     // The ring stays in the drawing and only changes picture, so moving it
     // recomposes just the two slots.
-    if (platform::Image* ring = imageOf(slot->findChild("Worn")))
-      ring->setSprite(wearing ? ringOf(*ring) : noRing());
+    if (platform::Image* ring = imageOf(slot->findChild("Worn"))) ring->setSprite(wearing ? ringOf(*ring) : noRing());
   }
 }
 

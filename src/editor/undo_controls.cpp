@@ -1,9 +1,9 @@
 // Undo buttons' looks and the held-touch test.
 #include "editor/undo_controls.h"
 
-#include "platform/engine/ui/button.h"
-#include "platform/engine/render/image.h"
 #include "platform/engine/core/input.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/ui/button.h"
 
 namespace quilmera::editor {
 

@@ -7,8 +7,8 @@ namespace quilmera::media {
 
 bool albumWritable(ControlJuego& juego) {
   if (juego.engine()->services().permission().isGranted(platform::kStoragePermission)) return true;
-  juego.PonerTextoPanel("panelConfirmacion", "NOT PERMISSION FOR THIS", "Go to your settings to set up storage permission",
-                        "btnCerrar", {}, false);
+  juego.PonerTextoPanel("panelConfirmacion", "NOT PERMISSION FOR THIS",
+                        "Go to your settings to set up storage permission", "btnCerrar", {}, false);
   return false;
 }
 

@@ -114,7 +114,8 @@ void CharacterExport::exportarPng(int scale) {
     saveToAlbum("", ".png", fail(drawn.error()));
     return;
   }
-  saveToAlbum("", ".png", encodePngWithText(drawn->pixels, recipeTexts(shownCharacter()), PngOffset{drawn->x, drawn->y}));
+  saveToAlbum("", ".png",
+              encodePngWithText(drawn->pixels, recipeTexts(shownCharacter()), PngOffset{drawn->x, drawn->y}));
 }
 
 void CharacterExport::saveToAlbum(const std::string& suffix, const std::string& extension,
@@ -141,18 +142,19 @@ void CharacterExport::saveToAlbum(const std::string& suffix, const std::string& 
     return;
   }
   platform::log("Exported " + fileName);
-  juego.PonerTextoPanel("panelConfirmacion", "Saved successfully", std::string("Save direction:") + kAlbum + "/" + fileName,
-                        "btnCerrar", {}, false);
+  juego.PonerTextoPanel("panelConfirmacion", "Saved successfully",
+                        std::string("Save direction:") + kAlbum + "/" + fileName, "btnCerrar", {}, false);
 }
 
 void CharacterExport::importarPersonaje() {
   controller().sonidoClick();
   platform::ObjectHandle owner = controller().object().handle();
-  controller().engine()->services().picker().request(
-      {"Select a character picture", "image/png"}, [owner](const std::optional<std::filesystem::path>& path) {
-        auto* juego = owner ? owner->get<ControlJuego>() : nullptr;
-        if (path && juego) juego->part<CharacterExport>().importarArchivo(*path);
-      });
+  controller().engine()->services().picker().request({"Select a character picture", "image/png"},
+                                                     [owner](const std::optional<std::filesystem::path>& path) {
+                                                       auto* juego = owner ? owner->get<ControlJuego>() : nullptr;
+                                                       if (path && juego)
+                                                         juego->part<CharacterExport>().importarArchivo(*path);
+                                                     });
 }
 
 void CharacterExport::importarArchivo(const std::filesystem::path& path) {
@@ -186,18 +188,18 @@ void CharacterExport::importarArchivo(const std::filesystem::path& path) {
     return;
   }
   // The name is taken: the user chooses a name first, as a save does.
-  juego.PonerTextoPanel("panelConfirmar", "ALREADY EXISTS",
-                        "A saved character has this name. Keep it to replace that one when you save, or type another:",
-                        "btnConfirmar",
-                        [this, p] {
-                          const platform::ObjectHandle& field = controller().nameInput();
-                          auto* input = field ? field->get<platform::TextInput>() : nullptr;
-                          const std::string typed = input ? input->text() : std::string();
-                          if (input) input->setText("");
-                          editor::setShown(controller().questionPanel(), false);
-                          openImported(p, typed.empty() ? p.Name.value_or("") : typed);
-                        },
-                        true);
+  juego.PonerTextoPanel(
+      "panelConfirmar", "ALREADY EXISTS",
+      "A saved character has this name. Keep it to replace that one when you save, or type another:", "btnConfirmar",
+      [this, p] {
+        const platform::ObjectHandle& field = controller().nameInput();
+        auto* input = field ? field->get<platform::TextInput>() : nullptr;
+        const std::string typed = input ? input->text() : std::string();
+        if (input) input->setText("");
+        editor::setShown(controller().questionPanel(), false);
+        openImported(p, typed.empty() ? p.Name.value_or("") : typed);
+      },
+      true);
   if (auto* input = juego.nameInput() ? juego.nameInput()->get<platform::TextInput>() : nullptr) input->setText(name);
 }
 

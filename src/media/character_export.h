@@ -48,7 +48,8 @@ class CharacterExport : public ControllerPart {
   Personaje shownCharacter();
   // Saves `bytes` into the album as the character's name + `suffix` + a free
   // number + `extension`, and tells the user where or why not.
-  void saveToAlbum(const std::string& suffix, const std::string& extension, const Result<std::vector<std::uint8_t>>& bytes);
+  void saveToAlbum(const std::string& suffix, const std::string& extension,
+                   const Result<std::vector<std::uint8_t>>& bytes);
   // Opens `p` in the editor under `name`.
   void openImported(Personaje p, const std::string& name);
 };

@@ -53,7 +53,7 @@ RecipeRead readRecipe(std::span<const std::uint8_t> bytes) {
   Result<PngHeader> header = readPngHeader(bytes);
   if (!header) {
     out.problem = bytes.size() >= 8 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G' ? RecipeProblem::Damaged
-                                                                                              : RecipeProblem::NotPng;
+                                                                                             : RecipeProblem::NotPng;
     out.detail = header.error();
     return out;
   }

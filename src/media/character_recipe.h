@@ -34,7 +34,7 @@ std::string recipeMessage(RecipeProblem problem);
 struct RecipeRead {
   std::optional<Personaje> character;
   RecipeProblem problem = RecipeProblem::NoRecipe;  // when there is no character
-  std::string detail;                                // for the log
+  std::string detail;                               // for the log
 };
 
 // The character inside PNG bytes, or why there is none.

@@ -56,9 +56,9 @@ void drawSprite(const platform::Sprite& sprite, const platform::Affine2& map, ar
 // The pixels a layer can touch on a surface at `origin`, inside `limit`.
 Box layerBox(const FigureLayer& layer, double scale, int originX, int originY, const Box& limit) {
   const platform::PixelRect c = layer.sprite->content();
-  const platform::RectF r = onSurface(layer.canvasToReference, scale, originX, originY)
-                                .bounds({static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w),
-                                         static_cast<float>(c.h)});
+  const platform::RectF r =
+      onSurface(layer.canvasToReference, scale, originX, originY)
+          .bounds({static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w), static_cast<float>(c.h)});
   if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h) ||
       std::fabs(r.x) > 1e8f || std::fabs(r.y) > 1e8f || r.w > 1e8f || r.h > 1e8f)
     return {};
@@ -95,7 +95,8 @@ Surface drawnLayer(const FigureLayer& layer, double scale, int originX, int orig
   for (int y = 0; y < box.height(); ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     const auto* maskRow =
-        maskData ? reinterpret_cast<const std::uint32_t*>(maskData + static_cast<std::ptrdiff_t>(y) * maskStride) : nullptr;
+        maskData ? reinterpret_cast<const std::uint32_t*>(maskData + static_cast<std::ptrdiff_t>(y) * maskStride)
+                 : nullptr;
     for (int x = 0; x < box.width(); ++x) {
       const std::uint32_t p = row[x];
       if (p == 0) continue;
@@ -143,8 +144,11 @@ platform::Bitmap plainPixels(cairo_surface_t* s, const Box& box) {
       const std::uint32_t p = row[x + box.x0], a = p >> 24;
       std::uint8_t* q = b.pixel(x, y);
       if (a == 0) continue;
-      const auto plain = [a](std::uint32_t c) { return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a)); };
-      q[0] = plain((p >> 16) & 255), q[1] = plain((p >> 8) & 255), q[2] = plain(p & 255), q[3] = static_cast<std::uint8_t>(a);
+      const auto plain = [a](std::uint32_t c) {
+        return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+      };
+      q[0] = plain((p >> 16) & 255), q[1] = plain((p >> 8) & 255), q[2] = plain(p & 255),
+      q[3] = static_cast<std::uint8_t>(a);
     }
   }
   return b;

@@ -26,7 +26,8 @@ Result<DrawnFigure> drawFigure(const std::vector<FigureLayer>& layers, double sc
 
 // Every layer drawn at `scale` on a transparent picture of `width` × `height`
 // whose top-left corner lies at (x, y) of the scaled reference screen.
-platform::Bitmap drawFigureArea(const std::vector<FigureLayer>& layers, double scale, int x, int y, int width, int height);
+platform::Bitmap drawFigureArea(const std::vector<FigureLayer>& layers, double scale, int x, int y, int width,
+                                int height);
 
 // One layer alone on a transparent picture of `width` × `height` whose
 // top-left corner lies at (x, y) of the scaled reference screen.

@@ -40,9 +40,9 @@ std::vector<FigureLayer> figureLayers(const platform::SceneObject& figure) {
     layer.canvasToReference = kSceneToReference * part.worldTransform() * canvasOnto(*layer.sprite, part.localRect());
     if (const auto* mask = part.get<platform::ImageMask>(); mask && mask->sprite() && mask->sprite()->width() > 0) {
       const platform::SceneObject* frame = mask->frame();
-      layer.mask = FigureMask{mask->sprite(),
-                              kSceneToReference * frame->worldTransform() * canvasOnto(*mask->sprite(), frame->localRect()),
-                              mask->inverted()};
+      layer.mask = FigureMask{
+          mask->sprite(), kSceneToReference * frame->worldTransform() * canvasOnto(*mask->sprite(), frame->localRect()),
+          mask->inverted()};
     }
     layers.push_back(std::move(layer));
   }
@@ -52,8 +52,8 @@ std::vector<FigureLayer> figureLayers(const platform::SceneObject& figure) {
 platform::RectF referenceBounds(const FigureLayer& layer) {
   const platform::PixelRect c = layer.sprite->content();
   // Canvas rows run down like reference rows, so the rect is taken as it is.
-  return layer.canvasToReference.bounds({static_cast<float>(c.x), static_cast<float>(c.y),
-                                         static_cast<float>(c.w), static_cast<float>(c.h)});
+  return layer.canvasToReference.bounds(
+      {static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w), static_cast<float>(c.h)});
 }
 
 }  // namespace quilmera::media

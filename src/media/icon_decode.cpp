@@ -1,9 +1,9 @@
 // Scaled JPG decoding through TurboJPEG.
 #include "media/icon_decode.h"
 
+#include <turbojpeg.h>
 #include <algorithm>
 #include <memory>
-#include <turbojpeg.h>
 
 namespace quilmera::media {
 

@@ -33,8 +33,8 @@ class IconWarmer {
 
   // Starts decoding (stopping a run under way). Results for an owner that is
   // gone by the time they arrive are dropped.
-  void start(platform::Engine& engine, platform::ObjectHandle owner, platform::DeviceFiles files, Job job,
-             int minSide, Done done);
+  void start(platform::Engine& engine, platform::ObjectHandle owner, platform::DeviceFiles files, Job job, int minSide,
+             Done done);
   // Stops and waits for the thread.
   void stop();
 

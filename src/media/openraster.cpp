@@ -31,8 +31,7 @@ Crop inked(const platform::Bitmap& b) {
 
 platform::Bitmap cropped(const platform::Bitmap& b, const Crop& c) {
   platform::Bitmap out(c.w, c.h);
-  for (int y = 0; y < c.h; ++y)
-    std::copy_n(b.pixel(c.x, c.y + y), static_cast<std::size_t>(c.w) * 4, out.pixel(0, y));
+  for (int y = 0; y < c.h; ++y) std::copy_n(b.pixel(c.x, c.y + y), static_cast<std::size_t>(c.w) * 4, out.pixel(0, y));
   return out;
 }
 
@@ -62,8 +61,8 @@ Result<std::vector<std::byte>> openRasterBytes(const std::vector<FigureLayer>& l
     Result<std::vector<std::uint8_t>> png = encodePngWithText(cropped(alone, c), {});
     if (!png) return fail(png.error());
     // Numbered in drawing order, so the files sort as they stack.
-    const std::string file = "data/" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1) + "-" +
-                             layers[i].category + ".png";
+    const std::string file =
+        "data/" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1) + "-" + layers[i].category + ".png";
     // Category names are letters only; nothing in them needs escaping.
     stack = "    <layer name=\"" + layers[i].category + "\" src=\"" + file + "\" x=\"" + std::to_string(c.x) +
             "\" y=\"" + std::to_string(c.y) + "\" opacity=\"1.000\" visibility=\"visible\"/>\n" + stack;

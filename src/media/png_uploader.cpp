@@ -117,8 +117,8 @@ Status PNGUploader::deliver(const std::string& kind, const std::vector<std::uint
   }
   const std::filesystem::path file = nombreArchivo + ".JPG";
   if (Status written = files.writePrivate(file, jpg); !written) return written;
-  services.shareSheet().share({"share", "Here is my anime oc i made with: Quilmera", files.privateFolder() / file,
-                                "Dress up your anime oc!"});
+  services.shareSheet().share(
+      {"share", "Here is my anime oc i made with: Quilmera", files.privateFolder() / file, "Dress up your anime oc!"});
   return {};
 }
 

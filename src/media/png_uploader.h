@@ -32,10 +32,10 @@ class PNGUploader : public platform::BehaviourOf<PNGUploader>, public editor::Pi
   using ObjectHandle = platform::ObjectHandle;
 
   // --- scene references
-  ObjectHandle botones;       // hidden while a picture is taken
-  ObjectHandle principal;     // hidden while a picture is taken
-  ObjectHandle infoGuardado;  // the info panel shown when it is done
-  ObjectHandle objetosItems;  // shown while an icon or capture is taken
+  ObjectHandle botones;                // hidden while a picture is taken
+  ObjectHandle principal;              // hidden while a picture is taken
+  ObjectHandle infoGuardado;           // the info panel shown when it is done
+  ObjectHandle objetosItems;           // shown while an icon or capture is taken
   ObjectHandle textomostrar;           // label: wait and done text of captures and shares
   ObjectHandle textomostrarPersonaje;  // label: wait text of icons
   // The side, in reference units, at which the gallery list shows icons.

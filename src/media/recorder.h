@@ -88,10 +88,10 @@ class Recorder : public platform::BehaviourOf<Recorder> {
   int m_MaxFrameCount = 0;
   float m_Time = 0;
   float m_TimePerFrame = 0;
-  std::deque<platform::Bitmap> m_Frames;                // oldest first
-  platform::Bitmap m_RecycledRenderTexture;             // the oldest frame, being reused
-  std::vector<platform::Bitmap> spare_;                 // buffers cut already, for the next recording
-  std::optional<Cut> cut_;                              // while PreProcessing
+  std::deque<platform::Bitmap> m_Frames;     // oldest first
+  platform::Bitmap m_RecycledRenderTexture;  // the oldest frame, being reused
+  std::vector<platform::Bitmap> spare_;      // buffers cut already, for the next recording
+  std::optional<Cut> cut_;                   // while PreProcessing
   platform::DataFolders folders_;
   std::filesystem::path saveFolderPath_;
   GifJobs* jobs_ = nullptr;

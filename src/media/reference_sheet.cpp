@@ -25,13 +25,29 @@ constexpr double kCard[3] = {0xf7 / 255.0, 0xf2 / 255.0, 0xfc / 255.0};
 
 // The name a person reads for a part's category.
 std::string_view partName(std::string_view category) {
-  static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-      {"cuerpo", "Skin"}, {"ojos", "Eyes"}, {"pupila", "Pupils"}, {"cejas", "Eyebrows"}, {"boca", "Mouth"},
-      {"cachetes", "Cheeks"}, {"orejas", "Ears"}, {"cabelloFrente", "Front hair"}, {"cabelloAtras", "Back hair"},
-      {"cola", "Tail"}, {"alas", "Wings"}, {"cuernos", "Horns"}, {"gorro", "Hat"}, {"lentes", "Glasses"},
-      {"camiseta", "Shirt"}, {"sueter", "Sweater"}, {"vestido", "Dress"}, {"pantalon", "Trousers"},
-      {"calcetines", "Socks"}, {"zapatos", "Shoes"}, {"collar", "Necklace"}, {"manos", "Hands"},
-      {"sostener", "Held item"}};
+  static constexpr std::pair<std::string_view, std::string_view> kNames[] = {{"cuerpo", "Skin"},
+                                                                             {"ojos", "Eyes"},
+                                                                             {"pupila", "Pupils"},
+                                                                             {"cejas", "Eyebrows"},
+                                                                             {"boca", "Mouth"},
+                                                                             {"cachetes", "Cheeks"},
+                                                                             {"orejas", "Ears"},
+                                                                             {"cabelloFrente", "Front hair"},
+                                                                             {"cabelloAtras", "Back hair"},
+                                                                             {"cola", "Tail"},
+                                                                             {"alas", "Wings"},
+                                                                             {"cuernos", "Horns"},
+                                                                             {"gorro", "Hat"},
+                                                                             {"lentes", "Glasses"},
+                                                                             {"camiseta", "Shirt"},
+                                                                             {"sueter", "Sweater"},
+                                                                             {"vestido", "Dress"},
+                                                                             {"pantalon", "Trousers"},
+                                                                             {"calcetines", "Socks"},
+                                                                             {"zapatos", "Shoes"},
+                                                                             {"collar", "Necklace"},
+                                                                             {"manos", "Hands"},
+                                                                             {"sostener", "Held item"}};
   for (const auto& [c, name] : kNames)
     if (c == category) return name;
   return category;
@@ -87,7 +103,8 @@ void picture(cairo_t* cr, const platform::Bitmap& b, double x, double y) {
 platform::Vec2 faceMiddle(const std::vector<FigureLayer>& layers) {
   for (const FigureLayer& l : layers)
     if (l.category == "cuerpo")
-      return l.canvasToReference.apply({static_cast<float>(art::figure::kMidX), static_cast<float>(art::figure::kHeadCY + 20)});
+      return l.canvasToReference.apply(
+          {static_cast<float>(art::figure::kMidX), static_cast<float>(art::figure::kHeadCY + 20)});
   // No body worn: the top of what is drawn.
   platform::RectF all = referenceBounds(layers.front());
   return {all.x + all.w / 2, all.y + all.w / 2};

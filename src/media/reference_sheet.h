@@ -19,7 +19,7 @@ struct SheetBox {
   int x, y, w, h;
 };
 inline constexpr SheetBox kSheetFigure{60, 60, 760, 1580};
-inline constexpr SheetBox kSheetFace{880, 60, 720, 720};  // the face at 2x
+inline constexpr SheetBox kSheetFace{880, 60, 720, 720};   // the face at 2x
 inline constexpr SheetBox kSheetText{1640, 60, 500, 720};  // name and bio
 inline constexpr SheetBox kSheetSwatches{880, 840, 1260, 800};
 inline constexpr int kSwatchSide = 90, kSwatchColumns = 3, kSwatchRow = 110;

@@ -5,8 +5,7 @@
 
 namespace quilmera::media {
 
-void registerRecording(platform::BehaviourRegistry& registry, const platform::DataFolders& folders,
-                       GifJobs& jobs) {
+void registerRecording(platform::BehaviourRegistry& registry, const platform::DataFolders& folders, GifJobs& jobs) {
   registry.add<Recorder>("Recorder")
       .field("m_Width", &Recorder::m_Width)
       .field("m_Height", &Recorder::m_Height)

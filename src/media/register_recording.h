@@ -9,7 +9,6 @@
 namespace quilmera::media {
 
 // Every recorder hands its GIFs to `jobs`, which outlive them.
-void registerRecording(platform::BehaviourRegistry& registry, const platform::DataFolders& folders,
-                       GifJobs& jobs);
+void registerRecording(platform::BehaviourRegistry& registry, const platform::DataFolders& folders, GifJobs& jobs);
 
 }  // namespace quilmera::media

@@ -17,8 +17,7 @@ std::vector<std::uint8_t> screenPictureJpg(platform::Engine& engine, PictureKind
   const int h = engine.screen().height;
   const PictureArea area = kind == PictureKind::Icon ? iconArea(w, h) : bandArea(w, h);
   const platform::Bitmap pixels = engine.readScreen(static_cast<int>(std::nearbyint(area.x)),
-                                                    static_cast<int>(std::nearbyint(area.y)), area.width,
-                                                    area.height);
+                                                    static_cast<int>(std::nearbyint(area.y)), area.width, area.height);
   return platform::encodeJpg(pixels, kJpgQuality);
 }
 

@@ -56,7 +56,8 @@ App::App(const Options& options, std::optional<std::filesystem::path> sceneFolde
   const platform::DataFolders& folders = services_->folders();
   std::error_code error;
   std::filesystem::create_directories(folders.data, error);
-  if (error) throw std::runtime_error("cannot create the data folder " + folders.data.string() + ": " + error.message());
+  if (error)
+    throw std::runtime_error("cannot create the data folder " + folders.data.string() + ": " + error.message());
   configure(*services_, options);
   if (Status opened = services_->openStore(); !opened) throw std::runtime_error(opened.error());
   datos_ = std::make_unique<ManejadorDatos>(services_->store());
@@ -76,8 +77,9 @@ App::App(const Options& options, std::optional<std::filesystem::path> sceneFolde
   engine_->scenes().setRepeatableLoads(options.script.has_value());
   registerAllBehaviours(engine_->registry(), folders, gifJobs_);
   // A character's PNG dropped on the editor opens there.
-  pictureRequests_->setDropHandler(
-      [engine = engine_.get()](const std::filesystem::path& file) { return media::importDroppedCharacter(*engine, file); });
+  pictureRequests_->setDropHandler([engine = engine_.get()](const std::filesystem::path& file) {
+    return media::importDroppedCharacter(*engine, file);
+  });
 
   sceneSource_ = std::make_unique<platform::FileSceneSource>(sceneFolder.value_or(assets / "scenes"),
                                                              packagedAssets(*engine_, assets));
@@ -98,8 +100,7 @@ void App::loadScene(const std::string& name) {
   // scene's first, where its behaviours start.
   runFrame();
   runFrame();
-  if (engine_->scenes().activeSceneName() != name)
-    throw std::runtime_error("the scene \"" + name + "\" did not load");
+  if (engine_->scenes().activeSceneName() != name) throw std::runtime_error("the scene \"" + name + "\" did not load");
 }
 
 void App::runFrame(double seconds) {

@@ -48,7 +48,7 @@ class App {
 
  private:
   Options options_;
-  media::EncoderGate encoderGate_;  // before the GIF jobs: they wait on it
+  media::EncoderGate encoderGate_;        // before the GIF jobs: they wait on it
   media::GifJobs gifJobs_{encoderGate_};  // before the engine: GIFs outlive the scenes that made them
   std::unique_ptr<platform::Services> services_;
   std::unique_ptr<ManejadorDatos> datos_;  // bound as ManejadorDatos::Instance()

@@ -3,13 +3,9 @@
 
 namespace quilmera {
 
-void CommandTable::addCommand(std::string name, Command command) {
-  commands_[std::move(name)] = std::move(command);
-}
+void CommandTable::addCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
 
-void CommandTable::addPrintForm(std::string name, PrintForm form) {
-  printForms_[std::move(name)] = std::move(form);
-}
+void CommandTable::addPrintForm(std::string name, PrintForm form) { printForms_[std::move(name)] = std::move(form); }
 
 const Command* CommandTable::command(std::string_view name) const {
   auto found = commands_.find(name);

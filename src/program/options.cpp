@@ -38,9 +38,7 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string_view
       inlineValue = name.substr(eq + 1);
       name = name.substr(0, eq);
     }
-    auto flag = [&]() -> bool {
-      return !inlineValue;
-    };
+    auto flag = [&]() -> bool { return !inlineValue; };
     auto value = [&]() -> std::optional<std::string_view> {
       if (inlineValue) return inlineValue;
       if (i + 1 >= args.size()) return std::nullopt;
@@ -50,8 +48,8 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string_view
       options.headless = true;
     } else if (name == "--help" && flag()) {
       options.help = true;
-    } else if (name == "--data-dir" || name == "--screen" || name == "--seed" ||
-               name == "--clock" || name == "--script" || name == "--permission") {
+    } else if (name == "--data-dir" || name == "--screen" || name == "--seed" || name == "--clock" ||
+               name == "--script" || name == "--permission") {
       const auto text = value();
       if (!text) return std::string(name) + " needs a value";
       if (name == "--data-dir") {
@@ -69,7 +67,8 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string_view
         if (!civil) return "--clock wants YYYY-MM-DDTHH:MM:SS, not \"" + std::string(*text) + "\"";
         options.clock = platform::ticksFromCivil(*civil);
       } else if (name == "--permission") {
-        if (*text != "grant" && *text != "deny") return "--permission wants grant or deny, not \"" + std::string(*text) + "\"";
+        if (*text != "grant" && *text != "deny")
+          return "--permission wants grant or deny, not \"" + std::string(*text) + "\"";
         options.storagePermission = *text == "grant";
       } else {
         if (text->empty()) return std::string("--script needs a file, or - for standard input");

@@ -10,8 +10,7 @@ PictureRequests::PictureRequests(platform::PicturePicker& picker, const Options&
   if (options.headless || options.script) return;
   if (std::optional<std::filesystem::path> zenity = platform::findOnPath("zenity"))
     picker.setChooser(platform::zenityChooser(*zenity));
-  else
-    platform::log("no file dialog (zenity) installed: drop a picture file onto the window to import it");
+  else platform::log("no file dialog (zenity) installed: drop a picture file onto the window to import it");
 }
 
 void PictureRequests::answer(platform::Engine& engine) {

@@ -44,39 +44,42 @@ constexpr std::chrono::seconds kAwaitLimit{30};
 
 void addPrintCommands(CommandTable& table) {
   table.addCommand("print", {"print FORM ...", 1, SIZE_MAX, [](DriverSession& s, Arguments args) {
-    const PrintForm& form = formNamed(*s.commands, args[0]);
-    const Arguments rest = args.subspan(1);
-    checkArity("print " + form.usage, form.minArgs, form.maxArgs, rest);
-    s.out << form.read(s, rest) << '\n';
-  }});
-  table.addCommand("expect", {"expect FORM ... is VALUE", 2, SIZE_MAX, [](DriverSession& s, Arguments args) {
-    const Expectation e = expectation(s, "expect", args);
-    const std::string got = e.form->read(s, e.formArgs);
-    if (got != e.want) throw CommandFailure("expected " + e.what + " to be \"" + e.want + "\", got \"" + got + "\"");
-  }});
+                               const PrintForm& form = formNamed(*s.commands, args[0]);
+                               const Arguments rest = args.subspan(1);
+                               checkArity("print " + form.usage, form.minArgs, form.maxArgs, rest);
+                               s.out << form.read(s, rest) << '\n';
+                             }});
+  table.addCommand("expect",
+                   {"expect FORM ... is VALUE", 2, SIZE_MAX, [](DriverSession& s, Arguments args) {
+                      const Expectation e = expectation(s, "expect", args);
+                      const std::string got = e.form->read(s, e.formArgs);
+                      if (got != e.want)
+                        throw CommandFailure("expected " + e.what + " to be \"" + e.want + "\", got \"" + got + "\"");
+                    }});
   // Runs frames, checking after each (and before the first), until the form
   // reads VALUE; fails after 30 s of real time. A form that cannot be read
   // yet (a file still being written) is waited for too.
   table.addCommand("await", {"await FORM ... is VALUE", 2, SIZE_MAX, [](DriverSession& s, Arguments args) {
-    const Expectation e = expectation(s, "await", args);
-    const auto giveUp = std::chrono::steady_clock::now() + kAwaitLimit;
-    std::string got;
-    const auto read = [&] {
-      try {
-        got = e.form->read(s, e.formArgs);
-        return got == e.want;
-      } catch (const CommandFailure& failure) {
-        got = failure.what();
-        return false;
-      }
-    };
-    while (!read()) {
-      if (std::chrono::steady_clock::now() > giveUp) {
-        throw CommandFailure("waited 30 s for " + e.what + " to be \"" + e.want + "\", still \"" + got + "\"");
-      }
-      driver::runFrames(s, 1);
-    }
-  }});
+                               const Expectation e = expectation(s, "await", args);
+                               const auto giveUp = std::chrono::steady_clock::now() + kAwaitLimit;
+                               std::string got;
+                               const auto read = [&] {
+                                 try {
+                                   got = e.form->read(s, e.formArgs);
+                                   return got == e.want;
+                                 } catch (const CommandFailure& failure) {
+                                   got = failure.what();
+                                   return false;
+                                 }
+                               };
+                               while (!read()) {
+                                 if (std::chrono::steady_clock::now() > giveUp) {
+                                   throw CommandFailure("waited 30 s for " + e.what + " to be \"" + e.want +
+                                                        "\", still \"" + got + "\"");
+                                 }
+                                 driver::runFrames(s, 1);
+                               }
+                             }});
 }
 
 }  // namespace quilmera

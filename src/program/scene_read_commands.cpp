@@ -39,7 +39,8 @@ std::string fill(DriverSession& s, Arguments a) {
 // "playing SECONDS" (app time since it began) or "stopped", then "muted" when muted.
 std::string sound(DriverSession& s, Arguments a) {
   const auto& source = driver::componentAt<platform::SoundSource>(s, a[0], "sound");
-  std::string out = source.isPlaying() ? "playing " + numbersText({static_cast<float>(source.secondsPlaying())}) : "stopped";
+  std::string out =
+      source.isPlaying() ? "playing " + numbersText({static_cast<float>(source.secondsPlaying())}) : "stopped";
   if (source.mute()) out += " muted";
   return out;
 }
@@ -90,9 +91,7 @@ std::string focus(DriverSession& s, Arguments) {
   return focused ? focused->name() : "none";
 }
 
-std::string count(DriverSession& s, Arguments a) {
-  return std::to_string(app(s).engine().scenes().countByName(a[0]));
-}
+std::string count(DriverSession& s, Arguments a) { return std::to_string(app(s).engine().scenes().countByName(a[0])); }
 
 void load(DriverSession& s, Arguments a) {
   try {

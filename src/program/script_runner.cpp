@@ -23,8 +23,7 @@ void runLine(const std::vector<std::string>& words, const CommandTable& table, D
 
 }  // namespace
 
-int runScript(std::istream& script, const CommandTable& table, DriverSession& session,
-              std::ostream& errors) {
+int runScript(std::istream& script, const CommandTable& table, DriverSession& session, std::ostream& errors) {
   session.commands = &table;
   std::string line;
   for (int number = 1;; ++number) {

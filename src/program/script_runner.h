@@ -10,7 +10,6 @@ namespace quilmera {
 
 // Exit code of the run: 0 when every line ran (or `quit` stopped it), 1 after
 // the first failing line, whose "line N: why" goes to `errors`.
-int runScript(std::istream& script, const CommandTable& table, DriverSession& session,
-              std::ostream& errors);
+int runScript(std::istream& script, const CommandTable& table, DriverSession& session, std::ostream& errors);
 
 }  // namespace quilmera

@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "catalogue/sprites.h"
-#include "platform/services/advert_service.h"
 #include "platform/engine/render/bitmap.h"
+#include "platform/services/advert_service.h"
 #include "platform/services/services.h"
 #include "program/command_support.h"
 
@@ -52,7 +52,9 @@ void shot(DriverSession& s, Arguments a) {
   if (!written) throw CommandFailure(written.error());
 }
 
-std::string logLines(DriverSession& s, Arguments) { return driver::joined(driver::app(s).services().log().takeLines(), '\n'); }
+std::string logLines(DriverSession& s, Arguments) {
+  return driver::joined(driver::app(s).services().log().takeLines(), '\n');
+}
 
 // SQLite's own transient files come and go with its checkpoints.
 bool transient(const std::filesystem::path& file) {

@@ -20,8 +20,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "records/objeto_dragable.h"
 #include "platform/system/result.h"
+#include "records/objeto_dragable.h"
 #include "records/personaje.h"
 #include "records/record_values.h"
 
@@ -43,20 +43,34 @@ struct Helper {
   }
 };
 
-template <> std::string Helper::Serialize(const Personaje&);
-template <> std::string Helper::Serialize(const TextList&);
-template <> std::string Helper::Serialize(const std::vector<StoredPosition>&);
-template <> std::string Helper::Serialize(const std::vector<StoredColour>&);
-template <> std::string Helper::Serialize(const ListaDragables&);
-template <> std::string Helper::Serialize(const std::optional<std::string>&);
-template <> std::string Helper::Serialize(const int&);
+template <>
+std::string Helper::Serialize(const Personaje&);
+template <>
+std::string Helper::Serialize(const TextList&);
+template <>
+std::string Helper::Serialize(const std::vector<StoredPosition>&);
+template <>
+std::string Helper::Serialize(const std::vector<StoredColour>&);
+template <>
+std::string Helper::Serialize(const ListaDragables&);
+template <>
+std::string Helper::Serialize(const std::optional<std::string>&);
+template <>
+std::string Helper::Serialize(const int&);
 
-template <> Result<Personaje> Helper::Deserialize(std::string_view);
-template <> Result<TextList> Helper::Deserialize(std::string_view);
-template <> Result<std::vector<StoredPosition>> Helper::Deserialize(std::string_view);
-template <> Result<std::vector<StoredColour>> Helper::Deserialize(std::string_view);
-template <> Result<ListaDragables> Helper::Deserialize(std::string_view);
-template <> Result<std::optional<std::string>> Helper::Deserialize(std::string_view);
-template <> Result<int> Helper::Deserialize(std::string_view);
+template <>
+Result<Personaje> Helper::Deserialize(std::string_view);
+template <>
+Result<TextList> Helper::Deserialize(std::string_view);
+template <>
+Result<std::vector<StoredPosition>> Helper::Deserialize(std::string_view);
+template <>
+Result<std::vector<StoredColour>> Helper::Deserialize(std::string_view);
+template <>
+Result<ListaDragables> Helper::Deserialize(std::string_view);
+template <>
+Result<std::optional<std::string>> Helper::Deserialize(std::string_view);
+template <>
+Result<int> Helper::Deserialize(std::string_view);
 
 }  // namespace quilmera

@@ -258,9 +258,7 @@ Status ManejadorDatos::actualizarAnuncios() {
   Result<std::optional<std::int32_t>> watched = store().getInt(kAnuncios);
   if (!watched) return fail(watched.error());
   // Held at the top rather than wrapping round to a negative count.
-  const int next = !*watched                                         ? 1
-                   : **watched == std::numeric_limits<int>::max() ? **watched
-                                                                   : **watched + 1;
+  const int next = !*watched ? 1 : **watched == std::numeric_limits<int>::max() ? **watched : **watched + 1;
   return store().setInt(kAnuncios, next);
 }
 

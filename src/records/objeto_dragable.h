@@ -18,8 +18,7 @@ struct ObjetoDragable {
   std::optional<std::string> Name;
 
   ObjetoDragable() = default;
-  ObjetoDragable(float x, float y, std::optional<std::string> name)
-      : X(x), Y(y), Name(std::move(name)) {}
+  ObjetoDragable(float x, float y, std::optional<std::string> name) : X(x), Y(y), Name(std::move(name)) {}
 
   friend bool operator==(const ObjetoDragable&, const ObjetoDragable&) = default;
 };
@@ -32,11 +31,9 @@ struct ObjetoDragableLetra : ObjetoDragable {
   ObjetoDragableLetra() = default;
   ObjetoDragableLetra(std::optional<std::string> tipoCuadro, std::optional<std::string> texto)
       : TipoCuadro(std::move(tipoCuadro)), Texto(std::move(texto)) {}
-  ObjetoDragableLetra(float x, float y, std::optional<std::string> name,
-                      std::optional<std::string> tipoCuadro, std::optional<std::string> texto)
-      : ObjetoDragable(x, y, std::move(name)),
-        TipoCuadro(std::move(tipoCuadro)),
-        Texto(std::move(texto)) {}
+  ObjetoDragableLetra(float x, float y, std::optional<std::string> name, std::optional<std::string> tipoCuadro,
+                      std::optional<std::string> texto)
+      : ObjetoDragable(x, y, std::move(name)), TipoCuadro(std::move(tipoCuadro)), Texto(std::move(texto)) {}
 
   friend bool operator==(const ObjetoDragableLetra&, const ObjetoDragableLetra&) = default;
 };
@@ -53,9 +50,7 @@ inline const ObjetoDragable& dragableBase(const DragableEntry& entry) {
   return std::visit([](const ObjetoDragable& o) -> const ObjetoDragable& { return o; }, entry);
 }
 // The text box, or nullptr for a plain prop.
-inline ObjetoDragableLetra* asLetra(DragableEntry& entry) {
-  return std::get_if<ObjetoDragableLetra>(&entry);
-}
+inline ObjetoDragableLetra* asLetra(DragableEntry& entry) { return std::get_if<ObjetoDragableLetra>(&entry); }
 inline const ObjetoDragableLetra* asLetra(const DragableEntry& entry) {
   return std::get_if<ObjetoDragableLetra>(&entry);
 }

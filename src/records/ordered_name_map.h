@@ -51,9 +51,7 @@ class OrderedNameMap {
     }
   }
 
-  friend bool operator==(const OrderedNameMap& a, const OrderedNameMap& b) {
-    return a.entries() == b.entries();
-  }
+  friend bool operator==(const OrderedNameMap& a, const OrderedNameMap& b) { return a.entries() == b.entries(); }
 
  private:
   // Hashes std::string and std::string_view alike, so a lookup copies nothing.

@@ -7,20 +7,14 @@ namespace quilmera {
 
 Elemento::Elemento(std::optional<std::string> nombre) : Nombre(std::move(nombre)) {}
 
-Elemento::Elemento(std::optional<std::string> nombre, StoredColour color)
-    : Nombre(std::move(nombre)), Color(color) {}
+Elemento::Elemento(std::optional<std::string> nombre, StoredColour color) : Nombre(std::move(nombre)), Color(color) {}
 
-Elemento::Elemento(std::optional<std::string> nombre, std::optional<std::string> categoria,
-                   bool rotado)
+Elemento::Elemento(std::optional<std::string> nombre, std::optional<std::string> categoria, bool rotado)
     : Nombre(std::move(nombre)), Categoria(std::move(categoria)), Rotado(rotado) {}
 
-Elemento::Elemento(std::optional<std::string> nombre, StoredColour color,
-                   std::optional<std::string> categoria, bool rotado, StoredPosition posicion)
-    : Nombre(std::move(nombre)),
-      Color(color),
-      Categoria(std::move(categoria)),
-      Rotado(rotado),
-      Posicion(posicion) {}
+Elemento::Elemento(std::optional<std::string> nombre, StoredColour color, std::optional<std::string> categoria,
+                   bool rotado, StoredPosition posicion)
+    : Nombre(std::move(nombre)), Color(color), Categoria(std::move(categoria)), Rotado(rotado), Posicion(posicion) {}
 
 Personaje::Personaje(std::optional<std::string> name) : Name(std::move(name)) {}
 

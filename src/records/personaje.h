@@ -15,15 +15,15 @@ struct Elemento {
   std::optional<std::string> Nombre;  // the sprite shown for the part
   StoredColour Color;                 // the part's tint
   std::optional<std::string> Categoria;
-  bool Rotado = false;                // turned (mirrored)
-  StoredPosition Posicion;            // the part's local position
+  bool Rotado = false;      // turned (mirrored)
+  StoredPosition Posicion;  // the part's local position
 
   Elemento() = default;
   explicit Elemento(std::optional<std::string> nombre);
   Elemento(std::optional<std::string> nombre, StoredColour color);
   Elemento(std::optional<std::string> nombre, std::optional<std::string> categoria, bool rotado);
-  Elemento(std::optional<std::string> nombre, StoredColour color,
-           std::optional<std::string> categoria, bool rotado, StoredPosition posicion);
+  Elemento(std::optional<std::string> nombre, StoredColour color, std::optional<std::string> categoria, bool rotado,
+           StoredPosition posicion);
 
   friend bool operator==(const Elemento&, const Elemento&) = default;
 };

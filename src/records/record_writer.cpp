@@ -100,9 +100,8 @@ std::string Helper::Serialize(const Personaje& p) {
 
 template <>
 std::string Helper::Serialize(const TextList& list) {
-  return writeList("ArrayOfString", list, [](XmlWriter& w, const std::optional<std::string>& t) {
-    writeNillableText(w, "string", t);
-  });
+  return writeList("ArrayOfString", list,
+                   [](XmlWriter& w, const std::optional<std::string>& t) { writeNillableText(w, "string", t); });
 }
 
 template <>
@@ -113,8 +112,7 @@ std::string Helper::Serialize(const std::vector<StoredPosition>& list) {
 
 template <>
 std::string Helper::Serialize(const std::vector<StoredColour>& list) {
-  return writeList("ArrayOfColor", list,
-                   [](XmlWriter& w, const StoredColour& c) { writeColour(w, "Color", c); });
+  return writeList("ArrayOfColor", list, [](XmlWriter& w, const StoredColour& c) { writeColour(w, "Color", c); });
 }
 
 template <>

@@ -4,12 +4,12 @@
 // slip in.
 #include "records/value_text.h"
 
+#include <locale.h>
 #include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 namespace quilmera {
 namespace {
@@ -68,8 +68,8 @@ float readDecimal(std::string_view text) {
 // The general form with `digits` significant digits, NUL-terminated in
 // `buffer`; returns its length.
 std::size_t generalForm(float value, int digits, std::array<char, 48>& buffer) {
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, value,
-                                    std::chars_format::general, digits);
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, value, std::chars_format::general, digits);
   *result.ptr = '\0';
   return static_cast<std::size_t>(result.ptr - buffer.data());
 }

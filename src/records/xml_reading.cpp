@@ -60,8 +60,8 @@ StoredDocument::StoredDocument(std::string_view text, std::string_view rootName)
   const pugi::xml_parse_result parsed =
       doc_.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!parsed) {
-    throw DeserializeError(std::string("not well-formed XML at offset ") +
-                           std::to_string(parsed.offset) + ": " + parsed.description());
+    throw DeserializeError(std::string("not well-formed XML at offset ") + std::to_string(parsed.offset) + ": " +
+                           parsed.description());
   }
   for (pugi::xml_node child = doc_.first_child(); child; child = child.next_sibling()) {
     if (child.type() == pugi::node_element) {
@@ -73,8 +73,8 @@ StoredDocument::StoredDocument(std::string_view text, std::string_view rootName)
   }
   if (!root_) throw DeserializeError("no root element");
   if (std::string_view(root_.name()) != rootName || !inNoNamespace(root_)) {
-    throw DeserializeError("root element is " + quotedExcerpt(root_.name(), 40) + ", not <" +
-                           std::string(rootName) + ">");
+    throw DeserializeError("root element is " + quotedExcerpt(root_.name(), 40) + ", not <" + std::string(rootName) +
+                           ">");
   }
 }
 
@@ -106,13 +106,9 @@ std::string textOf(pugi::xml_node element) {
   for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
     switch (child.type()) {
       case pugi::node_pcdata:
-      case pugi::node_cdata:
-        text += child.value();
-        break;
-      case pugi::node_element:
-        failAt(element, "holds elements where a value is expected");
-      default:
-        break;  // comments and processing instructions
+      case pugi::node_cdata: text += child.value(); break;
+      case pugi::node_element: failAt(element, "holds elements where a value is expected");
+      default: break;  // comments and processing instructions
     }
   }
   return text;

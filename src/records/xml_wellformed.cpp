@@ -56,8 +56,8 @@ class Scanner {
         continue;
       }
       if (depth_ == 0 && !isSpace(text_[pos_])) {
-        return failure(pos_, std::string("text ") + (rootSeen_ ? "after" : "before") + " the root element: " +
-                                 quotedExcerpt(text_.substr(pos_), 20));
+        return failure(pos_, std::string("text ") + (rootSeen_ ? "after" : "before") +
+                                 " the root element: " + quotedExcerpt(text_.substr(pos_), 20));
       }
       ++pos_;
     }
@@ -81,10 +81,10 @@ class Scanner {
       unsigned long value = 0;
       bool valid = !digits.empty();
       for (const char c : digits) {
-        const int d = c >= '0' && c <= '9'                    ? c - '0'
-                      : hex && c >= 'a' && c <= 'f'           ? c - 'a' + 10
-                      : hex && c >= 'A' && c <= 'F'           ? c - 'A' + 10
-                                                              : -1;
+        const int d = c >= '0' && c <= '9'          ? c - '0'
+                      : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                    : -1;
         if (d < 0) valid = false;
         value = value * (hex ? 16 : 10) + static_cast<unsigned long>(d < 0 ? 0 : d);
       }
@@ -93,7 +93,8 @@ class Scanner {
     }
     bool plainName = !name.empty();
     for (const char c : name) plainName = plainName && !isSpace(c) && c != '&' && c != '<';
-    if (!plainName) return failure(start, "a bare \"&\" (write it as &amp;): " + quotedExcerpt(text_.substr(start), 20));
+    if (!plainName)
+      return failure(start, "a bare \"&\" (write it as &amp;): " + quotedExcerpt(text_.substr(start), 20));
     return failure(start, "an undefined entity " + quotedExcerpt(std::string("&") + std::string(name) + ";", 16));
   }
 

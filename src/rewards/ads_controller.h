@@ -26,7 +26,10 @@ class AdsController : public platform::BehaviourOf<AdsController> {
 
   AdsController() = default;
   AdsController(const AdsController& o)
-      : BehaviourOf(o), panelCofre(o.panelCofre), panelConfirmacion(o.panelConfirmacion), idItemCompra(o.idItemCompra) {}
+      : BehaviourOf(o),
+        panelCofre(o.panelCofre),
+        panelConfirmacion(o.panelConfirmacion),
+        idItemCompra(o.idItemCompra) {}
 
   void ShowRewardedAd(bool chest);
   bool isRewardedAdReady();

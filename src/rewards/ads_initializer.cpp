@@ -1,9 +1,9 @@
 #include "rewards/ads_initializer.h"
 
-#include "platform/services/advert_service.h"
 #include "platform/engine/core/engine.h"
-#include "platform/services/services.h"
 #include "platform/engine/core/scene_object.h"
+#include "platform/services/advert_service.h"
+#include "platform/services/services.h"
 #include "platform/system/log.h"
 #include "rewards/rewarded_ads_button.h"
 
@@ -19,7 +19,8 @@ void AdsInitializer::InitializeAds() {
     if (RewardedAdsButton::rewardedAds != nullptr) RewardedAdsButton::rewardedAds->LoadAd();
   };
   callbacks.failed = [](platform::AdvertError e, const std::string& message) {
-    platform::log(std::string("Advert service initialization failed: ") + platform::advertErrorName(e) + " - " + message);
+    platform::log(std::string("Advert service initialization failed: ") + platform::advertErrorName(e) + " - " +
+                  message);
   };
   engine()->services().adverts().initialize(_gameId, _testMode, std::move(callbacks));
 }

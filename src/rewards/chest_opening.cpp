@@ -27,7 +27,8 @@ void ChestOpening::activarCofre(const std::string& nombreItem) {
   ControlJuego& c = controller();
   c.sonidoClick();
   platform::SceneObject* button = editor::findShown((*c.engine()), "btnComprar");
-  if (auto* animator = button != nullptr ? button->get<platform::Animator>() : nullptr) animator->setTrigger("isPressed");
+  if (auto* animator = button != nullptr ? button->get<platform::Animator>() : nullptr)
+    animator->setTrigger("isPressed");
   (*c.engine()).invokeAfter(c.object().handle(), 1.0, [this] { activarPanelConfirmacion(); });
 }
 

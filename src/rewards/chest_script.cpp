@@ -11,8 +11,13 @@ namespace quilmera {
 platform::SingleInstance<ChestScript> ChestScript::Instance;
 
 ChestScript::ChestScript(const ChestScript& other)
-    : BehaviourOf(other), price(other.price), adButton(other.adButton), chestTimer(other.chestTimer),
-      precioReal(other.precioReal), addchest(other.addchest), freechest(other.freechest) {}
+    : BehaviourOf(other),
+      price(other.price),
+      adButton(other.adButton),
+      chestTimer(other.chestTimer),
+      precioReal(other.precioReal),
+      addchest(other.addchest),
+      freechest(other.freechest) {}
 
 void ChestScript::awake() {
   if (!Instance.claim(*this)) object().destroy();
@@ -28,7 +33,9 @@ void ChestScript::start() {
   if (!isChestReady()) freechest = false;
 }
 
-platform::Ticks ChestScript::lastChestOpen() { return lastOpen_ ? lastOpen_->current(rewards::clockNow(*engine())) : 0; }
+platform::Ticks ChestScript::lastChestOpen() {
+  return lastOpen_ ? lastOpen_->current(rewards::clockNow(*engine())) : 0;
+}
 
 float ChestScript::secondsLeft() {
   const platform::Ticks now = rewards::clockNow(*engine());

@@ -19,8 +19,8 @@ class ChestScript : public platform::BehaviourOf<ChestScript> {
   static platform::SingleInstance<ChestScript> Instance;
 
   // --- scene references and data
-  platform::ObjectHandle price;      // label
-  platform::ObjectHandle adButton;   // the chest panel's advert button
+  platform::ObjectHandle price;       // label
+  platform::ObjectHandle adButton;    // the chest panel's advert button
   platform::ObjectHandle chestTimer;  // label
   int precioReal = 30;
   int addchest = 0;  // one extra opening while locked when 1

@@ -1,9 +1,9 @@
 #include "rewards/rewarded_ads_button.h"
 
-#include "platform/services/advert_service.h"
 #include "platform/engine/core/engine.h"
-#include "platform/services/services.h"
 #include "platform/engine/core/scene_object.h"
+#include "platform/services/advert_service.h"
+#include "platform/services/services.h"
 #include "platform/system/log.h"
 #include "rewards/ads_controller.h"
 
@@ -13,7 +13,8 @@ platform::SingleInstance<RewardedAdsButton> RewardedAdsButton::rewardedAds;
 
 namespace {
 
-std::string failureLine(const char* what, const std::string& unit, platform::AdvertError e, const std::string& message) {
+std::string failureLine(const char* what, const std::string& unit, platform::AdvertError e,
+                        const std::string& message) {
   return std::string(what) + unit + ": " + platform::advertErrorName(e) + " - " + message;
 }
 

@@ -40,12 +40,9 @@ void DragButton::update() {
       self.setLocalPosition({local.x, local.y, -1});
       break;
     }
-    case TouchPhase::Ended:
-      moveAllowed = false;
-      break;
+    case TouchPhase::Ended: moveAllowed = false; break;
     case TouchPhase::Stationary:
-    case TouchPhase::Cancelled:
-      break;
+    case TouchPhase::Cancelled: break;
   }
 }
 

@@ -79,13 +79,13 @@ void DragScript::update() {
       }
       break;
     case TouchPhase::Stationary:
-    case TouchPhase::Cancelled:
-      break;
+    case TouchPhase::Cancelled: break;
   }
 }
 
 void DragScript::Actualizar() {
-  if (ControlJuego* juego = sceneController(*engine())) juego->part<SceneCharacters>().ActualizarEscenaPersonajes(object().name(), "guardar");
+  if (ControlJuego* juego = sceneController(*engine()))
+    juego->part<SceneCharacters>().ActualizarEscenaPersonajes(object().name(), "guardar");
 }
 
 }  // namespace quilmera::scene

@@ -18,8 +18,8 @@ class DragScript : public platform::BehaviourOf<DragScript> {
   float deltaX = 0;  // touch point minus the object's scene position, at the pick
   float deltaY = 0;
   platform::ObjectHandle btnBorrar;  // the trash
-  bool entroAqui = false;    // moved during the current touch
-  bool moveAllowed = false;  // this object is being dragged
+  bool entroAqui = false;            // moved during the current touch
+  bool moveAllowed = false;          // this object is being dragged
 
   void awake() override;
   void update() override;

@@ -37,8 +37,8 @@ platform::Vec2 freePlace(platform::Vec2 centre, platform::Vec2 size, std::span<c
     const platform::Vec2 p{centre.x + std::round(r * std::cos(a)), centre.y + std::round(r * std::sin(a))};
     const platform::RectF box{p.x - size.x / 2, p.y - size.y / 2, size.x, size.y};
     // Kept inside the area where it can (a box larger than the area only at the centre).
-    if (k > 0 && (box.x < area.x || box.y < area.y || box.x + box.w > area.x + area.w ||
-                  box.y + box.h > area.y + area.h))
+    if (k > 0 &&
+        (box.x < area.x || box.y < area.y || box.x + box.w > area.x + area.w || box.y + box.h > area.y + area.h))
       continue;
     float covered = 0;
     for (const platform::RectF& t : taken) covered += overlap(box, t);

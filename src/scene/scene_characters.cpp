@@ -29,9 +29,7 @@ std::string numberText(float v) {
   return std::string(buffer, end);
 }
 
-SceneObject* container() {
-  return ControlBotones::instance ? ControlBotones::instance->characterContainer() : nullptr;
-}
+SceneObject* container() { return ControlBotones::instance ? ControlBotones::instance->characterContainer() : nullptr; }
 
 // The saved record of `nombre`; nothing (with a log line) when it is missing
 // or cannot be read, so a stale or damaged entry never stops the scene.
@@ -47,7 +45,8 @@ std::optional<Personaje> savedRecord(ControlJuego& juego, const std::string& nom
 
 // Every change is stored at once; a store that fails ends the action with a log line.
 void storeScene(ControlJuego& juego) {
-  editor::storeSucceeded(juego.engine()->failures(), "scene", juego.dataManager().guardarPersonajes(juego.sceneRecord()));
+  editor::storeSucceeded(juego.engine()->failures(), "scene",
+                         juego.dataManager().guardarPersonajes(juego.sceneRecord()));
 }
 
 }  // namespace

@@ -70,10 +70,8 @@ bool SceneHistory::commit() {
   const std::string burst = typingBurst(change);
   history_.push(std::move(change), burst, engine()->time().time);
   // The bar undoes the trash drop only while that is the latest step.
-  if (trashStepDue_)
-    trashStepDue_ = false;
-  else
-    showUndoBar(false);
+  if (trashStepDue_) trashStepDue_ = false;
+  else showUndoBar(false);
   return true;
 }
 
@@ -138,10 +136,8 @@ void SceneHistory::showButtons() {
 
 void SceneHistory::showUndoBar(bool shown) {
   editor::setShown(panelUndo, shown);
-  if (shown)
-    undoBarUntil_ = engine()->time().time + kUndoBarSeconds;
-  else
-    undoBarUntil_.reset();
+  if (shown) undoBarUntil_ = engine()->time().time + kUndoBarSeconds;
+  else undoBarUntil_.reset();
 }
 
 }  // namespace quilmera::scene

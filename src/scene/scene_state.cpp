@@ -10,10 +10,8 @@ namespace {
 template <class T>
 void join(std::optional<std::pair<T, T>>& into, std::optional<std::pair<T, T>>&& later) {
   if (!later) return;
-  if (into)
-    into->second = std::move(later->second);
-  else
-    into = std::move(later);
+  if (into) into->second = std::move(later->second);
+  else into = std::move(later);
 }
 
 }  // namespace

@@ -14,9 +14,8 @@ constexpr std::string_view kMimeType = "application/vnd.quilmera.backup";
 constexpr std::string_view kVersion = "1";
 
 // A gallery of ten thousand characters with icons fits; a bomb does not.
-constexpr ZipLimits kLimits{.maxEntries = 2 * 10000 + 16,
-                            .maxEntryBytes = std::size_t{32} << 20,
-                            .maxTotalBytes = std::size_t{512} << 20};
+constexpr ZipLimits kLimits{
+    .maxEntries = 2 * 10000 + 16, .maxEntryBytes = std::size_t{32} << 20, .maxTotalBytes = std::size_t{512} << 20};
 
 std::span<const std::byte> bytesOf(const std::string& text) { return std::as_bytes(std::span(text)); }
 std::span<const std::byte> bytesOf(const Bytes& bytes) { return std::as_bytes(std::span(bytes)); }
@@ -134,9 +133,11 @@ Result<GalleryContents> readBackupArchive(std::span<const std::byte> archive) {
   if (entries.contains("scene/characters.xml")) {
     Result<TextList> sceneNames = document<TextList>(entries, "scene/characters.xml");
     if (!sceneNames) return fail(sceneNames.error());
-    Result<std::vector<StoredPosition>> positions = document<std::vector<StoredPosition>>(entries, "scene/positions.xml");
+    Result<std::vector<StoredPosition>> positions =
+        document<std::vector<StoredPosition>>(entries, "scene/positions.xml");
     if (!positions) return fail(positions.error());
-    Result<std::optional<std::string>> background = document<std::optional<std::string>>(entries, "scene/background.xml");
+    Result<std::optional<std::string>> background =
+        document<std::optional<std::string>>(entries, "scene/background.xml");
     if (!background) return fail(background.error());
     Result<ListaDragables> props = document<ListaDragables>(entries, "scene/props.xml");
     if (!props) return fail(props.error());

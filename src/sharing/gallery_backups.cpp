@@ -65,10 +65,11 @@ void GalleryBackups::writeBackup() {
     return;
   }
   platform::log("Backup saved: " + (album / name).string());
-  std::string text = plural(gathered->contents.characters.size(), "character", "characters") +
-                     " saved in Quilmera/" + name + ".";
+  std::string text =
+      plural(gathered->contents.characters.size(), "character", "characters") + " saved in Quilmera/" + name + ".";
   if (!gathered->unreadable.empty())
-    text += " " + plural(gathered->unreadable.size(), "damaged character was", "damaged characters were") + " left out.";
+    text +=
+        " " + plural(gathered->unreadable.size(), "damaged character was", "damaged characters were") + " left out.";
   juego.PonerTextoPanel("panelConfirmacion", "BACKUP SAVED", text, "btnCerrar", {}, false);
 }
 
@@ -76,12 +77,12 @@ void GalleryBackups::restoreBackup() {
   ControlJuego& juego = controller();
   juego.sonidoClick();
   platform::ObjectHandle owner = juego.object().handle();
-  juego.engine()->services().picker().request(
-      {"Choose a Quilmera backup", "application/zip"}, [owner](const std::optional<std::filesystem::path>& file) {
-        auto* found = owner ? owner->get<ControlJuego>() : nullptr;
-        if (!file || found == nullptr) return;
-        found->part<GalleryBackups>().offerRestore(*file);
-      });
+  juego.engine()->services().picker().request({"Choose a Quilmera backup", "application/zip"},
+                                              [owner](const std::optional<std::filesystem::path>& file) {
+                                                auto* found = owner ? owner->get<ControlJuego>() : nullptr;
+                                                if (!file || found == nullptr) return;
+                                                found->part<GalleryBackups>().offerRestore(*file);
+                                              });
 }
 
 void GalleryBackups::offerRestore(const std::filesystem::path& file) {
@@ -98,7 +99,8 @@ void GalleryBackups::offerRestore(const std::filesystem::path& file) {
   }
   const std::string text = describeRestore(*plan);
   offered_ = std::move(*plan);
-  juego.PonerTextoPanel("panelConfirmar", "RESTORE BACKUP?", text, "btnConfirmar", [this] { confirmRestore(); }, false);
+  juego.PonerTextoPanel(
+      "panelConfirmar", "RESTORE BACKUP?", text, "btnConfirmar", [this] { confirmRestore(); }, false);
 }
 
 void GalleryBackups::confirmRestore() {
@@ -117,10 +119,10 @@ void GalleryBackups::confirmRestore() {
   platform::log("Backup restored: " + plural(plan.incoming.characters.size(), "character", "characters"));
   if (plan.sceneRestored) juego.reloadStoredScene();
   juego.cargarPersonajes();
-  juego.PonerTextoPanel("panelConfirmacion", "RESTORED",
-                        plural(plan.incoming.characters.size(), "character was", "characters were") +
-                            " added to My characters.",
-                        "btnCerrar", {}, false);
+  juego.PonerTextoPanel(
+      "panelConfirmacion", "RESTORED",
+      plural(plan.incoming.characters.size(), "character was", "characters were") + " added to My characters.",
+      "btnCerrar", {}, false);
 }
 
 }  // namespace quilmera::sharing

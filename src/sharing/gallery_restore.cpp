@@ -73,7 +73,8 @@ Result<GatheredGallery> gatherGallery(ManejadorDatos& datos, const platform::Dev
     }
     backup.props = props->value_or(ListaDragables{});
     if (showsImportedBackground(backup.personajes))
-      if (Result<Bytes> picture = files.readPrivate(kImportedBackgroundFile); picture) backup.importedBackground = *picture;
+      if (Result<Bytes> picture = files.readPrivate(kImportedBackgroundFile); picture)
+        backup.importedBackground = *picture;
     gathered.contents.scene = std::move(backup);
   }
   return gathered;
@@ -109,8 +110,9 @@ Result<RestorePlan> planRestore(GalleryContents backup, ManejadorDatos& datos) {
     plan.newColours.push_back(colour);
   }
   if (backup.scene) {
-    const bool presentEmpty = (!*scene || ((*scene)->PersonajesLista.empty() && (*scene)->Fondo.value_or("").empty())) &&
-                              (!*props || (*props)->empty());
+    const bool presentEmpty =
+        (!*scene || ((*scene)->PersonajesLista.empty() && (*scene)->Fondo.value_or("").empty())) &&
+        (!*props || (*props)->empty());
     if (presentEmpty) {
       BackupScene renamedScene;
       renamedScene.personajes.Fondo = backup.scene->personajes.Fondo;
@@ -119,7 +121,8 @@ Result<RestorePlan> planRestore(GalleryContents backup, ManejadorDatos& datos) {
         renamedScene.personajes.PersonajesLista.add(to->second, p);
       });
       renamedScene.props = std::move(backup.scene->props);
-      if (isJpeg(backup.scene->importedBackground)) renamedScene.importedBackground = std::move(backup.scene->importedBackground);
+      if (isJpeg(backup.scene->importedBackground))
+        renamedScene.importedBackground = std::move(backup.scene->importedBackground);
       backup.scene = std::move(renamedScene);
       plan.sceneRestored = true;
     } else {
@@ -157,7 +160,8 @@ Status applyRestore(const RestorePlan& plan, ManejadorDatos& datos, const platfo
   const GalleryContents& in = plan.incoming;
   // The picture a restored scene shows must be there before the scene names it.
   if (in.scene && !in.scene->importedBackground.empty())
-    if (Status written = files.writePrivate(kImportedBackgroundFile, in.scene->importedBackground); !written) return written;
+    if (Status written = files.writePrivate(kImportedBackgroundFile, in.scene->importedBackground); !written)
+      return written;
 
   Result<platform::PreferenceStore::Transaction> transaction = datos.store().beginTransaction();
   if (!transaction) return fail(transaction.error());

@@ -100,9 +100,9 @@ struct SetSizes {
   std::uint32_t first, second;
 };
 constexpr std::array<SetSizes, kSharedParts> kVersion1Sets = {{
-    {6, 0},   {48, 0}, {18, 6}, {18, 0}, {18, 6}, {18, 6}, {44, 6},  // cuerpo .. cabelloFrente
-    {18, 6},  {18, 6}, {18, 0}, {18, 6}, {18, 6}, {18, 6}, {18, 6},  // cabelloAtras .. cuernos
-    {18, 6},  {18, 6}, {18, 6}, {18, 0}, {18, 6}, {18, 6}, {18, 6},  // pupila .. vestido
+    {6, 0},  {48, 0}, {18, 6}, {18, 0}, {18, 6}, {18, 6}, {44, 6},  // cuerpo .. cabelloFrente
+    {18, 6}, {18, 6}, {18, 0}, {18, 6}, {18, 6}, {18, 6}, {18, 6},  // cabelloAtras .. cuernos
+    {18, 6}, {18, 6}, {18, 6}, {18, 0}, {18, 6}, {18, 6}, {18, 6},  // pupila .. vestido
 }};
 std::uint32_t spriteRadix(std::size_t part) { return 1 + kVersion1Sets[part].first + kVersion1Sets[part].second; }
 // Tint precisions, in the order of their choice.
@@ -292,7 +292,8 @@ Result<SharedLook> decodeVersion1(ChoiceReader in) {
     palette.push_back(t);
   }
   if (!palette.empty()) {
-    for (const std::uint32_t p : takeParts(in)) look[p].tint = palette[in.take(static_cast<std::uint32_t>(palette.size()))];
+    for (const std::uint32_t p : takeParts(in))
+      look[p].tint = palette[in.take(static_cast<std::uint32_t>(palette.size()))];
   }
 
   for (const std::uint32_t p : takeParts(in)) look[p].mirrored = true;

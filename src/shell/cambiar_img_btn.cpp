@@ -35,8 +35,7 @@ void CambiarImgBtn::start() {
 void CambiarImgBtn::CambiarImagen() {
   auto* image = object().get<platform::Image>();
   if (!image) return;
-  const platform::SpritePtr next =
-      engine()->services().resources().load(showsSoundOn(image->sprite()) ? spOff : spOn);
+  const platform::SpritePtr next = engine()->services().resources().load(showsSoundOn(image->sprite()) ? spOff : spOn);
   if (platform::SoundSource* sound = target()) sound->setMute(!showsSoundOn(next));
   image->setSprite(next);
   keepMuted(*engine(), targetHolder(), !showsSoundOn(next));

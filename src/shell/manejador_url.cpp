@@ -13,7 +13,9 @@ namespace quilmera::shell {
 
 namespace {
 
-bool hasScheme(const std::string& address) { return address.find("://") != std::string::npos || address.starts_with("mailto:"); }
+bool hasScheme(const std::string& address) {
+  return address.find("://") != std::string::npos || address.starts_with("mailto:");
+}
 
 bool plainInUrl(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||

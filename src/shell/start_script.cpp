@@ -25,7 +25,8 @@ void StartScript::start() {
 void StartScript::showSoundAction(bool musicPlaying) {
   // The label sits in the menu panel, which is often hidden: search below it.
   platform::SceneObject* text = panelMenu.get() ? panelMenu->findDescendant("TextS") : nullptr;
-  if (auto* label = text ? text->get<platform::Label>() : nullptr) label->setText(musicPlaying ? "SOUND OFF" : "SOUND ON");
+  if (auto* label = text ? text->get<platform::Label>() : nullptr)
+    label->setText(musicPlaying ? "SOUND OFF" : "SOUND ON");
 }
 
 void StartScript::showMenu() {

@@ -143,10 +143,10 @@ class OptionDistinctness : public testing::Test {
 };
 
 TEST_F(OptionDistinctness, EveryOptionOfAPartIsItsOwnPicture) {
-  for (const char* c : {"cuerpo", "boca", "ojos", "cejas", "cachetes", "orejas", "cabelloFrente",
-                        "cabelloAtras", "camiseta", "alas", "gorro", "lentes", "collar", "cuernos",
-                        "zapatos", "calcetines", "cola", "pantalon", "sueter", "vestido", "manos",
-                        "sostener"}) {
+  for (const char* c :
+       {"cuerpo",   "boca",     "ojos",   "cejas",   "cachetes", "orejas",  "cabelloFrente", "cabelloAtras",
+        "camiseta", "alas",     "gorro",  "lentes",  "collar",   "cuernos", "zapatos",       "calcetines",
+        "cola",     "pantalon", "sueter", "vestido", "manos",    "sostener"}) {
     // Skin tones differ only in colour, by design.
     if (std::string_view(c) == "cuerpo") continue;
     std::vector<Option> opts = options(c, true);
@@ -160,9 +160,9 @@ TEST_F(OptionDistinctness, EveryOptionOfAPartIsItsOwnPicture) {
 // patterns survive the zoom. Cheek marks are left to the test above: their
 // tiles share a disc of skin that the measure would count as the mark.
 TEST_F(OptionDistinctness, EveryTileShowsAPictureOfItsOwn) {
-  for (const char* c : {"boca", "ojos", "cejas", "orejas", "cabelloFrente", "cabelloAtras",
-                        "camiseta", "alas", "gorro", "lentes", "collar", "cuernos", "zapatos", "calcetines",
-                        "cola", "pantalon", "sueter", "vestido", "manos", "sostener"}) {
+  for (const char* c : {"boca", "ojos",     "cejas",  "orejas",  "cabelloFrente", "cabelloAtras", "camiseta",
+                        "alas", "gorro",    "lentes", "collar",  "cuernos",       "zapatos",      "calcetines",
+                        "cola", "pantalon", "sueter", "vestido", "manos",         "sostener"}) {
     std::vector<Option> opts = thumbnails(c);
     ASSERT_FALSE(opts.empty()) << c;
     EXPECT_EQ(nearIdentical(opts, kMinTileDifference), "") << c << " has near-identical tiles";

@@ -51,8 +51,7 @@ TEST_F(PackagedArt, EveryPartCategoryHasItsSets) {
     std::size_t need = c == "cuerpo" ? 3 : c == "fondo" ? 8 : 18;
     EXPECT_GE(store_.loadAll(setPath(c)).size(), need) << c;
   }
-  for (const std::string& c : secondSetCategories())
-    EXPECT_GE(store_.loadAll(setPath(c, true)).size(), 6u) << c;
+  for (const std::string& c : secondSetCategories()) EXPECT_GE(store_.loadAll(setPath(c, true)).size(), 6u) << c;
   for (std::string_view c : kPropCategories) EXPECT_GE(store_.loadAll(setPath(c)).size(), 12u) << c;
   // Every set a panel or the category bar shows holds sprites.
   for (const std::string& path : optionSetPaths()) EXPECT_FALSE(store_.loadAll(path).empty()) << path;
@@ -76,17 +75,21 @@ TEST_F(PackagedArt, PupilsPairWithEyesAndPartsShareOneCanvas) {
 }
 
 TEST_F(PackagedArt, NamedPicturesExist) {
-  for (auto [set, index] : {std::pair{"ojos", 9}, {"pupila", 9}, {"cejas", 10}, {"boca", 46},
-                            {"cabelloFrente", 40}, {"orejas", 1}, {"cuerpo", 0}, {"fondo", 3}})
+  for (auto [set, index] : {std::pair{"ojos", 9},
+                            {"pupila", 9},
+                            {"cejas", 10},
+                            {"boca", 46},
+                            {"cabelloFrente", 40},
+                            {"orejas", 1},
+                            {"cuerpo", 0},
+                            {"fondo", 3}})
     EXPECT_TRUE(sprites_.obtenerSprite(set, index)) << set << "_" << index;
   EXPECT_EQ(sprites_.obtenerSprite("fondo", 3), store_.loadAll("Sprites/fondo/fondo").at(3));
   EXPECT_GE(store_.loadAll(kButtonsSetPath).size(), static_cast<std::size_t>(kButtonPictureCount));
-  for (std::string_view path : {kCoinPath, kRootBackgroundPath, kEmptySprite})
-    EXPECT_TRUE(store_.load(path)) << path;
+  for (std::string_view path : {kCoinPath, kRootBackgroundPath, kEmptySprite}) EXPECT_TRUE(store_.load(path)) << path;
   platform::SpritePtr empty = store_.load(kEmptySprite);
   EXPECT_EQ(empty->pixelAt(0, 0).a, 0);
-  for (std::string_view name : kIconNames)
-    EXPECT_TRUE(store_.load("Sprites/iconos/" + std::string(name))) << name;
+  for (std::string_view name : kIconNames) EXPECT_TRUE(store_.load("Sprites/iconos/" + std::string(name))) << name;
 }
 
 // Every option of a figure part has a tile thumbnail of the tile's size whose
@@ -129,8 +132,8 @@ TEST_F(PackagedArt, ThumbnailsKeepTheOrderOfTheirPartsSizes) {
     for (const auto& [partA, thumbA] : sizes)
       for (const auto& [partB, thumbB] : sizes)
         if (partA > partB + 2) {
-          EXPECT_GE(thumbA + 3, thumbB) << c << ": a part of " << partA << " px got " << thumbA << ", one of "
-                                        << partB << " got " << thumbB;
+          EXPECT_GE(thumbA + 3, thumbB) << c << ": a part of " << partA << " px got " << thumbA << ", one of " << partB
+                                        << " got " << thumbB;
         }
   }
 }

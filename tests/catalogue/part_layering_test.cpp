@@ -57,8 +57,7 @@ TEST(PartLayering, ShirtsAndDressesStayInsideEverySweaterAboveTheWaist) {
     for (const Named& u : under) {
       int out = 0;
       for (int y = 0; y < waist && y < u.pixels.height; ++y)
-        for (int x = 0; x < u.pixels.width; ++x)
-          out += u.pixels.pixel(x, y)[3] > 128 && s.pixels.pixel(x, y)[3] < 128;
+        for (int x = 0; x < u.pixels.width; ++x) out += u.pixels.pixel(x, y)[3] > 128 && s.pixels.pixel(x, y)[3] < 128;
       if (out > kEdgePixels) poking << " " << u.name << " under " << s.name << " (" << out << " px)";
     }
   }

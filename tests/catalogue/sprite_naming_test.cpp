@@ -19,8 +19,7 @@ TEST(SpriteNaming, NamesAndPaths) {
   for (Case c : {Case{"cabelloFrente", 40, "cabelloFrente_40", "Sprites/cabelloFrente/cabelloFrente_40"},
                  Case{"ojosCompra", 3, "ojosCompra_3", "Sprites/ojos/ojosCompra_3"},
                  Case{"pupilaCompra", 0, "pupilaCompra_0", "Sprites/pupila/pupilaCompra_0"},
-                 Case{"fondo", 3, "fondo_3", "Sprites/fondo/fondo_3"},
-                 Case{"boca", 0, "boca_0", "Sprites/boca/boca_0"},
+                 Case{"fondo", 3, "fondo_3", "Sprites/fondo/fondo_3"}, Case{"boca", 0, "boca_0", "Sprites/boca/boca_0"},
                  Case{"comidaCompra", 4, "comidaCompra_4", "Sprites/comida/comidaCompra_4"}}) {
     EXPECT_EQ(spriteName(c.set, c.index), c.name);
     EXPECT_EQ(spritePath(c.set, c.index), c.path);
@@ -35,18 +34,13 @@ TEST(SpriteNaming, SplitsNamesIntoCategoryMarkerAndIndex) {
     const char* name;
     std::optional<SpriteNameParts> parts;
   };
-  for (const Case& c : {Case{"cabelloFrente_40", SpriteNameParts{"cabelloFrente", false, 40}},
-                        Case{"ojosCompra_3", SpriteNameParts{"ojos", true, 3}},
-                        Case{"comidaCompra_4", SpriteNameParts{"comida", true, 4}},
-                        Case{"texto_0", SpriteNameParts{"texto", false, 0}},
-                        Case{"mascara", std::nullopt},
-                        Case{"ojos_", std::nullopt},
-                        Case{"ojos_x", std::nullopt},
-                        Case{"ojos_-1", std::nullopt},
-                        Case{"ojos_07", std::nullopt},
-                        Case{"ojos_99999999999", std::nullopt},
-                        Case{"_3", std::nullopt},
-                        Case{"cabelloFrente_none", std::nullopt}}) {
+  for (const Case& c :
+       {Case{"cabelloFrente_40", SpriteNameParts{"cabelloFrente", false, 40}},
+        Case{"ojosCompra_3", SpriteNameParts{"ojos", true, 3}},
+        Case{"comidaCompra_4", SpriteNameParts{"comida", true, 4}}, Case{"texto_0", SpriteNameParts{"texto", false, 0}},
+        Case{"mascara", std::nullopt}, Case{"ojos_", std::nullopt}, Case{"ojos_x", std::nullopt},
+        Case{"ojos_-1", std::nullopt}, Case{"ojos_07", std::nullopt}, Case{"ojos_99999999999", std::nullopt},
+        Case{"_3", std::nullopt}, Case{"cabelloFrente_none", std::nullopt}}) {
     EXPECT_EQ(splitSpriteName(c.name), c.parts) << c.name;
   }
 }

@@ -12,10 +12,10 @@ TEST(ColourMath, QuantisesWithTiesToEven) {
     float in;
     int out;
   } cases[] = {
-      {0.0f, 0},     {1.0f, 255},  {-0.5f, 0},  {1.5f, 255},  // clamped
-      {0.5f, 128},                                          // 127.5 -> 128 (even)
-      {1.5f / 255.0f, 2}, {2.5f / 255.0f, 2},               // halves go to the even neighbour
-      {0.2f, 51},    {0.9019608f, 230},
+      {0.0f, 0},          {1.0f, 255},        {-0.5f, 0}, {1.5f, 255},  // clamped
+      {0.5f, 128},                                                      // 127.5 -> 128 (even)
+      {1.5f / 255.0f, 2}, {2.5f / 255.0f, 2},                           // halves go to the even neighbour
+      {0.2f, 51},         {0.9019608f, 230},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(toColour8({c.in, 0, 0, 1}).r, c.out) << c.in;
@@ -36,11 +36,15 @@ TEST(ColourMath, HsvAtTheEdges) {
     Colour rgb;
     float h, s, v;
   } cases[] = {
-      {{0, 0, 0, 1}, 0, 0, 0},           {{1, 1, 1, 1}, 0, 0, 1},
+      {{0, 0, 0, 1}, 0, 0, 0},
+      {{1, 1, 1, 1}, 0, 0, 1},
       {{0.5f, 0.5f, 0.5f, 1}, 0, 0, 0.5f},  // a grey: hue 0, saturation 0
-      {{1, 0, 0, 1}, 0, 1, 1},           {{0, 1, 0, 1}, 1.0f / 3, 1, 1},
-      {{0, 0, 1, 1}, 2.0f / 3, 1, 1},    {{1, 0, 1, 1}, 5.0f / 6, 1, 1},
-      {{1, 1, 0, 1}, 1.0f / 6, 1, 1},    {{0.5f, 0.25f, 0.25f, 1}, 0, 0.5f, 0.5f},
+      {{1, 0, 0, 1}, 0, 1, 1},
+      {{0, 1, 0, 1}, 1.0f / 3, 1, 1},
+      {{0, 0, 1, 1}, 2.0f / 3, 1, 1},
+      {{1, 0, 1, 1}, 5.0f / 6, 1, 1},
+      {{1, 1, 0, 1}, 1.0f / 6, 1, 1},
+      {{0.5f, 0.25f, 0.25f, 1}, 0, 0.5f, 0.5f},
   };
   for (const Case& c : cases) {
     const Hsv hsv = rgbToHsv(c.rgb);

@@ -21,7 +21,7 @@ TEST(CuratedColours, EachColourCategoryLeadsWithItsOwnRowThenPastels) {
     const char* category;
     const char* own;
   } cases[] = {{"cabelloFrente", "hairColours"}, {"cabelloAtras", "hairColours"}, {"cejas", "hairColours"},
-               {"cola", "hairColours"},          {"ojos", "eyeColours"},        {"orejas", "skinTones"}};
+               {"cola", "hairColours"},          {"ojos", "eyeColours"},          {"orejas", "skinTones"}};
   for (const Case& c : cases) {
     const auto rows = curatedRowsFor(c.category);
     ASSERT_EQ(rows.size(), 2u) << c.category;

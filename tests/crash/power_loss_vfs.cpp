@@ -127,9 +127,25 @@ int xFetch(sqlite3_file*, sqlite3_int64, int, void** out) {
 int xUnfetch(sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; }
 
 const sqlite3_io_methods kMethods = {
-    3,          xClose,        xRead,      xWrite,     xTruncate,   xSync,  xFileSize,
-    xLock,      xUnlock,       xCheckReservedLock,     xFileControl, xSectorSize, xDeviceCharacteristics,
-    xShmMap,    xShmLock,      xShmBarrier, xShmUnmap, xFetch,      xUnfetch,
+    3,
+    xClose,
+    xRead,
+    xWrite,
+    xTruncate,
+    xSync,
+    xFileSize,
+    xLock,
+    xUnlock,
+    xCheckReservedLock,
+    xFileControl,
+    xSectorSize,
+    xDeviceCharacteristics,
+    xShmMap,
+    xShmLock,
+    xShmBarrier,
+    xShmUnmap,
+    xFetch,
+    xUnfetch,
 };
 
 int xOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
@@ -154,7 +170,9 @@ int xDelete(sqlite3_vfs*, const char* name, int syncDir) {
   if (state.lost) return SQLITE_IOERR_DELETE;
   return state.real->xDelete(state.real, name, syncDir);
 }
-int xAccess(sqlite3_vfs*, const char* name, int flags, int* out) { return state.real->xAccess(state.real, name, flags, out); }
+int xAccess(sqlite3_vfs*, const char* name, int flags, int* out) {
+  return state.real->xAccess(state.real, name, flags, out);
+}
 int xFullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
   return state.real->xFullPathname(state.real, name, size, out);
 }

@@ -133,7 +133,6 @@ class IntentLog {
   }
 
  public:
-
  private:
   std::FILE* out_;
 };
@@ -166,8 +165,8 @@ int writer(const fs::path& dir, unsigned seed, long limit) {
     const std::string key = scene ? kScene : keyName(static_cast<int>(random() % kKeys));
     const long gen = next[key]++;
     intentLog.begin(key, gen);
-    const Status written = scene ? datos.guardarPersonajes(sceneFor(gen, random))
-                                 : store->setString(key, valueFor(key, gen, random));
+    const Status written =
+        scene ? datos.guardarPersonajes(sceneFor(gen, random)) : store->setString(key, valueFor(key, gen, random));
     if (!written) return 4;  // the power-loss run's failing disk
   }
   return 0;
@@ -317,9 +316,10 @@ int killRounds(const fs::path& dir, long rounds, const std::string& quilmera) {
     ++tally.rounds;
     check(dir / "store", tally, ("round " + std::to_string(r)).c_str());
   }
-  std::printf("kill -9: %ld store rounds, %ld keys checked, %ld lost, %ld torn, %ld failed starts; "
-              "%ld program rounds, %ld failed starts\n",
-              tally.rounds, tally.keysChecked, tally.lost, tally.torn, tally.failedStarts, appRounds, appFailures);
+  std::printf(
+      "kill -9: %ld store rounds, %ld keys checked, %ld lost, %ld torn, %ld failed starts; "
+      "%ld program rounds, %ld failed starts\n",
+      tally.rounds, tally.keysChecked, tally.lost, tally.torn, tally.failedStarts, appRounds, appFailures);
   return tally.lost + tally.torn + tally.failedStarts + appFailures == 0 ? 0 : 1;
 }
 
@@ -343,9 +343,10 @@ int powerLoss(const fs::path& dir, long rounds) {
     check(store, tally, ("power-loss round " + std::to_string(r)).c_str());
     fs::remove_all(store);
   }
-  std::printf("power loss: %ld rounds, %ld unsynced writes dropped, %ld keys checked, %ld lost, %ld torn, "
-              "%ld failed starts\n",
-              tally.rounds, droppedWrites, tally.keysChecked, tally.lost, tally.torn, tally.failedStarts);
+  std::printf(
+      "power loss: %ld rounds, %ld unsynced writes dropped, %ld keys checked, %ld lost, %ld torn, "
+      "%ld failed starts\n",
+      tally.rounds, droppedWrites, tally.keysChecked, tally.lost, tally.torn, tally.failedStarts);
   return tally.lost + tally.torn + tally.failedStarts == 0 ? 0 : 1;
 }
 
@@ -356,7 +357,8 @@ int main(int argc, char** argv) {
   using namespace quilmera::crash;
   self = std::filesystem::absolute(argv[0]).string();
   const std::vector<std::string> a(argv + 1, argv + argc);
-  if (a.size() >= 2 && a[0] == "write") return writer(a[1], static_cast<unsigned>(std::stoul(a.size() > 2 ? a[2] : "1")), -1);
+  if (a.size() >= 2 && a[0] == "write")
+    return writer(a[1], static_cast<unsigned>(std::stoul(a.size() > 2 ? a[2] : "1")), -1);
   if (a.size() >= 3 && a[0] == "kill-rounds") return killRounds(a[1], std::stol(a[2]), a.size() > 3 ? a[3] : "");
   if (a.size() >= 3 && a[0] == "power-loss") return powerLoss(a[1], std::stol(a[2]));
   std::fprintf(stderr, "usage: store_crash kill-rounds DIR ROUNDS [QUILMERA] | power-loss DIR ROUNDS\n");

@@ -22,8 +22,7 @@ TEST(CategoryModel, TwentyTwoCategoriesAndNineteenWithAPosition) {
 }
 
 TEST(CategoryModel, BothColourListsHaveTheSameMembers) {
-  for (const auto& c : partCategories())
-    EXPECT_EQ(inList(kItemsColorControl, c), inList(kItemsColorBoton, c)) << c;
+  for (const auto& c : partCategories()) EXPECT_EQ(inList(kItemsColorControl, c), inList(kItemsColorBoton, c)) << c;
   int inColour = 0;
   for (const auto& c : partCategories()) inColour += inList(kItemsColorControl, c);
   EXPECT_EQ(inColour, 6);  // ojos cejas orejas cabelloFrente cabelloAtras cola
@@ -45,10 +44,17 @@ TEST(CategoryModel, IndexIsTheWholeDecimalRest) {
     std::size_t prefix;
     std::optional<int> index;
   } cases[] = {
-      {"cabelloFrente_12", 14, 12}, {"ojosCompra_3", 11, 3}, {"boca_0", 5, 0},
-      {"boca_", 5, std::nullopt},   {"boca_x1", 5, std::nullopt}, {"boca_1x", 5, std::nullopt},
-      {"boca", 5, std::nullopt},    {"boca_99999999999", 5, std::nullopt},
-      {"boca_-1", 5, std::nullopt}, {"boca_+1", 5, std::nullopt}, {"boca_ 1", 5, std::nullopt},
+      {"cabelloFrente_12", 14, 12},
+      {"ojosCompra_3", 11, 3},
+      {"boca_0", 5, 0},
+      {"boca_", 5, std::nullopt},
+      {"boca_x1", 5, std::nullopt},
+      {"boca_1x", 5, std::nullopt},
+      {"boca", 5, std::nullopt},
+      {"boca_99999999999", 5, std::nullopt},
+      {"boca_-1", 5, std::nullopt},
+      {"boca_+1", 5, std::nullopt},
+      {"boca_ 1", 5, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(indexAfter(c.name, c.prefix), c.index) << c.name;
 }

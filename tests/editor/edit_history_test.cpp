@@ -65,10 +65,8 @@ TEST(EditHistory, ABurstWithinItsTimeIsOneStep) {
     std::size_t steps;
   };
   const Case cases[] = {
-      {"same key, soon after", "text 1", 1.0, false, 1},
-      {"same key, too late", "text 1", 2.0, false, 2},
-      {"another key", "text 2", 0.5, false, 2},
-      {"no key", "", 0.5, false, 2},
+      {"same key, soon after", "text 1", 1.0, false, 1},  {"same key, too late", "text 1", 2.0, false, 2},
+      {"another key", "text 2", 0.5, false, 2},           {"no key", "", 0.5, false, 2},
       {"after an undo and redo", "text 1", 0.5, true, 2},
   };
   for (const Case& c : cases) {

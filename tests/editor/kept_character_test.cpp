@@ -75,8 +75,10 @@ TEST(KeptCharacter, DamagedDocumentsAreRefused) {
       {"another root", "<Personaje/>"},
       {"another version", "<unsavedCharacter version=\"2\" done=\"0\">" + now + "</unsavedCharacter>"},
       {"no parts", "<unsavedCharacter version=\"1\" done=\"0\"><now/></unsavedCharacter>"},
-      {"a bad number", R"(<unsavedCharacter version="1" done="0"><now><part name="boca" sprite="x" colour="1 1 one 1" position="0 0 0" rotation="0 0 0 1"/></now></unsavedCharacter>)"},
-      {"a short triple", R"(<unsavedCharacter version="1" done="0"><now><part name="boca" sprite="x" colour="1 1 1 1" position="0 0" rotation="0 0 0 1"/></now></unsavedCharacter>)"},
+      {"a bad number",
+       R"(<unsavedCharacter version="1" done="0"><now><part name="boca" sprite="x" colour="1 1 one 1" position="0 0 0" rotation="0 0 0 1"/></now></unsavedCharacter>)"},
+      {"a short triple",
+       R"(<unsavedCharacter version="1" done="0"><now><part name="boca" sprite="x" colour="1 1 1 1" position="0 0" rotation="0 0 0 1"/></now></unsavedCharacter>)"},
       {"an empty step", "<unsavedCharacter version=\"1\" done=\"0\">" + now + "<step/></unsavedCharacter>"},
       {"done past the steps", "<unsavedCharacter version=\"1\" done=\"3\">" + now + "</unsavedCharacter>"},
   };

@@ -18,7 +18,8 @@ std::string contents(const std::filesystem::path& p) {
 }
 
 TEST(KeptFileWriter, WritesTheNewestRequestAndRemovesOnRequest) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kept-writer-" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kept-writer-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::filesystem::path file = dir / "kept.xml";
   KeptFileWriter writer;

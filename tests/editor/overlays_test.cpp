@@ -35,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, CerrarPanel,
     ::testing::Values(
         CloseCase{"the information panel over the reward screen", {"tienda", "panelConfirmacion"}, {"tienda"}},
-        CloseCase{"the chest and a question over the reward screen",
-                  {"tienda", "panelCofre", "panelConfirmar"}, {"tienda"}},
+        CloseCase{
+            "the chest and a question over the reward screen", {"tienda", "panelCofre", "panelConfirmar"}, {"tienda"}},
         CloseCase{"a question over the reward screen", {"tienda", "panelConfirmar"}, {"tienda"}},
         CloseCase{"any other overlays close together", {"infoBio", "panelSettings", "tutorial"}, {}},
         CloseCase{"the reward screen alone", {"tienda"}, {}}));
@@ -76,8 +76,10 @@ TEST(Cerrar, AnimatedOverlayHidesSevenTenthsOfASecondLater) {
 TEST(PonerTextoPanel, FillsThePanelAndKeepsOnlyTheLatestAnswer) {
   EditorSceneFixture s;
   int first = 0, second = 0;
-  s.control->PonerTextoPanel("panelConfirmar", "ARE YOU SURE?", "one", "btnConfirmar", [&] { ++first; }, true);
-  s.control->PonerTextoPanel("panelConfirmar", "ALREADY EXISTS", "two", "btnConfirmar", [&] { ++second; }, false);
+  s.control->PonerTextoPanel(
+      "panelConfirmar", "ARE YOU SURE?", "one", "btnConfirmar", [&] { ++first; }, true);
+  s.control->PonerTextoPanel(
+      "panelConfirmar", "ALREADY EXISTS", "two", "btnConfirmar", [&] { ++second; }, false);
   EXPECT_TRUE(s.shown("panelConfirmar"));
   EXPECT_FALSE(s.shown("inputNombre"));
   auto* title = s.object("panelConfirmar").findByPath("Card/Panel/texto1")->get<platform::Label>();
@@ -91,7 +93,8 @@ TEST(PonerTextoPanel, LeavesTheCloseButtonsHandlers) {
   EditorSceneFixture s;
   int scene = 0, other = 0;
   s.object("btnCerrar").get<platform::Button>()->addHandler([&] { ++scene; });
-  s.control->PonerTextoPanel("panelConfirmacion", "CHARACTER SAVED!", "", "btnCerrar", [&] { ++other; }, false);
+  s.control->PonerTextoPanel(
+      "panelConfirmacion", "CHARACTER SAVED!", "", "btnCerrar", [&] { ++other; }, false);
   s.object("btnCerrar").get<platform::Button>()->press();
   EXPECT_EQ(scene, 1);
   EXPECT_EQ(other, 0);

@@ -3,12 +3,12 @@
 // found again by the name.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "editor/temporary_store.h"
 #include "media/icon_file_name.h"
@@ -23,10 +23,31 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<std::string>& hostileNames() {
-  static const std::vector<std::string> names = {
-      "Ana", "ana", "ANA", "../evil", "..", ".", "a/b", "/etc/passwd", "-rf", "--help", "x y",
-      std::string("nul\0byte", 8), std::string(300, 'z'), std::string(300, 'Z'), "\xff\xfe invalid", "Émile",
-      "émile", "sendFile", "sendfile", "LoadedFondo", "loadedfondo", "%41na", "a%2fb", "C:\\x", "~"};
+  static const std::vector<std::string> names = {"Ana",
+                                                 "ana",
+                                                 "ANA",
+                                                 "../evil",
+                                                 "..",
+                                                 ".",
+                                                 "a/b",
+                                                 "/etc/passwd",
+                                                 "-rf",
+                                                 "--help",
+                                                 "x y",
+                                                 std::string("nul\0byte", 8),
+                                                 std::string(300, 'z'),
+                                                 std::string(300, 'Z'),
+                                                 "\xff\xfe invalid",
+                                                 "Émile",
+                                                 "émile",
+                                                 "sendFile",
+                                                 "sendfile",
+                                                 "LoadedFondo",
+                                                 "loadedfondo",
+                                                 "%41na",
+                                                 "a%2fb",
+                                                 "C:\\x",
+                                                 "~"};
   return names;
 }
 

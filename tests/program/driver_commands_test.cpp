@@ -47,21 +47,24 @@ class DriverCommandsTest : public ::testing::Test {
 };
 
 TEST_F(DriverCommandsTest, SetsTextInputsTogglesAndSliders) {
-  const Result r = run(
-      "type Canvas/Name \"Ana María\"\n"
-      "expect text Canvas/Name is \"Ana María\"\n"
-      "type Canvas/Name \"a much longer name\"\n"
-      // The limit of 10 would split "longer": the text ends before it.
-      "expect text Canvas/Name is \"a much\"\n"
-      "toggle Canvas/Music off\n"
-      "slide Canvas/Volume 0.75\n");
+  const Result r =
+      run("type Canvas/Name \"Ana María\"\n"
+          "expect text Canvas/Name is \"Ana María\"\n"
+          "type Canvas/Name \"a much longer name\"\n"
+          // The limit of 10 would split "longer": the text ends before it.
+          "expect text Canvas/Name is \"a much\"\n"
+          "toggle Canvas/Music off\n"
+          "slide Canvas/Volume 0.75\n");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_FALSE(app->engine().scenes().findPath("Canvas/Music")->get<platform::Toggle>()->isOn());
   EXPECT_FLOAT_EQ(app->engine().scenes().findPath("Canvas/Volume")->get<platform::Slider>()->value(), 0.75f);
 }
 
 TEST_F(DriverCommandsTest, RefusesWhatTheUserCouldNotDo) {
-  struct Case { std::string line; std::string err; };
+  struct Case {
+    std::string line;
+    std::string err;
+  };
   const Case cases[] = {
       {"press Canvas/Hidden/Go", "line 1: \"Canvas/Hidden/Go\" is hidden\n"},
       {"press Canvas/Off", "line 1: \"Canvas/Off\" is not interactable\n"},

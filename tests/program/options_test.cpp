@@ -8,9 +8,7 @@
 namespace quilmera {
 namespace {
 
-std::variant<Options, std::string> parse(std::vector<std::string_view> args) {
-  return parseOptions(args);
-}
+std::variant<Options, std::string> parse(std::vector<std::string_view> args) { return parseOptions(args); }
 
 TEST(Options, DefaultsDependOnHeadless) {
   const auto window = std::get<Options>(parse({}));
@@ -23,9 +21,8 @@ TEST(Options, DefaultsDependOnHeadless) {
 }
 
 TEST(Options, ReadsEveryOptionInBothSpellings) {
-  const auto o = std::get<Options>(parse({"--headless", "--data-dir", "d", "--screen=540x960",
-                                          "--seed", "17", "--clock=2026-01-02T03:04:05",
-                                          "--script", "-"}));
+  const auto o = std::get<Options>(parse({"--headless", "--data-dir", "d", "--screen=540x960", "--seed", "17",
+                                          "--clock=2026-01-02T03:04:05", "--script", "-"}));
   EXPECT_EQ(o.dataDir, std::filesystem::path("d"));
   EXPECT_EQ(o.screenSize().width, 540);
   EXPECT_EQ(o.seed, 17u);
@@ -35,10 +32,17 @@ TEST(Options, ReadsEveryOptionInBothSpellings) {
 }
 
 TEST(Options, BadOptionsGiveOneLineReasons) {
-  const std::vector<std::vector<std::string_view>> bad = {
-      {"--frobnicate"}, {"--screen"}, {"--screen", "1080"}, {"--screen", "0x100"},
-      {"--screen", "10x10x10"}, {"--seed", "-3"}, {"--seed", "12a"},
-      {"--clock", "2026-02-30T00:00:00"}, {"--script", ""}, {"--headless=yes"}, {"stray"}};
+  const std::vector<std::vector<std::string_view>> bad = {{"--frobnicate"},
+                                                          {"--screen"},
+                                                          {"--screen", "1080"},
+                                                          {"--screen", "0x100"},
+                                                          {"--screen", "10x10x10"},
+                                                          {"--seed", "-3"},
+                                                          {"--seed", "12a"},
+                                                          {"--clock", "2026-02-30T00:00:00"},
+                                                          {"--script", ""},
+                                                          {"--headless=yes"},
+                                                          {"stray"}};
   for (const auto& args : bad) {
     const auto result = parse(args);
     ASSERT_TRUE(std::holds_alternative<std::string>(result)) << args[0];

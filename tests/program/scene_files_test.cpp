@@ -45,8 +45,8 @@ std::vector<platform::Behaviour*> behavioursOf(SceneObject& o) {
 
 // The buttons the behaviours under `roots` declare their code wires; a
 // declaration that names no button is a fault of its own.
-std::set<const SceneObject*> codeWiredButtons(const std::vector<SceneObject*>& roots,
-                                              const BehaviourRegistry& registry, std::vector<std::string>& faults) {
+std::set<const SceneObject*> codeWiredButtons(const std::vector<SceneObject*>& roots, const BehaviourRegistry& registry,
+                                              std::vector<std::string>& faults) {
   std::set<const SceneObject*> wired;
   for (SceneObject* root : roots)
     forEachObject(*root, [&](SceneObject& o) {
@@ -147,8 +147,7 @@ TEST_F(SceneFiles, PlantedFaultsAreReported) {
             <object name="btnGo"><button><click target="Menu" method="StartScript.showMenu"/></button></object>
           </object>)",
        ""},
-      {"a dead button",
-       R"(<object name="Menu"><object name="btnDead"><button/></object></object>)",
+      {"a dead button", R"(<object name="Menu"><object name="btnDead"><button/></object></object>)",
        "the button Menu/btnDead has neither a binding nor a handler set by code"},
       {"a method nobody registers",
        R"(<object name="Menu"><behaviour class="StartScript"/>

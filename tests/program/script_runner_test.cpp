@@ -23,16 +23,13 @@ ScriptRun runLines(const std::string& script) {
   CommandTable table;
   addPrintCommands(table);
   table.addCommand("say", {"say WORD...", 1, 3, [](DriverSession& s, Arguments a) {
-    for (const auto& w : a) s.out << '[' << w << ']';
-    s.out << '\n';
-  }});
+                             for (const auto& w : a) s.out << '[' << w << ']';
+                             s.out << '\n';
+                           }});
   table.addCommand("quit", {"quit", 0, 0, [](DriverSession& s, Arguments) { s.quit = true; }});
-  table.addCommand("boom", {"boom", 0, 0, [](DriverSession&, Arguments) -> void {
-    throw std::out_of_range("index out of range");
-  }});
-  table.addPrintForm("twice", {"twice WORD", 1, 1, [](DriverSession&, Arguments a) {
-    return a[0] + " " + a[0];
-  }});
+  table.addCommand(
+      "boom", {"boom", 0, 0, [](DriverSession&, Arguments) -> void { throw std::out_of_range("index out of range"); }});
+  table.addPrintForm("twice", {"twice WORD", 1, 1, [](DriverSession&, Arguments a) { return a[0] + " " + a[0]; }});
   std::istringstream in(script);
   std::ostringstream out, err;
   DriverSession session{nullptr, out};
@@ -48,7 +45,10 @@ TEST(ScriptRunner, RunsLinesAndStopsAtQuit) {
 }
 
 TEST(ScriptRunner, FirstFailingLineEndsTheRunWithItsNumber) {
-  struct Case { std::string script; std::string err; };
+  struct Case {
+    std::string script;
+    std::string err;
+  };
   const Case cases[] = {
       {"say a\nfrobnicate\nsay b\n", "line 2: unknown command \"frobnicate\"\n"},
       {"say\n", "line 1: missing arguments (usage: say WORD...)\n"},

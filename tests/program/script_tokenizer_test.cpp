@@ -9,7 +9,10 @@ namespace {
 using Words = std::vector<std::string>;
 
 TEST(ScriptTokenizer, SplitsQuotesAndComments) {
-  struct Case { const char* line; Words words; };
+  struct Case {
+    const char* line;
+    Words words;
+  };
   const Case cases[] = {
       {"", {}},
       {"   # only a comment", {}},

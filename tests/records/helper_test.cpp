@@ -72,8 +72,7 @@ TEST(HelperWrite, ListsSingleTextsAndIntegers) {
       {Helper::Serialize(std::optional<std::string>("playa")),
        std::string("<string ") + kNamespaces + ">playa</string>"},
       {Helper::Serialize(std::optional<std::string>("")), std::string("<string ") + kNamespaces + " />"},
-      {Helper::Serialize(std::optional<std::string>()),
-       std::string("<string ") + kNamespaces + " xsi:nil=\"true\" />"},
+      {Helper::Serialize(std::optional<std::string>()), std::string("<string ") + kNamespaces + " xsi:nil=\"true\" />"},
       {Helper::Serialize(-12), std::string("<int ") + kNamespaces + ">-12</int>"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.written, doc(c.expected));
@@ -104,8 +103,8 @@ TEST(HelperRoundTrip, EveryStoredTypeReadsBackEqual) {
   const std::vector<StoredColour> colours{{inf, -inf, 0.5f, 1}, {0.2f, 0.4f, 0.6f, 0.8f}};
   EXPECT_EQ(Helper::Deserialize<std::vector<StoredColour>>(Helper::Serialize(colours)), colours);
 
-  const ListaDragables props{ObjetoDragable(1, 2, "gato_3"), ObjetoDragableLetra("cuadro_1", "hi"),
-                             ObjetoDragable(), ObjetoDragableLetra()};
+  const ListaDragables props{ObjetoDragable(1, 2, "gato_3"), ObjetoDragableLetra("cuadro_1", "hi"), ObjetoDragable(),
+                             ObjetoDragableLetra()};
   const ListaDragables back = *Helper::Deserialize<ListaDragables>(Helper::Serialize(props));
   ASSERT_EQ(back, props);
   EXPECT_EQ(asLetra(back[0]), nullptr);
@@ -180,9 +179,9 @@ TEST(HelperRead, LineEndsEscapesAndBlankTexts) {
                 R"(<string xmlns:q="http://www.w3.org/2001/XMLSchema-instance" q:nil="1" />)"),
             std::nullopt);
   // nil under a prefix bound elsewhere is just an unknown attribute.
-  EXPECT_EQ(Helper::Deserialize<std::optional<std::string>>(
-                R"(<string xmlns:xsi="urn:not-xsi" xsi:nil="true">x</string>)"),
-            "x");
+  EXPECT_EQ(
+      Helper::Deserialize<std::optional<std::string>>(R"(<string xmlns:xsi="urn:not-xsi" xsi:nil="true">x</string>)"),
+      "x");
 }
 
 TEST(HelperRead, BadDocumentsFail) {
@@ -202,10 +201,13 @@ TEST(HelperRead, BadDocumentsFail) {
       {"bad float", "<Personaje><X>zero</X></Personaje>"},
       {"empty float", "<Personaje><X /></Personaje>"},
       {"bad bool", "<Personaje><Elementos><Elemento><Rotado>yes</Rotado></Elemento></Elementos></Personaje>"},
-      {"bad colour component", "<Personaje><Elementos><Elemento><Color><r>1,0</r></Color></Elemento></Elementos></Personaje>"},
+      {"bad colour component",
+       "<Personaje><Elementos><Elemento><Color><r>1,0</r></Color></Elemento></Elementos></Personaje>"},
       {"markup inside a text", "<Personaje><Name>a<b/>c</Name></Personaje>"},
-      {"nil entry", R"(<Personaje xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"><Elementos><Elemento xsi:nil="true" /></Elementos></Personaje>)"},
-      {"bad nil value", R"(<Personaje xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"><Name xsi:nil="maybe" /></Personaje>)"},
+      {"nil entry",
+       R"(<Personaje xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"><Elementos><Elemento xsi:nil="true" /></Elementos></Personaje>)"},
+      {"bad nil value",
+       R"(<Personaje xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"><Name xsi:nil="maybe" /></Personaje>)"},
   };
   for (const auto& c : personajes) {
     EXPECT_FALSE(Helper::Deserialize<Personaje>(c.text).ok()) << c.what;
@@ -216,9 +218,11 @@ TEST(HelperRead, BadDocumentsFail) {
   EXPECT_FALSE(Helper::Deserialize<int>("<int>99999999999</int>").ok());
   EXPECT_FALSE(Helper::Deserialize<ListaDragables>(
                    R"(<ArrayOfObjetoDragable xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">)"
-                   R"(<ObjetoDragable xsi:type="Unknown" /></ArrayOfObjetoDragable>)").ok());
+                   R"(<ObjetoDragable xsi:type="Unknown" /></ArrayOfObjetoDragable>)")
+                   .ok());
   EXPECT_FALSE(Helper::Deserialize<std::vector<StoredPosition>>(
-                   "<ArrayOfVector3><Vector3><x>INF</x><y>1e</y></Vector3></ArrayOfVector3>").ok());
+                   "<ArrayOfVector3><Vector3><x>INF</x><y>1e</y></Vector3></ArrayOfVector3>")
+                   .ok());
 }
 
 // Documents the DOM parser alone would accept (and a later save would then
@@ -256,10 +260,10 @@ TEST(HelperRead, DocumentsThatAreNotWellFormedFail) {
   // What the writer produces, and well-formed oddities, still read.
   const TextList tricky = {"a & b < c > d \"e\" 'f'", "caf\xC3\xA9 \xF0\x9F\x98\x80", std::nullopt, ""};
   EXPECT_EQ(Helper::Deserialize<TextList>(Helper::Serialize(tricky)), tricky);
-  EXPECT_EQ(Helper::Deserialize<TextList>(
-                "<?xml version=\"1.0\"?>\n<!-- & < -->\n<ArrayOfString a='>' b=\"&amp;&#x41;\">"
-                "<string><![CDATA[& <]]>&#65;</string></ArrayOfString>\n<?pi & ?>\n"),
-            (TextList{"& <A"}));
+  EXPECT_EQ(
+      Helper::Deserialize<TextList>("<?xml version=\"1.0\"?>\n<!-- & < -->\n<ArrayOfString a='>' b=\"&amp;&#x41;\">"
+                                    "<string><![CDATA[& <]]>&#65;</string></ArrayOfString>\n<?pi & ?>\n"),
+      (TextList{"& <A"}));
 }
 
 TEST(HelperRead, TheErrorNamesWhereTheDocumentWentWrong) {

@@ -16,8 +16,8 @@
 namespace quilmera {
 namespace {
 
-using ::testing::ElementsAre;
 using platform::PreferenceStore;
+using ::testing::ElementsAre;
 
 void expectOk(const Status& status) { EXPECT_TRUE(status.ok()) << status.error(); }
 
@@ -126,9 +126,16 @@ TEST_F(ManejadorDatosTest, CharactersNamedLikeFixedKeysLeaveThoseValuesAlone) {
   expectOk(datos_->actualizarMondeas(250));
   expectOk(datos_->guardarColor({1, 0, 0, 1}));
   expectOk(datos_->guardarPersonajes(Personajes{}));
-  const std::vector<std::string> names = {
-      "Monedas", "personajes", "Colores_addded_new", "personajesString_escena", "fondo_escena",
-      "Chest_Controller", "anuncios__disponibles", "personaje:", "", "'; DROP TABLE preferences; --"};
+  const std::vector<std::string> names = {"Monedas",
+                                          "personajes",
+                                          "Colores_addded_new",
+                                          "personajesString_escena",
+                                          "fondo_escena",
+                                          "Chest_Controller",
+                                          "anuncios__disponibles",
+                                          "personaje:",
+                                          "",
+                                          "'; DROP TABLE preferences; --"};
   for (const std::string& name : names) {
     Personaje p(name);
     p.Resumen = "I am " + name;
@@ -231,9 +238,9 @@ TEST_F(ManejadorDatosTest, SceneReadsFailOnMissingOrInconsistentValues) {
       {"a name without a value", Helper::Serialize(TextList{"Ana", std::nullopt}), positions2, fondo},
   };
   for (const auto& c : cases) {
-    for (const auto& [key, value] : {std::pair{"personajesString_escena", c.names},
-                                     std::pair{"personajesVector3_escena", c.positions},
-                                     std::pair{"fondo_escena", c.background}}) {
+    for (const auto& [key, value] :
+         {std::pair{"personajesString_escena", c.names}, std::pair{"personajesVector3_escena", c.positions},
+          std::pair{"fondo_escena", c.background}}) {
       expectOk(value ? store_->setString(key, *value) : store_->deleteKey(key));
     }
     EXPECT_FALSE(datos_->CargarPersonajes().ok()) << c.what;

@@ -30,7 +30,8 @@ TEST(OrderedNameMap, OrderAfterRemovalsAndEntries) {
       {"remove and re-enter keeps the place", {{'+', "A"}, {'+', "B"}, {'+', "C"}, {'-', "B"}, {'+', "B"}}, "ABC"},
       {"a new name takes the freed place", {{'+', "A"}, {'+', "B"}, {'+', "C"}, {'-', "A"}, {'+', "D"}}, "DBC"},
       {"most recently freed first",
-       {{'+', "A"}, {'+', "B"}, {'+', "C"}, {'-', "A"}, {'-', "C"}, {'+', "D"}, {'+', "E"}}, "EBD"},
+       {{'+', "A"}, {'+', "B"}, {'+', "C"}, {'-', "A"}, {'-', "C"}, {'+', "D"}, {'+', "E"}},
+       "EBD"},
       {"then last", {{'+', "A"}, {'+', "B"}, {'-', "A"}, {'+', "C"}, {'+', "D"}}, "CBD"},
       {"removing an absent name frees nothing", {{'+', "A"}, {'-', "X"}, {'+', "B"}}, "AB"},
   };

@@ -60,12 +60,12 @@ TEST(ValueText, EveryFloatReadsBackFromItsWrittenForm) {
 
 TEST(ValueText, FloatReadingAcceptsUsualFormsAndRejectsOthers) {
   const std::pair<const char*, float> accepted[] = {
-      {" 1.5\n", 1.5f}, {"+2", 2.0f}, {".5", 0.5f}, {"5.", 5.0f}, {"1e3", 1000.0f},
+      {" 1.5\n", 1.5f},  {"+2", 2.0f},           {".5", 0.5f},        {"5.", 5.0f},    {"1e3", 1000.0f},
       {"1E+3", 1000.0f}, {"-1.25e-2", -0.0125f}, {"1e60", HUGE_VALF}, {"1e-60", 0.0f},
   };
   for (const auto& [text, value] : accepted) EXPECT_EQ(parseFloat(text), value) << text;
-  for (const char* text : {"", " ", "abc", "1,5", "0x10", "inf", "nan", "Infinity", "1e", "--1",
-                           "1.2.3", ".", "1 2", "+INF"}) {
+  for (const char* text :
+       {"", " ", "abc", "1,5", "0x10", "inf", "nan", "Infinity", "1e", "--1", "1.2.3", ".", "1 2", "+INF"}) {
     EXPECT_EQ(parseFloat(text), std::nullopt) << text;
   }
 }

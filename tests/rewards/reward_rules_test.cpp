@@ -33,7 +33,8 @@ TEST(WaitTime, SecondsLeftFromStoredTicks) {
 TEST(WaitTime, ParsesStoredTimes) {
   EXPECT_EQ(parseTicks("0"), platform::Ticks{0});
   EXPECT_EQ(parseTicks("638000000000000000"), platform::Ticks{638000000000000000ull});
-  for (const char* bad : {"", "-1", "12a", " 12", "1e9", "99999999999999999999999"}) EXPECT_FALSE(parseTicks(bad)) << bad;
+  for (const char* bad : {"", "-1", "12a", " 12", "1e9", "99999999999999999999999"})
+    EXPECT_FALSE(parseTicks(bad)) << bad;
 }
 
 }  // namespace

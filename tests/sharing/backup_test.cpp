@@ -15,8 +15,8 @@ const Bytes kJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 1, 2, 3, 4};
 Personaje record(const std::string& name, const std::string& bio) {
   Personaje p(name);
   p.Resumen = bio;
-  p.Elementos = std::vector<Elemento>{Elemento(std::string("boca_3"), StoredColour{1, 0.5f, 0, 1},
-                                               std::string("boca"), true, StoredPosition{0, 2, 0})};
+  p.Elementos = std::vector<Elemento>{
+      Elemento(std::string("boca_3"), StoredColour{1, 0.5f, 0, 1}, std::string("boca"), true, StoredPosition{0, 2, 0})};
   return p;
 }
 
@@ -98,7 +98,8 @@ TEST(BackupArchive, DamagedForeignAndNewerFilesAreRefused) {
       {"truncated", truncated, "This file cannot be restored: not a readable zip"},
       {"another zip", otherZip, "This file is not a Quilmera backup."},
       {"a newer version", archiveWith(g, {{"version", "2"}}), "This backup comes from a newer Quilmera"},
-      {"a record missing", archiveWith(g, {}, {"characters/2.xml"}), "This backup is damaged (characters/2.xml is missing)"},
+      {"a record missing", archiveWith(g, {}, {"characters/2.xml"}),
+       "This backup is damaged (characters/2.xml is missing)"},
       {"a damaged record", archiveWith(g, {{"characters/1.xml", "<Personaje><X>x</X></Personaje>"}}),
        "This backup is damaged (characters/1.xml"},
       {"a name twice", archiveWith(g, {{"gallery.xml", twice}}), "This backup is damaged"},
@@ -178,7 +179,8 @@ TEST_F(Restore, AFailureHalfWayLeavesTheGalleryAsItWas) {
   ASSERT_TRUE(plan.ok());
   // The palette goes bad after the plan: the characters are written first
   // in the transaction, then the palette's read fails.
-  ASSERT_TRUE(datos.store().setString(ManejadorDatos::kColores, "<ArrayOfColor><Color><r>x</r></Color></ArrayOfColor>").ok());
+  ASSERT_TRUE(
+      datos.store().setString(ManejadorDatos::kColores, "<ArrayOfColor><Color><r>x</r></Color></ArrayOfColor>").ok());
   const Status restored = applyRestore(*plan, datos, files());
   ASSERT_FALSE(restored.ok());
   EXPECT_EQ(datos.ObtenerPersonajes(), (std::vector<std::string>{"Ana"}));

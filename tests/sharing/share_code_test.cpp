@@ -53,8 +53,8 @@ SharedLook randomButtonLook(std::mt19937& random) {
   for (std::size_t p = 0; p < kSharedParts; ++p) {
     const std::string category(sharedCategories()[p]);
     if (category == "pupila") continue;
-    const bool sometimes = category == "gorro" || category == "lentes" || category == "alas" ||
-                           category == "sueter" || category == "cabelloAtras";
+    const bool sometimes = category == "gorro" || category == "lentes" || category == "alas" || category == "sueter" ||
+                           category == "cabelloAtras";
     const bool worn = category != "cuernos" && (!sometimes || draw(99) < 50);
     const int index = draw(category == "cuerpo" ? 3 : 18);
     look[p].sprite = worn ? category + "_" + std::to_string(index) : "mascara";
@@ -99,11 +99,14 @@ TEST(ShareCode, LengthsAndExactTints) {
     int tintBits;
   } cases[] = {
       {"the default look", defaultSharedLook(), 8, 8},
-      {"the random button's character", [] {
+      {"the random button's character",
+       [] {
          std::mt19937 random(7);
          return randomButtonLook(random);
-       }(), 40, 8},
-      {"a random character, mirrored and nudged, with hair, skin and eye colours", [] {
+       }(),
+       40, 8},
+      {"a random character, mirrored and nudged, with hair, skin and eye colours",
+       [] {
          std::mt19937 random(8);
          SharedLook look = randomButtonLook(random);
          look[partIndex("cabelloFrente")].mirrored = true;
@@ -114,13 +117,16 @@ TEST(ShareCode, LengthsAndExactTints) {
          look[partIndex("orejas")].tint = {250, 220, 200, 255};
          look[partIndex("pupila")].tint = {40, 90, 200, 255};
          return look;
-       }(), 44, 4},
-      {"every channel at 0, 255 and between", [] {
+       }(),
+       44, 4},
+      {"every channel at 0, 255 and between",
+       [] {
          SharedLook look = defaultSharedLook();
          look[partIndex("cabelloFrente")].tint = {0, 255, 128, 0};
          look[partIndex("cuerpo")].tint = {255, 0, 1, 254};
          return look;
-       }(), 40, 8},
+       }(),
+       40, 8},
   };
   for (const auto& c : cases) {
     const Result<ShareCode> code = encodeShareCode(c.look);
@@ -223,12 +229,8 @@ TEST(ShareCode, PartsAVersionCannotHoldAreRefusedByName) {
     std::string sprite;
     int nudge;
   } cases[] = {
-      {"boca", "boca_48", 0},
-      {"boca", "bocaCompra_0", 0},
-      {"boca", "ojos_3", 0},
-      {"gorro", "gorroCompra_6", 0},
-      {"gorro", "nothing", 0},
-      {"cola", "mascara", kMaxNudge + 1},
+      {"boca", "boca_48", 0},        {"boca", "bocaCompra_0", 0}, {"boca", "ojos_3", 0},
+      {"gorro", "gorroCompra_6", 0}, {"gorro", "nothing", 0},     {"cola", "mascara", kMaxNudge + 1},
   };
   for (const auto& c : cases) {
     SharedLook look = defaultSharedLook();

@@ -12,9 +12,9 @@ TEST(LoadingProgress, WholePercentBelowCompleteAndFullFromPointNine) {
     const char* text;
     float fill;
   } cases[] = {
-      {0.0f, "0%", 0.0f},     {0.004f, "0%", 0.004f},  {0.4567f, "45%", 0.4567f}, {0.1f, "10%", 0.1f},      {0.29f, "29%", 0.29f},
-      {0.899f, "89%", 0.899f}, {0.9f, "100%", 1.0f},    {0.95f, "100%", 1.0f},     {1.0f, "100%", 1.0f},
-      {-0.5f, "0%", 0.0f},    {7.0f, "100%", 1.0f},
+      {0.0f, "0%", 0.0f},    {0.004f, "0%", 0.004f},  {0.4567f, "45%", 0.4567f}, {0.1f, "10%", 0.1f},
+      {0.29f, "29%", 0.29f}, {0.899f, "89%", 0.899f}, {0.9f, "100%", 1.0f},      {0.95f, "100%", 1.0f},
+      {1.0f, "100%", 1.0f},  {-0.5f, "0%", 0.0f},     {7.0f, "100%", 1.0f},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(progressText(c.progress), c.text) << c.progress;

@@ -65,8 +65,7 @@ void sheetForSet(const fs::path& folder, const Manifest& m, const std::string& s
                  const fs::path& outFile) {
   const int cell = 220, cols = 8;
   int rows = (static_cast<int>(names.size()) + cols - 1) / cols;
-  cairo_surface_t* sheet =
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * cell, rows * cell + 40);
+  cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * cell, rows * cell + 40);
   cairo_t* cr = cairo_create(sheet);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
@@ -88,8 +87,8 @@ void sheetForSet(const fs::path& folder, const Manifest& m, const std::string& s
       cairo_save(cr);
       cairo_translate(cr, x + 4 + (cell - 8 - w * k) / 2, y + 4 + (cell - 24 - h * k) / 2);
       cairo_scale(cr, k, k);
-      if (underlay && cairo_image_surface_get_width(underlay) == w &&
-          cairo_image_surface_get_height(underlay) == h && set != "cuerpo") {
+      if (underlay && cairo_image_surface_get_width(underlay) == w && cairo_image_surface_get_height(underlay) == h &&
+          set != "cuerpo") {
         cairo_set_source_surface(cr, underlay, 0, 0);
         cairo_paint_with_alpha(cr, 0.3);
       }
@@ -106,8 +105,8 @@ void sheetForSet(const fs::path& folder, const Manifest& m, const std::string& s
 }
 
 // Stacks one character: layer name per category ("" = not worn).
-cairo_surface_t* character(const fs::path& sprites, const std::map<std::string, std::string>& look,
-                           Tint hair, Tint eyes) {
+cairo_surface_t* character(const fs::path& sprites, const std::map<std::string, std::string>& look, Tint hair,
+                           Tint eyes) {
   cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 512, 768);
   cairo_t* cr = cairo_create(out);
   for (std::string_view layer : kPartStackOrder) {
@@ -128,11 +127,13 @@ cairo_surface_t* character(const fs::path& sprites, const std::map<std::string, 
 }
 
 void writeCharacters(const fs::path& sprites, const fs::path& out) {
-  std::map<std::string, std::string> defaults = {
-      {"ojos", "ojos_9"},     {"pupila", "pupila_9"},
-      {"cejas", "cejas_10"},  {"boca", "boca_46"},
-      {"cabelloFrente", "cabelloFrente_40"}, {"orejas", "orejas_1"},
-      {"cuerpo", "cuerpo_0"}};
+  std::map<std::string, std::string> defaults = {{"ojos", "ojos_9"},
+                                                 {"pupila", "pupila_9"},
+                                                 {"cejas", "cejas_10"},
+                                                 {"boca", "boca_46"},
+                                                 {"cabelloFrente", "cabelloFrente_40"},
+                                                 {"orejas", "orejas_1"},
+                                                 {"cuerpo", "cuerpo_0"}};
   // As the app first shows it (white tint), and with a hair and eye colour.
   const int panels = 2;
   cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 512 * panels, 768);
@@ -153,20 +154,27 @@ void writeCharacters(const fs::path& sprites, const fs::path& out) {
   const int examples = 8;
   sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 384 * 4, 576 * 2);
   cr = cairo_create(sheet);
-  Tint hairs[] = {{0.35, 0.25, 0.22}, {1, 0.8, 0.45}, {0.95, 0.6, 0.75}, {0.5, 0.6, 0.95},
-                  {0.3, 0.3, 0.35}, {0.9, 0.45, 0.3}, {0.7, 0.95, 0.8}, {0.85, 0.75, 1}};
+  Tint hairs[] = {{0.35, 0.25, 0.22}, {1, 0.8, 0.45},   {0.95, 0.6, 0.75}, {0.5, 0.6, 0.95},
+                  {0.3, 0.3, 0.35},   {0.9, 0.45, 0.3}, {0.7, 0.95, 0.8},  {0.85, 0.75, 1}};
   for (int k = 0; k < examples; ++k) {
     std::map<std::string, std::string> look;
     for (std::string_view c : kPartStackOrder) look[std::string(c)] = std::string(c) + "_" + std::to_string(k * 2 + 1);
     look["cuerpo"] = "cuerpo_" + std::to_string(k % 6);
     look["pupila"] = "pupila_" + std::to_string(k * 2 + 1);
-    if (k % 2) look["vestido"] = ""; else { look["camiseta"] = ""; look["pantalon"] = ""; }
+    if (k % 2) look["vestido"] = "";
+    else {
+      look["camiseta"] = "";
+      look["pantalon"] = "";
+    }
     if (k % 3) look["sueter"] = "";
     if (k % 4 != 1) look["alas"] = "";
     if (k % 3 != 2) look["cuernos"] = "";
     if (k % 2 == 0) look["gorro"] = "";
     if (k % 3 != 0) look["lentes"] = "";
-    if (k % 4 != 3) { look["manos"] = ""; look["sostener"] = ""; }
+    if (k % 4 != 3) {
+      look["manos"] = "";
+      look["sostener"] = "";
+    }
     if (k % 2 == 1) look["cola"] = "";
     double x = (k % 4) * 384, y = (k / 4) * 576;
     checker(cr, x, y, 384, 576);

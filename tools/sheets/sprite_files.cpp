@@ -23,8 +23,8 @@ Manifest readManifest(const std::filesystem::path& folder) {
   return m;
 }
 
-cairo_surface_t* loadOnCanvas(const std::filesystem::path& folder, const Manifest& m,
-                              const std::string& name, Tint tint) {
+cairo_surface_t* loadOnCanvas(const std::filesystem::path& folder, const Manifest& m, const std::string& name,
+                              Tint tint) {
   auto it = m.placements.find(name);
   if (it == m.placements.end()) return nullptr;
   const Placement& p = it->second;

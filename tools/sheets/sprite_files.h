@@ -29,7 +29,7 @@ struct Tint {
 };
 
 // The sprite on a transparent surface of its canvas size; nullptr if absent.
-cairo_surface_t* loadOnCanvas(const std::filesystem::path& folder, const Manifest& m,
-                              const std::string& name, Tint tint = {});
+cairo_surface_t* loadOnCanvas(const std::filesystem::path& folder, const Manifest& m, const std::string& name,
+                              Tint tint = {});
 
 }  // namespace quilmera::sheets

@@ -6,8 +6,7 @@
 
 namespace quilmera::sound {
 
-Track::Track(double seconds, bool loop)
-    : samples_(static_cast<std::size_t>(seconds * kRate), 0.0f), loop_(loop) {}
+Track::Track(double seconds, bool loop) : samples_(static_cast<std::size_t>(seconds * kRate), 0.0f), loop_(loop) {}
 
 double midi(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
@@ -16,10 +15,8 @@ namespace {
 double envelopeAt(const Envelope& e, double t, double held) {
   if (t < e.attack) return t / e.attack;
   double level;
-  if (t < e.attack + e.decay)
-    level = 1.0 - (1.0 - e.sustain) * (t - e.attack) / e.decay;
-  else
-    level = e.sustain;
+  if (t < e.attack + e.decay) level = 1.0 - (1.0 - e.sustain) * (t - e.attack) / e.decay;
+  else level = e.sustain;
   if (t > held) {
     double r = (t - held) / e.release;
     level *= r >= 1 ? 0 : (1 - r) * (1 - r);
@@ -39,8 +36,7 @@ double voice(Wave w, double phase, double t) {
     case Wave::Bell:  // inharmonic partials that fade faster than the root
       return s + 0.45 * std::exp(-t * 6) * std::sin(2 * M_PI * phase * 2.76) +
              0.25 * std::exp(-t * 9) * std::sin(2 * M_PI * phase * 5.4);
-    case Wave::Pluck:
-      return s * 0.8 + 0.3 * std::exp(-t * 12) * std::sin(2 * M_PI * phase * 2);
+    case Wave::Pluck: return s * 0.8 + 0.3 * std::exp(-t * 12) * std::sin(2 * M_PI * phase * 2);
   }
   return s;
 }

@@ -17,10 +17,10 @@ struct Envelope {
 };
 
 struct Note {
-  double start;     // seconds
-  double length;    // seconds held before the release
-  double frequency; // Hz
-  double gain;      // 0..1
+  double start;      // seconds
+  double length;     // seconds held before the release
+  double frequency;  // Hz
+  double gain;       // 0..1
   Wave wave = Wave::Sine;
   Envelope envelope{};
   double glide = 0;  // frequency change per second (for blips)

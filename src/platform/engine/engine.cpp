@@ -171,7 +171,8 @@ void Engine::runFrame(double deltaSeconds) {
   physics_->step(bodies, time_.deltaTime);
 
   for (Behaviour* b : behaviours)
-    if (b->started_ && b->activeAndEnabled()) failures_.guard("the frame of", b->object().name(), [b] { b->lateUpdate(); });
+    if (b->started_ && b->activeAndEnabled())
+      failures_.guard("the frame of", b->object().name(), [b] { b->lateUpdate(); });
 
   bool drawn = false;
   if (!headless_) {
@@ -236,8 +237,7 @@ SceneObject& Engine::instantiate(const SceneObject& tmpl, SceneObject* parent) {
   return parent ? parent->addChild(std::move(copy)) : scenes_.addRoot(std::move(copy));
 }
 
-SceneObject& Engine::instantiate(const SceneObject& tmpl, SceneObject* parent, Vec3 worldPosition,
-                                 Quat worldRotation) {
+SceneObject& Engine::instantiate(const SceneObject& tmpl, SceneObject* parent, Vec3 worldPosition, Quat worldRotation) {
   std::unique_ptr<SceneObject> copy = copyOf(tmpl);
   // Placed before it joins the scene, so awake already sees its position:
   // hung under the parent just long enough to convert to local values.
@@ -284,7 +284,6 @@ RoutineId Engine::startRoutine(const ObjectHandle& owner, Routine routine) {
   routines_.setClock(time_.time, time_.unscaledTime);
   return routines_.start(owner, std::move(routine));
 }
-
 
 // ---- hit testing, camera and screen
 

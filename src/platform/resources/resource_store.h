@@ -7,10 +7,9 @@
 //
 // A PNG is decoded when its pixels are first asked for (drawn, or warmed
 // ahead on the background thread); until then a sprite costs its header.
-// Loads are cached (LRU, bounded by the bytes of their pixels decoded). load, loadAll and cachedBytes are safe from any thread,
-// concurrently with the warming; warmInBackground, waitForWarming and
-// clearCache start or join that one thread, so they belong to a single
-// thread (the interface thread).
+// Loads are cached (LRU, bounded by the bytes of their pixels decoded). load, loadAll and cachedBytes are safe from any
+// thread, concurrently with the warming; warmInBackground, waitForWarming and clearCache start or join that one thread,
+// so they belong to a single thread (the interface thread).
 #pragma once
 
 #include <cstddef>

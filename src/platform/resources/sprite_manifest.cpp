@@ -15,12 +15,10 @@ SpriteManifest readSpriteManifest(const std::filesystem::path& folder) {
     std::istringstream fields(line);
     std::string name;
     SpritePlacement p;
-    if (!(fields >> name >> p.canvasW >> p.canvasH >> p.content.x >> p.content.y >> p.content.w >>
-          p.content.h))
+    if (!(fields >> name >> p.canvasW >> p.canvasH >> p.content.x >> p.content.y >> p.content.w >> p.content.h))
       continue;
-    bool inside = p.canvasW > 0 && p.canvasH > 0 && p.content.x >= 0 && p.content.y >= 0 &&
-                  p.content.w > 0 && p.content.h > 0 && p.content.x + p.content.w <= p.canvasW &&
-                  p.content.y + p.content.h <= p.canvasH;
+    bool inside = p.canvasW > 0 && p.canvasH > 0 && p.content.x >= 0 && p.content.y >= 0 && p.content.w > 0 &&
+                  p.content.h > 0 && p.content.x + p.content.w <= p.canvasW && p.content.y + p.content.h <= p.canvasH;
     if (inside) manifest[name] = p;
   }
   return manifest;

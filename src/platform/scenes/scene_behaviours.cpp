@@ -1,8 +1,8 @@
 // Behaviours of scene files (by registered class name, with field values)
 // and the click bindings of buttons (target + Class.method + argument).
+#include "platform/scenes/scene_behaviours.h"
 #include "platform/engine/core/click_binding.h"
 #include "platform/engine/ui/button.h"
-#include "platform/scenes/scene_behaviours.h"
 #include "platform/scenes/scene_values.h"
 
 namespace quilmera::platform::scene_build {
@@ -52,7 +52,8 @@ void readBehaviour(Context& context, const SceneNode& node, SceneObject& object)
   // Only once it is on its object: enabling reaches the object's life cycle.
   behaviour.setEnabled(enabled);
   for (const SceneNode& child : node.children) {
-    if (child.element != "field") context.fail(child, "<behaviour> holds <field> elements, not <" + child.element + ">");
+    if (child.element != "field")
+      context.fail(child, "<behaviour> holds <field> elements, not <" + child.element + ">");
     readField(context, child, className, behaviour);
   }
 }

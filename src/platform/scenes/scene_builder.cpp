@@ -84,13 +84,12 @@ SceneObject& Context::resolve(const SceneNode& node, const std::string& path) co
 
 struct SceneBuilder::Open {
   const SceneNode* node;
-  SceneObject* object;  // null for the <scene> element itself
+  SceneObject* object;   // null for the <scene> element itself
   std::size_t next = 0;  // the next child element to read
   bool shown = true;
 };
 
-SceneBuilder::SceneBuilder(const SceneDocument& document, const BehaviourRegistry& registry,
-                           const SceneAssets& assets)
+SceneBuilder::SceneBuilder(const SceneDocument& document, const BehaviourRegistry& registry, const SceneAssets& assets)
     : context_(std::make_unique<Context>(document, registry, assets)) {
   const SceneNode& root = document.root;
   if (root.element != "scene") context_->fail(root, "the root element is <" + root.element + ">, not <scene>");
@@ -124,7 +123,8 @@ bool SceneBuilder::buildSome(std::size_t maxObjects, std::chrono::steady_clock::
     }
     bool shown = true;
     std::unique_ptr<SceneObject> object = newObject(context, child, shown);
-    SceneObject& placed = top.object ? top.object->addChild(std::move(object)) : *roots_.emplace_back(std::move(object));
+    SceneObject& placed =
+        top.object ? top.object->addChild(std::move(object)) : *roots_.emplace_back(std::move(object));
     open_.push_back(Open{&child, &placed, 0, shown});  // `top` is not used past this point
     ++made;
     ++built_;
@@ -135,8 +135,7 @@ bool SceneBuilder::buildSome(std::size_t maxObjects, std::chrono::steady_clock::
   return true;
 }
 
-std::vector<std::unique_ptr<SceneObject>> buildScene(const SceneDocument& document,
-                                                     const BehaviourRegistry& registry,
+std::vector<std::unique_ptr<SceneObject>> buildScene(const SceneDocument& document, const BehaviourRegistry& registry,
                                                      const SceneAssets& assets) {
   SceneBuilder builder(document, registry, assets);
   builder.buildSome(static_cast<std::size_t>(-1), std::chrono::steady_clock::time_point::max());

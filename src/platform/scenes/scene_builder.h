@@ -60,8 +60,7 @@ class SceneBuilder {
   bool complete_ = false;
 };
 
-std::vector<std::unique_ptr<SceneObject>> buildScene(const SceneDocument& document,
-                                                     const BehaviourRegistry& registry,
+std::vector<std::unique_ptr<SceneObject>> buildScene(const SceneDocument& document, const BehaviourRegistry& registry,
                                                      const SceneAssets& assets);
 
 // How many objects the document holds, templates included.

@@ -67,7 +67,8 @@ void camera(Context& context, const SceneNode& node, SceneObject& object) {
 void image(Context& context, const SceneNode& node, SceneObject& object) {
   Attributes a(context, node);
   auto& image = object.add<Image>();
-  if (auto path = a.take("sprite"); path && context.assets.sprite) image.setSprite(context.assets.sprite(std::string(*path)));
+  if (auto path = a.take("sprite"); path && context.assets.sprite)
+    image.setSprite(context.assets.sprite(std::string(*path)));
   if (auto v = a.get("colour", scene_values::colour)) image.setColour(*v);
   if (auto v = a.get("preserve-aspect", scene_values::truth)) image.setPreserveAspect(*v);
   if (auto v = a.get("fit-content", scene_values::truth)) image.setFitContent(*v);
@@ -82,7 +83,8 @@ void image(Context& context, const SceneNode& node, SceneObject& object) {
 void mask(Context& context, const SceneNode& node, SceneObject& object) {
   Attributes a(context, node);
   auto& mask = object.add<ImageMask>();
-  if (auto path = a.take("sprite"); path && context.assets.sprite) mask.setSprite(context.assets.sprite(std::string(*path)));
+  if (auto path = a.take("sprite"); path && context.assets.sprite)
+    mask.setSprite(context.assets.sprite(std::string(*path)));
   if (auto v = a.get("invert", scene_values::truth)) mask.setInverted(*v);
   if (auto frame = a.take("frame")) {
     context.reference(node, std::string(*frame), [&mask](SceneObject& o) { mask.setFrame(o.handle()); });
@@ -269,9 +271,19 @@ void animator(Context& context, const SceneNode& node, SceneObject& object) {
 
 const std::map<std::string, Reader, std::less<>>& readers() {
   static const std::map<std::string, Reader, std::less<>> table = {
-      {"camera", camera},   {"image", image},   {"mask", mask},   {"label", label},         {"button", button},
-      {"text-input", textInput}, {"toggle", toggle}, {"slider", slider}, {"scroll-view", scrollView},
-      {"grid", grid},       {"sound", sound},   {"box-body", boxBody},    {"animator", animator},
+      {"camera", camera},
+      {"image", image},
+      {"mask", mask},
+      {"label", label},
+      {"button", button},
+      {"text-input", textInput},
+      {"toggle", toggle},
+      {"slider", slider},
+      {"scroll-view", scrollView},
+      {"grid", grid},
+      {"sound", sound},
+      {"box-body", boxBody},
+      {"animator", animator},
       {"behaviour", readBehaviour},
   };
   return table;

@@ -4,9 +4,9 @@
 // its engine's service from the scene's start) and shows and hides `panel`.
 #pragma once
 
-#include "platform/services/advert_service.h"
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/object_handle.h"
+#include "platform/services/advert_service.h"
 
 namespace quilmera::platform {
 
@@ -18,7 +18,8 @@ class HouseAdvert : public BehaviourOf<HouseAdvert>, public AdvertPresenter {
   float seconds = 5;       // how long an advert runs
 
   HouseAdvert() = default;
-  HouseAdvert(const HouseAdvert& o) : BehaviourOf(o), panel(o.panel), picture(o.picture), countdown(o.countdown), seconds(o.seconds) {}
+  HouseAdvert(const HouseAdvert& o)
+      : BehaviourOf(o), panel(o.panel), picture(o.picture), countdown(o.countdown), seconds(o.seconds) {}
 
   // The panel's close button.
   void close();

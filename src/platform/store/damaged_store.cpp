@@ -13,8 +13,8 @@ namespace {
 std::string dated(const char* what, Ticks now) {
   const CivilTime t = civilFromTicks(now);
   char text[48];
-  std::snprintf(text, sizeof text, ".%s-%04d%02d%02d-%02d%02d%02d", what, t.year, t.month, t.day, t.hour,
-                t.minute, t.second);
+  std::snprintf(text, sizeof text, ".%s-%04d%02d%02d-%02d%02d%02d", what, t.year, t.month, t.day, t.hour, t.minute,
+                t.second);
   return text;
 }
 

@@ -7,9 +7,9 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <system_error>
 #include <tuple>
 #include <utility>
-#include <system_error>
 
 #include "platform/store/damaged_store.h"
 #include "platform/store/store_recovery.h"
@@ -65,8 +65,7 @@ class StatementUse {
   }
   std::string text(int column) const {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(s_, column));
-    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(s_, column)))
-                 : std::string();
+    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(s_, column))) : std::string();
   }
   int type(int column) const { return sqlite3_column_type(s_, column); }
   std::int64_t integer(int column) const { return sqlite3_column_int64(s_, column); }
@@ -179,8 +178,7 @@ struct PreferenceStore::Connection {
 PreferenceStore::PreferenceStore(std::filesystem::path file, std::unique_ptr<Connection> connection)
     : file_(std::move(file)), connection_(std::move(connection)) {}
 
-Result<std::unique_ptr<PreferenceStore>> PreferenceStore::open(const std::filesystem::path& file, Ticks now,
-                                                               Log& log) {
+Result<std::unique_ptr<PreferenceStore>> PreferenceStore::open(const std::filesystem::path& file, Ticks now, Log& log) {
   const auto failed = [&](const std::string& why) { return fail("preference store " + file.string() + ": " + why); };
   std::error_code created;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), created);
@@ -257,10 +255,8 @@ Result<std::optional<RawStoredValue>> PreferenceStore::rawValue(std::string_view
   if (!row) return fail(row.error());
   if (!*row) return std::optional<RawStoredValue>();
   switch (use.type(0)) {
-    case SQLITE_TEXT:
-      return std::optional(RawStoredValue{StoredKind::String, use.text(0)});
-    case SQLITE_INTEGER:
-      return std::optional(RawStoredValue{StoredKind::Integer, std::to_string(use.integer(0))});
+    case SQLITE_TEXT: return std::optional(RawStoredValue{StoredKind::String, use.text(0)});
+    case SQLITE_INTEGER: return std::optional(RawStoredValue{StoredKind::Integer, std::to_string(use.integer(0))});
     default:
       return fail("preference store: the value of \"" + std::string(key) + "\" is neither a string nor an integer");
   }

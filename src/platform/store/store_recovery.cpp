@@ -91,8 +91,7 @@ Verdict examine(const std::string& uri, int flags) {
   if (rows.empty() || rows.front() != "ok") {
     return {Verdict::Damaged, "integrity check: " + (rows.empty() ? std::string("no answer") : rows.front())};
   }
-  if (const int rc = query("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name");
-      rc != SQLITE_OK) {
+  if (const int rc = query("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name"); rc != SQLITE_OK) {
     return {damage(rc) ? Verdict::Damaged : Verdict::Unchecked, sqlite3_errmsg(raw)};
   }
   const std::vector<std::string> tables = rows;
@@ -126,9 +125,7 @@ std::string uriOf(const fs::path& file, const char* parameters) {
 
 // The main file alone, as it is on disk: an immutable connection neither
 // locks, nor reads or writes any companion.
-Verdict examineMainFile(const fs::path& file) {
-  return examine(uriOf(file, "?immutable=1"), SQLITE_OPEN_READONLY);
-}
+Verdict examineMainFile(const fs::path& file) { return examine(uriOf(file, "?immutable=1"), SQLITE_OPEN_READONLY); }
 
 // A folder in the system's temporary folder, removed with its contents.
 class ScratchFolder {
@@ -158,7 +155,8 @@ Verdict examineWithLogs(const fs::path& file) {
   std::error_code ec;
   fs::copy_file(file, copy, ec);
   for (const char* companion : {"-wal", "-journal"}) {
-    if (!ec && holdsData(file.string() + companion)) fs::copy_file(file.string() + companion, copy.string() + companion, ec);
+    if (!ec && holdsData(file.string() + companion))
+      fs::copy_file(file.string() + companion, copy.string() + companion, ec);
   }
   if (ec) return {Verdict::Unchecked, "copying it for the check: " + ec.message()};
   return examine(uriOf(copy, ""), SQLITE_OPEN_READWRITE);
@@ -167,7 +165,7 @@ Verdict examineWithLogs(const fs::path& file) {
 // The place itself: a regular file we may read and write (or nothing) in a
 // folder we may write, since SQLite keeps its log and index beside the file.
 Result<fs::path> checkPlace(const fs::path& file) {
-  struct stat st{};
+  struct stat st {};
   fs::path target = file;
   if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     std::error_code ec;
@@ -206,10 +204,11 @@ Status setAside(const fs::path& file, const std::string& why, Ticks now, Log& lo
   std::string companions;
   for (const char* c : {"-wal", "-shm", "-journal"}) {
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(aside->string() + c, ec))) companions += std::string(companions.empty() ? " with its " : ", ") + c;
+    if (fs::exists(fs::symlink_status(aside->string() + c, ec)))
+      companions += std::string(companions.empty() ? " with its " : ", ") + c;
   }
   log.write("preference store " + quoted(file) + " is " + why + "; moved it" + companions + " to " + quoted(*aside) +
-      " and started a fresh store");
+            " and started a fresh store");
   return {};
 }
 
@@ -242,8 +241,8 @@ Status prepareStoreFile(const fs::path& requested, Ticks now, Log& log) {
     if (alone.kind == Verdict::Ours) {
       Result<fs::path> aside = moveStaleLogAside(file, now);
       if (!aside) return unusable(requested, aside.error());
-      log.write("preference store " + quoted(file) + ": its log does not fit it (" + whole.why + "); moved the log to " +
-          quoted(*aside) + " and kept the store");
+      log.write("preference store " + quoted(file) + ": its log does not fit it (" + whole.why +
+                "); moved the log to " + quoted(*aside) + " and kept the store");
       return {};
     }
   }

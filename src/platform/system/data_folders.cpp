@@ -15,9 +15,7 @@ std::optional<std::string> environment(const char* name) {
   return std::string(value);
 }
 
-std::filesystem::path home() {
-  return environment("HOME").value_or(".");
-}
+std::filesystem::path home() { return environment("HOME").value_or("."); }
 
 // The user's pictures folder as xdg-user-dir reports it, else ~/Pictures.
 std::filesystem::path userPicturesFolder() {

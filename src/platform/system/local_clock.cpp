@@ -55,8 +55,8 @@ bool readNumber(std::string_view text, std::size_t at, std::size_t width, int& o
 }  // namespace
 
 Ticks ticksFromCivil(const CivilTime& t) {
-  const std::int64_t days = daysFromCivil(t.year, static_cast<unsigned>(t.month),
-                                          static_cast<unsigned>(t.day)) - kDaysAtYearOne;
+  const std::int64_t days =
+      daysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day)) - kDaysAtYearOne;
   const std::int64_t seconds = days * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
   return static_cast<Ticks>(seconds) * kTicksPerSecond;
 }
@@ -73,18 +73,16 @@ CivilTime civilFromTicks(Ticks ticks) {
 }
 
 std::optional<CivilTime> parseIsoLocalTime(std::string_view text) {
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
-      text[13] != ':' || text[16] != ':') {
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':') {
     return std::nullopt;
   }
   CivilTime t;
-  if (!readNumber(text, 0, 4, t.year) || !readNumber(text, 5, 2, t.month) ||
-      !readNumber(text, 8, 2, t.day) || !readNumber(text, 11, 2, t.hour) ||
-      !readNumber(text, 14, 2, t.minute) || !readNumber(text, 17, 2, t.second)) {
+  if (!readNumber(text, 0, 4, t.year) || !readNumber(text, 5, 2, t.month) || !readNumber(text, 8, 2, t.day) ||
+      !readNumber(text, 11, 2, t.hour) || !readNumber(text, 14, 2, t.minute) || !readNumber(text, 17, 2, t.second)) {
     return std::nullopt;
   }
-  if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 ||
-      t.day > daysInMonth(t.year, t.month) || t.hour > 23 || t.minute > 59 || t.second > 59) {
+  if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > daysInMonth(t.year, t.month) || t.hour > 23 ||
+      t.minute > 59 || t.second > 59) {
     return std::nullopt;
   }
   return t;
@@ -92,8 +90,7 @@ std::optional<CivilTime> parseIsoLocalTime(std::string_view text) {
 
 std::string formatIsoLocalTime(const CivilTime& t) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day,
-                t.hour, t.minute, t.second);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
   return text;
 }
 
@@ -107,7 +104,7 @@ Ticks LocalClock::machineNow() {
   std::tm local{};
   localtime_r(&whole, &local);
   const CivilTime civil{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                        local.tm_hour, local.tm_min, local.tm_sec};
+                        local.tm_hour,        local.tm_min,     local.tm_sec};
   const auto sinceWhole = now - std::chrono::system_clock::from_time_t(whole);
   const auto fraction = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceWhole).count() / 100;
   return ticksFromCivil(civil) + static_cast<Ticks>(fraction < 0 ? 0 : fraction);

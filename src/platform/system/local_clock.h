@@ -17,8 +17,8 @@ inline constexpr Ticks kTicksPerSecond = 10'000'000;
 
 struct CivilTime {
   int year = 1;
-  int month = 1;   // 1..12
-  int day = 1;     // 1..31
+  int month = 1;  // 1..12
+  int day = 1;    // 1..31
   int hour = 0;
   int minute = 0;
   int second = 0;

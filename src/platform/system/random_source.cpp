@@ -59,8 +59,7 @@ float RandomSource::range(float a, float b) {
 }
 
 std::uint64_t seedFromTime() {
-  return static_cast<std::uint64_t>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
 }  // namespace quilmera::platform

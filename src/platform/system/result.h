@@ -56,11 +56,7 @@ class [[nodiscard]] Result {
   }
 
   // A result equals a value when it holds one equal to it (tests read well).
-  bool operator==(const T& v) const
-    requires std::equality_comparable<T>
-  {
-    return ok() && value() == v;
-  }
+  bool operator==(const T& v) const requires std::equality_comparable<T> { return ok() && value() == v; }
 
  private:
   std::variant<T, Error> state_;

@@ -8,8 +8,8 @@ namespace quilmera::platform {
 
 void ShareSheet::share(const ShareRequest& request) const {
   const std::filesystem::path file = std::filesystem::absolute(request.file);
-  log("share request: subject \"" + request.subject + "\", text \"" + request.text + "\", file \"" +
-      file.string() + "\", title \"" + request.title + "\"");
+  log("share request: subject \"" + request.subject + "\", text \"" + request.text + "\", file \"" + file.string() +
+      "\", title \"" + request.title + "\"");
   if (openFiles_ && !openOnDesktop(file.string())) log("share failed: cannot start xdg-open");
 }
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/engine/core/engine.h"
-#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/affine_blit.h"
 #include "platform/engine/render/image.h"
+#include "platform/engine/render/renderer.h"
 
 namespace quilmera::platform {
 namespace {
@@ -77,7 +77,8 @@ int largestDifference(SDL_Surface& a, SDL_Surface& b) {
   for (int y = 0; y < a.h; ++y)
     for (int x = 0; x < a.w; ++x)
       for (int c = 0; c < 4; ++c)
-        worst = std::max(worst, std::abs(int((rowOf(a, y)[x] >> (8 * c)) & 255) - int((rowOf(b, y)[x] >> (8 * c)) & 255)));
+        worst =
+            std::max(worst, std::abs(int((rowOf(a, y)[x] >> (8 * c)) & 255) - int((rowOf(b, y)[x] >> (8 * c)) & 255)));
   return worst;
 }
 
@@ -198,7 +199,8 @@ TEST(TurnedImages, KeptWhileStillAndDrawnAlikeFromTheCopy) {
     for (int x = 0; x < 540; ++x) {
       const int fx = x - 7, fy = y - 3;
       if (fx < 0 || fy < 0 || fx >= 540 || fy >= 960) continue;
-      for (int c = 0; c < 3; ++c) shifted = std::max(shifted, std::abs(int(moved.pixel(x, y)[c]) - int(fromCopy.pixel(fx, fy)[c])));
+      for (int c = 0; c < 3; ++c)
+        shifted = std::max(shifted, std::abs(int(moved.pixel(x, y)[c]) - int(fromCopy.pixel(fx, fy)[c])));
     }
   EXPECT_LE(shifted, 1);
 }

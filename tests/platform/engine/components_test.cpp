@@ -2,8 +2,8 @@
 // device, and camera conversions.
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/engine.h"
 #include "platform/engine/audio/audio.h"
+#include "platform/engine/core/engine.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/render/animator.h"
 #include "platform/engine/render/image.h"

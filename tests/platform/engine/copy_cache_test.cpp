@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/engine/core/engine.h"
-#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/copy_cache.h"
 #include "platform/engine/render/image.h"
+#include "platform/engine/render/renderer.h"
 
 namespace quilmera::platform {
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "platform/engine/core/engine.h"
-#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/label.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/engine/ui/grid_layout.h"
 #include "platform/engine/ui/scroll_view.h"
 
@@ -59,7 +59,7 @@ TEST_F(Drawing, TintMultipliesAndMirrorFlips) {
   engine.renderer().clearColour = {0, 0, 1, 1};
   SceneObject& o = image("I", redWhite(), {0, 0, 0}, {40 * kUnit, 20 * kUnit});
   Bitmap plain = engine.readScreen();
-  expectNear(at(plain, 90, 100), {255, 0, 0});   // left half red
+  expectNear(at(plain, 90, 100), {255, 0, 0});  // left half red
   expectNear(at(plain, 110, 100), {255, 255, 255});
   expectNear(at(plain, 100, 150), {0, 0, 255});  // background
 
@@ -95,9 +95,9 @@ TEST_F(Drawing, CoverFillsTheRectKeepingItsProportionsAndIsCutAtTheRect) {
   EXPECT_FLOAT_EQ(wide.x + wide.w / 2, 0);
   EXPECT_FLOAT_EQ(wide.y + wide.h / 2, 0);
   Bitmap shown = engine.readScreen();
-  expectNear(at(shown, 83, 119), {255, 0, 0});     // the rect's whole height
+  expectNear(at(shown, 83, 119), {255, 0, 0});  // the rect's whole height
   expectNear(at(shown, 117, 81), {255, 255, 255});
-  expectNear(at(shown, 78, 100), {0, 0, 255});     // nothing past its sides
+  expectNear(at(shown, 78, 100), {0, 0, 255});  // nothing past its sides
   expectNear(at(shown, 122, 100), {0, 0, 255});
 
   // A 2 x 8 picture turned on its side: as wide as the rect, four times as high.
@@ -243,7 +243,8 @@ TEST(Composition, EveryAlphaIsLaidOverTheGround) {
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 256; ++x) {
       std::uint8_t* p = ramp.pixel(x, y);
-      p[0] = 200, p[1] = static_cast<std::uint8_t>(y * 100), p[2] = 255, p[3] = static_cast<std::uint8_t>((x * 7 + y) % 256);
+      p[0] = 200, p[1] = static_cast<std::uint8_t>(y * 100), p[2] = 255,
+      p[3] = static_cast<std::uint8_t>((x * 7 + y) % 256);
     }
   SceneObject& o = engine->scenes().createRoot("ramp");
   o.setSize({256, 3});

@@ -10,8 +10,8 @@
 
 #include "platform/engine/core/engine.h"
 #include "platform/engine/render/bitmap.h"
-#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/label.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/shown_text.h"
 #include "platform/engine/render/text_raster.h"
 
@@ -40,9 +40,13 @@ TEST(ShownText, KeepsWhatCanShowAsValidUtf8) {
       {"a break starts a line", "a\nb\nc\nd", {.lines = 3, .perLine = 9}, "a\nb\nc"},
       {"\\r\\n is one break", "a\r\nb\r\nc", {.lines = 2, .perLine = 9}, "a\r\nb"},
       {"paragraph separators count", "a\u2029b\u2028c", {.lines = 2, .perLine = 9}, "a\u2029b"},
-      {"unwrapped: a long line is cut, the next kept", "abcdefg\nhi", {.lines = 2, .perLine = 3, .wrapped = false},
+      {"unwrapped: a long line is cut, the next kept",
+       "abcdefg\nhi",
+       {.lines = 2, .perLine = 3, .wrapped = false},
        "abc\nhi"},
-      {"unwrapped: each long line cut at its own break", "abcdef\rghijk\nlm", {.lines = 3, .perLine = 3, .wrapped = false},
+      {"unwrapped: each long line cut at its own break",
+       "abcdef\rghijk\nlm",
+       {.lines = 3, .perLine = 3, .wrapped = false},
        "abc\rghi\nlm"},
       {"never inside a character", "ééééé", {.lines = 1, .perLine = 2}, "éé"},
       {"four-byte characters", "😀😀😀", {.lines = 1, .perLine = 2}, "😀😀"},

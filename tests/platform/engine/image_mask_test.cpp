@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "platform/engine/core/engine.h"
-#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/image_mask.h"
+#include "platform/engine/render/renderer.h"
 
 namespace quilmera::platform {
 namespace {
@@ -61,12 +61,9 @@ struct Case {
 // where it is full, the frame equals the image drawn without a mask.
 TEST(ImageMask, PixelsOutsideTheShapeAreUntouchedAndInsideAreTheImage) {
   const Case cases[] = {
-      {"inside, own rect", false, false, 0},
-      {"inverted, own rect", true, false, 0},
-      {"inside, a sibling's rect", false, true, 0},
-      {"inverted, a sibling's rect", true, true, 0},
-      {"inside, image turned", false, true, 30},
-      {"inverted, image turned", true, true, 30},
+      {"inside, own rect", false, false, 0},        {"inverted, own rect", true, false, 0},
+      {"inside, a sibling's rect", false, true, 0}, {"inverted, a sibling's rect", true, true, 0},
+      {"inside, image turned", false, true, 30},    {"inverted, image turned", true, true, 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,7 +110,8 @@ TEST(ImageMask, PixelsOutsideTheShapeAreUntouchedAndInsideAreTheImage) {
         const Bitmap& want = through ? unmasked : background;
         ++(through ? shown : hidden);
         for (int ch = 0; ch < 3; ++ch)
-          ASSERT_EQ(masked.pixel(x, y)[ch], want.pixel(x, y)[ch]) << "at " << x << "," << y << (through ? " (shown)" : " (hidden)");
+          ASSERT_EQ(masked.pixel(x, y)[ch], want.pixel(x, y)[ch])
+              << "at " << x << "," << y << (through ? " (shown)" : " (hidden)");
       }
     EXPECT_GT(shown, 500);
     EXPECT_GT(hidden, 500);

@@ -80,8 +80,11 @@ TEST(PictureFile, FitsTheLongerSideAndNeverScalesUp) {
   struct Case {
     int w, h;
     PixelSize want;
-  } cases[] = {{2160, 1440, {1080, 720}}, {1000, 4000, {270, 1080}}, {1080, 1080, {1080, 1080}},
-               {300, 200, {300, 200}},    {5000, 1, {1080, 1}}};
+  } cases[] = {{2160, 1440, {1080, 720}},
+               {1000, 4000, {270, 1080}},
+               {1080, 1080, {1080, 1080}},
+               {300, 200, {300, 200}},
+               {5000, 1, {1080, 1}}};
   for (const Case& c : cases) {
     Result<Bitmap> got = decodePictureFitting(encodePng(filled(c.w, c.h, 10, 20, 30)), 1080);
     ASSERT_TRUE(got.ok()) << c.w << " x " << c.h << ": " << got.error();
@@ -112,13 +115,14 @@ TEST(PictureFile, DownscalingAveragesAreasInPremultipliedAlpha) {
 }
 
 TEST(PictureFile, FilesThatAreNoPictureFail) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("quilmera-pictures-" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("quilmera-pictures-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "folder.png");
   std::ofstream(dir / "empty.png");
   {
     const std::vector<std::uint8_t> jpg = encodeJpg(filled(1600, 900, 50, 60, 70));
-    std::ofstream(dir / "wide.jpg", std::ios::binary).write(reinterpret_cast<const char*>(jpg.data()),
-                                                            static_cast<std::streamsize>(jpg.size()));
+    std::ofstream(dir / "wide.jpg", std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpg.data()), static_cast<std::streamsize>(jpg.size()));
   }
   EXPECT_FALSE(loadPictureFitting(dir / "missing.png", 1080).ok());
   EXPECT_FALSE(loadPictureFitting(dir / "folder.png", 1080).ok());

@@ -32,8 +32,12 @@ class SceneTree : public ::testing::Test {
  protected:
   void SetUp() override {
     g_events.clear();
-    engine.registry().add<Recorder>("Recorder").method("bump", &Recorder::bump).method("rename", &Recorder::rename)
-        .field("label", &Recorder::label).field("partner", &Recorder::partner);
+    engine.registry()
+        .add<Recorder>("Recorder")
+        .method("bump", &Recorder::bump)
+        .method("rename", &Recorder::rename)
+        .field("label", &Recorder::label)
+        .field("partner", &Recorder::partner);
   }
   Engine engine;
 };
@@ -97,8 +101,8 @@ TEST_F(SceneTree, LifeCycleRunsInOrderAndOnlyOnceShown) {
   EXPECT_EQ(g_events, (std::vector<std::string>{"r.awake", "r.enable"}));
   engine.runFrame(0.016);
   engine.runFrame(0.016);
-  EXPECT_EQ(g_events, (std::vector<std::string>{"r.awake", "r.enable", "r.start", "r.update", "r.late", "r.update",
-                                                "r.late"}));
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"r.awake", "r.enable", "r.start", "r.update", "r.late", "r.update", "r.late"}));
   g_events.clear();
   obj.setActive(false);
   obj.setActive(true);

@@ -10,8 +10,8 @@
 
 #include "platform/engine/core/engine.h"
 #include "platform/engine/render/bitmap.h"
-#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/label.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/engine/ui/text_input.h"
 
 namespace quilmera::platform {
@@ -27,7 +27,8 @@ Box boxOf(int width, int height, Counts counts) {
   Box box{width, height, 0, 0};
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      if (counts(x, y)) box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1), std::max(box.y1, y + 1)};
+      if (counts(x, y))
+        box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1), std::max(box.y1, y + 1)};
   return box;
 }
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "platform/engine/core/engine.h"
-#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/image.h"
+#include "platform/engine/render/renderer.h"
 
 namespace quilmera::platform {
 namespace {

@@ -44,7 +44,7 @@ class ResourceStoreTest : public testing::Test {
     writeFile(eyes / "broken_0.png", {1, 2, 3, 4});
     std::ofstream(eyes / "manifest.txt") << "# name canvasW canvasH x y w h\n"
                                          << "ojos_0 8 8 1 2 2 3\n"
-                                         << "ojos_1 8 8 0 0 9 9\n"   // outside its canvas: ignored
+                                         << "ojos_1 8 8 0 0 9 9\n"          // outside its canvas: ignored
                                          << "ojosCompra_0 16 16 1 1 2 2\n"  // wrong size: ignored
                                          << "garbage line\n";
     writeFile(root_ / "mascara.png", encodePng(solid(1, 1, 0)));
@@ -80,10 +80,9 @@ TEST_F(ResourceStoreTest, SingleAndSetReachTheSamePicture) {
 TEST_F(ResourceStoreTest, MissingDamagedAndEscapingPathsYieldNothing) {
   ResourceStore store(root_);
   for (const char* path :
-       {"", "Sprites/ojos/ojos_2", "Sprites/ojos/ojos", "Sprites/none/none_0", "Sprites/ojos/broken_0",
-        "../secret", "Sprites/../../secret", "/etc/passwd", "Sprites//ojos/ojos_0",
-        "Sprites/./ojos/ojos_0", "Sprites/ojos/ojos_0/", "Sprites\\ojos\\ojos_0",
-        "Sprites/ojos/ojos_0.png"}) {
+       {"", "Sprites/ojos/ojos_2", "Sprites/ojos/ojos", "Sprites/none/none_0", "Sprites/ojos/broken_0", "../secret",
+        "Sprites/../../secret", "/etc/passwd", "Sprites//ojos/ojos_0", "Sprites/./ojos/ojos_0", "Sprites/ojos/ojos_0/",
+        "Sprites\\ojos\\ojos_0", "Sprites/ojos/ojos_0.png"}) {
     EXPECT_FALSE(store.load(path)) << path;
   }
   for (const char* path : {"", "Sprites/ojos/nada", "Sprites/ojos/broken", "../secret", "/tmp/x"})

@@ -82,8 +82,8 @@ class BackgroundLoadTest : public ::testing::Test {
     return seen;
   }
 
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("quilmera-background-load-" + std::to_string(::getpid()));
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("quilmera-background-load-" + std::to_string(::getpid()));
   std::thread::id interfaceThread = std::this_thread::get_id();
   std::atomic<int> spriteCalls{0}, onInterfaceThread{0};
   std::atomic<bool> holdSprites{false}, slowSprites{false};

@@ -110,27 +110,35 @@ TEST_F(SceneBuilderTest, ABehaviourMayStartDisabled) {
 }
 
 TEST_F(SceneBuilderTest, FaultsNameTheFileTheLineAndWhat) {
-  struct Case { std::string body; int line; std::string says; };
+  struct Case {
+    std::string body;
+    int line;
+    std::string says;
+  };
   const Case cases[] = {
       {"<object name=\"A\">\n  <sparkle/>\n</object>\n", 3, "unknown component <sparkle>"},
       {"<object name=\"A\" colour=\"1 1 1 1\"/>\n", 2, "unknown attribute \"colour\""},
       {"<object/>\n", 2, "needs the attribute \"name\""},
       {"<object name=\"A\">\n  <behaviour class=\"Nobody\"/>\n</object>\n", 3, "unknown behaviour class \"Nobody\""},
       {"<object name=\"A\">\n  <behaviour class=\"Probe\">\n    <field name=\"nope\" value=\"1\"/>\n"
-       "  </behaviour>\n</object>\n", 4, "unknown field Probe.nope"},
+       "  </behaviour>\n</object>\n",
+       4, "unknown field Probe.nope"},
       {"<object name=\"A\">\n  <behaviour class=\"Probe\">\n    <field name=\"count\" value=\"many\"/>\n"
-       "  </behaviour>\n</object>\n", 4, "\"many\" is not a whole number"},
+       "  </behaviour>\n</object>\n",
+       4, "\"many\" is not a whole number"},
       {"<object name=\"A\">\n  <behaviour class=\"Probe\"/>\n  <button>\n"
-       "    <click target=\"A\" method=\"Probe.jump\"/>\n  </button>\n</object>\n", 5, "unknown method Probe.jump"},
-      {"<object name=\"A\">\n  <button>\n    <click target=\"A\" method=\"Ghost.hit\"/>\n  </button>\n</object>\n",
-       4, "unknown behaviour class \"Ghost\""},
-      {"<object name=\"A\">\n  <button>\n    <click target=\"A\" method=\"Probe.hit\"/>\n  </button>\n</object>\n",
-       4, "has no Probe behaviour"},
+       "    <click target=\"A\" method=\"Probe.jump\"/>\n  </button>\n</object>\n",
+       5, "unknown method Probe.jump"},
+      {"<object name=\"A\">\n  <button>\n    <click target=\"A\" method=\"Ghost.hit\"/>\n  </button>\n</object>\n", 4,
+       "unknown behaviour class \"Ghost\""},
+      {"<object name=\"A\">\n  <button>\n    <click target=\"A\" method=\"Probe.hit\"/>\n  </button>\n</object>\n", 4,
+       "has no Probe behaviour"},
       {"<object name=\"A\">\n  <behaviour class=\"Probe\"/>\n  <button>\n"
-       "    <click target=\"A\" method=\"Probe.say\"/>\n  </button>\n</object>\n", 5, "takes an argument of type string"},
+       "    <click target=\"A\" method=\"Probe.say\"/>\n  </button>\n</object>\n",
+       5, "takes an argument of type string"},
       {"<object name=\"A\">\n  <behaviour class=\"Probe\"/>\n  <button>\n"
-       "    <click target=\"A/Missing\" method=\"Probe.hit\"/>\n  </button>\n</object>\n", 5,
-       "no object at the path \"A/Missing\""},
+       "    <click target=\"A/Missing\" method=\"Probe.hit\"/>\n  </button>\n</object>\n",
+       5, "no object at the path \"A/Missing\""},
       {"<object name=\"A\" position=\"1 two\"/>\n", 2, "\"two\" is not a number"},
       {"<thing name=\"A\"/>\n", 2, "<scene> holds <object> elements"},
   };
@@ -162,7 +170,7 @@ TEST(BuiltinShapes, ReadSpecsAndRefuseBadOnes) {
   const auto rounded = builtinShape("shape:rounded 100 40 20");
   ASSERT_NE(rounded, nullptr);
   EXPECT_EQ(rounded->width(), 100);
-  EXPECT_EQ(rounded->pixelAt(0, 0).a, 0);     // the corner is cut away
+  EXPECT_EQ(rounded->pixelAt(0, 0).a, 0);      // the corner is cut away
   EXPECT_EQ(rounded->pixelAt(50, 20).a, 255);  // the middle is solid
   EXPECT_EQ(builtinShape("shape:rounded 100 40 20"), rounded);
   for (const char* bad : {"shape:", "shape:star", "shape:rounded 0 10 1", "shape:circle 10 extra", "rect"}) {
@@ -177,7 +185,7 @@ TEST(BuiltinShapes, EveryPixelHasItsCentresCoverage) {
     const char* text;
     int w, h;
     float radius;
-  } cases[] = {{"shape:rounded 1 1 0", 1, 1, 0},      {"shape:rounded 7 5 0", 7, 5, 0},
+  } cases[] = {{"shape:rounded 1 1 0", 1, 1, 0},       {"shape:rounded 7 5 0", 7, 5, 0},
                {"shape:rounded 31 90 15", 31, 90, 15}, {"shape:rounded 150 80 40", 150, 80, 40},
                {"shape:rounded 80 24 12", 80, 24, 12}, {"shape:rounded 13 61 2.5", 13, 61, 2.5f},
                {"shape:circle 9", 9, 9, 4.5f},         {"shape:circle 44", 44, 44, 22}};

@@ -30,7 +30,10 @@ TEST(SceneDocument, ReadsElementsAttributesAndLines) {
 }
 
 TEST(SceneDocument, MalformedFilesNameFileLineAndReason) {
-  struct Case { const char* text; int line; };
+  struct Case {
+    const char* text;
+    int line;
+  };
   const Case cases[] = {
       {"<scene>\n  <object name=\"A\">\n</scene>\n", 3},
       {"<scene>\n\n  <object name=\"A\" name=\"B\"/>\n</scene>\n", 3},

@@ -194,16 +194,15 @@ TEST_F(PreferenceStoreTest, ASecondDamageInTheSameSecondGetsItsOwnName) {
     writeFile("garbage " + std::to_string(i) + std::string(600, 'x'));
     auto store = open(file_);
   }
-  EXPECT_THAT(damagedFiles(), ElementsAre("prefs.sqlite3.damaged-20261222-184500",
-                                          "prefs.sqlite3.damaged-20261222-184500-2"));
+  EXPECT_THAT(damagedFiles(),
+              ElementsAre("prefs.sqlite3.damaged-20261222-184500", "prefs.sqlite3.damaged-20261222-184500-2"));
 }
 
 TEST_F(PreferenceStoreTest, ADatabaseOfAnotherShapeIsMovedAsideToo) {
   std::filesystem::create_directories(file_.parent_path());
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE preferences (name, amount)", nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE preferences (name, amount)", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(db);
 
   auto store = open(file_);

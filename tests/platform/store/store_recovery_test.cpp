@@ -150,11 +150,17 @@ TEST_F(StoreRecovery, WhatIsNotOurStoreMovesAsideUntouched) {
     std::map<std::string, std::string> companions;
     const char* reason;
   } cases[] = {
-      {"text, with a log and an index", "not a database\n", {{"-wal", "log bytes"}, {"-shm", "index bytes"}},
+      {"text, with a log and an index",
+       "not a database\n",
+       {{"-wal", "log bytes"}, {"-shm", "index bytes"}},
        "not an SQLite database"},
-      {"another program's database", sqliteFile("CREATE TABLE invoices (id, amount); INSERT INTO invoices VALUES (1, 9);"),
-       {}, "another program (tables: invoices)"},
-      {"a table of our name with other columns", sqliteFile("CREATE TABLE preferences (name, amount)"), {},
+      {"another program's database",
+       sqliteFile("CREATE TABLE invoices (id, amount); INSERT INTO invoices VALUES (1, 9);"),
+       {},
+       "another program (tables: invoices)"},
+      {"a table of our name with other columns",
+       sqliteFile("CREATE TABLE preferences (name, amount)"),
+       {},
        "another \"preferences\" table"},
       {"a store with scrambled pages (rollback journal mode)", corrupt, {}, "not a readable store"},
       {"a log without its database", "", {{"-wal", "orphan log"}}, "a log without its database"},
@@ -221,7 +227,8 @@ TEST_F(StoreRecovery, PlacesThatCannotHoldAStoreAreNamedWithTheirReason) {
   } cases[] = {
       {folder_ / "a folder", "is a folder, not a store file"},
       {folder_ / "a fifo", "is a FIFO, not a store file"},
-      {folder_ / "dangling", "is a link to " + (folder_ / "gone" / "prefs.sqlite3").string() + ", which cannot be reached"},
+      {folder_ / "dangling",
+       "is a link to " + (folder_ / "gone" / "prefs.sqlite3").string() + ", which cannot be reached"},
   };
   for (const Case& c : cases) {
     const std::string message = openingError(c.file);
@@ -238,7 +245,8 @@ TEST_F(StoreRecovery, AStoreWithoutAccessOrInAReadOnlyFolderIsNamed) {
   ::chown(folder_.c_str(), 65534, 65534);
   ::chown(locked.parent_path().c_str(), 65534, 65534);
   ::chmod(locked.c_str(), 0);
-  EXPECT_THAT(openingErrorUnprivileged(locked), HasSubstr(locked.string() + ": cannot be read and written: Permission denied"));
+  EXPECT_THAT(openingErrorUnprivileged(locked),
+              HasSubstr(locked.string() + ": cannot be read and written: Permission denied"));
 
   const fs::path readOnly = folder_ / "read-only" / "prefs.sqlite3";
   fs::create_directories(readOnly.parent_path());

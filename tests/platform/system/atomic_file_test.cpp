@@ -34,8 +34,7 @@ class AtomicFile : public ::testing::Test {
     std::size_t count = 0;
     for (const auto& entry : fs::directory_iterator(folder)) {
       ++count;
-      EXPECT_NE(std::find(names.begin(), names.end(), entry.path().filename().string()), names.end())
-          << entry.path();
+      EXPECT_NE(std::find(names.begin(), names.end(), entry.path().filename().string()), names.end()) << entry.path();
     }
     EXPECT_EQ(count, names.size());
   }

@@ -31,13 +31,14 @@ TEST(DataFolders, EnvironmentOrder) {
 
 TEST(DataFolders, PhonePathMapping) {
   DataFolders f{"/d", "/d/pictures"};
-  struct Case { const char* phone; const char* desktop; };
+  struct Case {
+    const char* phone;
+    const char* desktop;
+  };
   for (Case c : {Case{"/mnt/sdcard/DCIM/Dovrika", "/d/pictures/Dovrika"},
                  Case{"/mnt/sdcard/DCIM/Dovrika/a.gif", "/d/pictures/Dovrika/a.gif"},
-                 Case{"/mnt/sdcard/DCIM", "/d/pictures"},
-                 Case{"/mnt/sdcard/Music", "/d/Music"},
-                 Case{"/mnt/sdcardX/DCIM", "/mnt/sdcardX/DCIM"},
-                 Case{"relative/file", "relative/file"}}) {
+                 Case{"/mnt/sdcard/DCIM", "/d/pictures"}, Case{"/mnt/sdcard/Music", "/d/Music"},
+                 Case{"/mnt/sdcardX/DCIM", "/mnt/sdcardX/DCIM"}, Case{"relative/file", "relative/file"}}) {
     EXPECT_EQ(f.fromPhonePath(c.phone), c.desktop) << c.phone;
   }
 }

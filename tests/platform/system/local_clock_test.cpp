@@ -7,7 +7,10 @@ namespace quilmera::platform {
 namespace {
 
 TEST(TickArithmetic, KnownDatesHaveTheirTickCounts) {
-  struct Case { const char* iso; Ticks ticks; };
+  struct Case {
+    const char* iso;
+    Ticks ticks;
+  };
   const Case cases[] = {
       {"0001-01-01T00:00:00", 0},
       {"0001-01-02T00:00:00", 86400ull * kTicksPerSecond},
@@ -31,9 +34,8 @@ TEST(TickArithmetic, RoundTripsEveryDayAcrossLeapYears) {
 }
 
 TEST(TickArithmetic, RejectsMalformedOrImpossibleTimes) {
-  for (const char* bad : {"", "2026-01-01", "2026-01-01 10:00:00", "2026-13-01T00:00:00",
-                          "2025-02-29T00:00:00", "2026-01-01T24:00:00", "0000-01-01T00:00:00",
-                          "2026-01-01T10:00:0x", "+026-01-01T10:00:00"}) {
+  for (const char* bad : {"", "2026-01-01", "2026-01-01 10:00:00", "2026-13-01T00:00:00", "2025-02-29T00:00:00",
+                          "2026-01-01T24:00:00", "0000-01-01T00:00:00", "2026-01-01T10:00:0x", "+026-01-01T10:00:00"}) {
     EXPECT_FALSE(parseIsoLocalTime(bad)) << bad;
   }
   EXPECT_TRUE(parseIsoLocalTime("2024-02-29T23:59:59"));

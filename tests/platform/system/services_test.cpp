@@ -23,7 +23,10 @@ TEST(PicturePicker, AnswersThePendingRequestOnce) {
   EXPECT_FALSE(picker.answer(std::nullopt));
   std::optional<std::filesystem::path> got;
   int calls = 0;
-  picker.request({"Select a PNG image", "image/png"}, [&](const auto& picture) { got = picture; ++calls; });
+  picker.request({"Select a PNG image", "image/png"}, [&](const auto& picture) {
+    got = picture;
+    ++calls;
+  });
   EXPECT_TRUE(picker.pending());
   EXPECT_TRUE(picker.answer(std::filesystem::path("a.jpg")));
   EXPECT_FALSE(picker.answer(std::nullopt));

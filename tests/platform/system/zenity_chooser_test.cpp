@@ -18,9 +18,8 @@ class ZenityChooserTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setLogEcho(false);
-    dir_ = std::filesystem::temp_directory_path() /
-           ("quilmera-zenity-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("quilmera-zenity-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -48,10 +47,11 @@ TEST_F(ZenityChooserTest, AnswersWithTheChosenPathOrACancel) {
     const char* body;
     std::optional<std::filesystem::path> expected;
   } cases[] = {
-      {"echo \"/home/someone/My Pictures/cat \\$(1).png\"", std::filesystem::path("/home/someone/My Pictures/cat $(1).png")},
-      {"exit 1", std::nullopt},  // the user cancelled
+      {"echo \"/home/someone/My Pictures/cat \\$(1).png\"",
+       std::filesystem::path("/home/someone/My Pictures/cat $(1).png")},
+      {"exit 1", std::nullopt},                             // the user cancelled
       {"echo /tmp/half-chosen.png; exit 5", std::nullopt},  // the dialog failed
-      {"exit 0", std::nullopt},  // nothing chosen
+      {"exit 0", std::nullopt},                             // nothing chosen
   };
   for (const Case& c : cases) {
     PicturePicker picker;

@@ -106,24 +106,12 @@ TEST(ZipArchive, EntryNames) {
     std::string name;
     bool safe;
   } cases[] = {
-      {"records/Ana.xml", true},
-      {"icons/%41na.JPG", true},
-      {"folder/", true},
-      {"Zoë ✿.txt", true},
-      {"..a/b..", true},
-      {"", false},
-      {"/etc/passwd", false},
-      {"../up.txt", false},
-      {"a/../../up.txt", false},
-      {"a/./b", false},
-      {"a//b", false},
-      {"..", false},
-      {"a\\..\\b", false},
-      {"C:/Windows/x", false},
-      {std::string("a\0b", 3), false},
-      {"line\nbreak", false},
-      {"\xff\xfe.txt", false},
-      {std::string(256, 'n'), false},
+      {"records/Ana.xml", true}, {"icons/%41na.JPG", true}, {"folder/", true},
+      {"Zoë ✿.txt", true},       {"..a/b..", true},         {"", false},
+      {"/etc/passwd", false},    {"../up.txt", false},      {"a/../../up.txt", false},
+      {"a/./b", false},          {"a//b", false},           {"..", false},
+      {"a\\..\\b", false},       {"C:/Windows/x", false},   {std::string("a\0b", 3), false},
+      {"line\nbreak", false},    {"\xff\xfe.txt", false},   {std::string(256, 'n'), false},
   };
   for (const auto& c : cases) EXPECT_EQ(isSafeZipEntryName(c.name), c.safe) << c.name;
 }
@@ -141,11 +129,11 @@ TEST(ZipArchive, RefusesToWriteNamesItWouldNotRead) {
 // Archives made by another writer can hold anything in their names; the
 // name is patched in the bytes, since our writer refuses to write them.
 TEST(ZipArchive, RefusesHostileNames) {
-  for (const auto& [planted, hostile] : std::initializer_list<std::pair<std::string, std::string>>{
-           {"xx/escape.txt", "../escape.txt"},
-           {"xetc/passwd", "/etc/passwd"},
-           {"a_b_c.txt", "a\\b\\c.txt"},
-           {"okay/x", "okay/."}}) {
+  for (const auto& [planted, hostile] :
+       std::initializer_list<std::pair<std::string, std::string>>{{"xx/escape.txt", "../escape.txt"},
+                                                                  {"xetc/passwd", "/etc/passwd"},
+                                                                  {"a_b_c.txt", "a\\b\\c.txt"},
+                                                                  {"okay/x", "okay/."}}) {
     std::vector<std::byte> archive = archiveOf({{"fine.txt", "ok"}, {planted, "bad"}});
     renameInPlace(archive, planted, hostile);
     Result<std::vector<ZipEntry>> read = readZipArchive(archive);

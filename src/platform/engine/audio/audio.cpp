@@ -63,8 +63,7 @@ AudioClipPtr AudioClip::load(const std::string& path, const Audio& audio) {
   return c;
 }
 
-AudioClipPtr AudioClip::fromSamples(std::string name, const std::vector<short>& samples, int rate,
-                                    const Audio& audio) {
+AudioClipPtr AudioClip::fromSamples(std::string name, const std::vector<short>& samples, int rate, const Audio& audio) {
   std::shared_ptr<AudioClip> c(new AudioClip());
   c->name_ = std::move(name);
   c->seconds_ = rate > 0 ? static_cast<double>(samples.size()) / rate : 0;

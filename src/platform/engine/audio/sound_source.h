@@ -43,7 +43,7 @@ class SoundSource : public ComponentOf<SoundSource> {
   bool loop_ = false;
   float volume_ = 1;
   int channel_ = -1;
-  double startedAt_ = -1;  // app unscaled time when play began (-1: not playing)
+  double startedAt_ = -1;    // app unscaled time when play began (-1: not playing)
   bool autoPlayed_ = false;  // playOnAwake has fired
   friend class Audio;
   friend class Engine;

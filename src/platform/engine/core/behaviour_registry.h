@@ -23,9 +23,9 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <stdexcept>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -172,8 +172,7 @@ void BehaviourRegistry::ClassBuilder<T>::addMethod(const std::string& name, Meth
 
 template <class T>
 template <class R>
-BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::method(const std::string& name,
-                                                                                R (T::*fn)()) {
+BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::method(const std::string& name, R (T::*fn)()) {
   addMethod(name, Method{[fn](Behaviour& b, const Value&) { (static_cast<T&>(b).*fn)(); }, "none"});
   return *this;
 }
@@ -181,15 +180,14 @@ BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::method(c
 template <class T>
 template <class R>
 BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::method(const std::string& name,
-                                                                                R (T::*fn)() const) {
+                                                                               R (T::*fn)() const) {
   addMethod(name, Method{[fn](Behaviour& b, const Value&) { (static_cast<const T&>(b).*fn)(); }, "none"});
   return *this;
 }
 
 template <class T>
 template <class R, class A>
-BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::method(const std::string& name,
-                                                                                R (T::*fn)(A)) {
+BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::method(const std::string& name, R (T::*fn)(A)) {
   addMethod(name, Method{[fn](Behaviour& b, const Value& v) {
                            auto arg = registry_detail::convert<A>(v);
                            if (arg) (static_cast<T&>(b).*fn)(*arg);
@@ -201,16 +199,15 @@ BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::method(c
 template <class T>
 template <class P, class R>
 BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::method(const std::string& name,
-                                                                                P& (T::*reach)(), R (P::*fn)()) {
-  addMethod(name, Method{[reach, fn](Behaviour& b, const Value&) { ((static_cast<T&>(b).*reach)().*fn)(); },
-                         "none"});
+                                                                               P& (T::*reach)(), R (P::*fn)()) {
+  addMethod(name, Method{[reach, fn](Behaviour& b, const Value&) { ((static_cast<T&>(b).*reach)().*fn)(); }, "none"});
   return *this;
 }
 
 template <class T>
 template <class P, class R, class A>
 BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::method(const std::string& name,
-                                                                                P& (T::*reach)(), R (P::*fn)(A)) {
+                                                                               P& (T::*reach)(), R (P::*fn)(A)) {
   addMethod(name, Method{[reach, fn](Behaviour& b, const Value& v) {
                            auto arg = registry_detail::convert<A>(v);
                            if (arg) ((static_cast<T&>(b).*reach)().*fn)(*arg);
@@ -221,8 +218,7 @@ BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::method(c
 
 template <class T>
 template <class F>
-BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::field(const std::string& name,
-                                                                               F T::*member) {
+BehaviourRegistry::ClassBuilder<T>& BehaviourRegistry::ClassBuilder<T>::field(const std::string& name, F T::*member) {
   const bool added =
       info_.fields
           .emplace(name, Field{[member](Behaviour& b, const Value& v) {

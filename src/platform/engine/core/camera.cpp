@@ -29,9 +29,7 @@ Affine2 Camera::sceneToScreenTransform(const ScreenFit& fit) const {
   return {s, 0, 0, s, centre.x - p.x * s, centre.y - p.y * s};
 }
 
-Vec2 Camera::sceneToScreen(Vec2 scene, const ScreenFit& fit) const {
-  return sceneToScreenTransform(fit).apply(scene);
-}
+Vec2 Camera::sceneToScreen(Vec2 scene, const ScreenFit& fit) const { return sceneToScreenTransform(fit).apply(scene); }
 
 Vec2 Camera::screenToScene(Vec2 screen, const ScreenFit& fit) const {
   return sceneToScreenTransform(fit).inverse().apply(screen);

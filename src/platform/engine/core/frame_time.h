@@ -4,9 +4,9 @@
 namespace quilmera::platform {
 
 struct FrameTime {
-  double time = 0;              // scaled seconds since start, at this frame
-  double unscaledTime = 0;      // real (or driver) seconds since start
-  float deltaTime = 0;          // scaled length of this frame
+  double time = 0;          // scaled seconds since start, at this frame
+  double unscaledTime = 0;  // real (or driver) seconds since start
+  float deltaTime = 0;      // scaled length of this frame
   float unscaledDeltaTime = 0;
   float timeScale = 1;
   unsigned long long frameCount = 0;

@@ -40,7 +40,8 @@ bool Input::mouseUp() const {
 
 std::vector<Input::Event> Input::beginFrame() {
   // Touches that ended last frame leave; the rest stand still unless moved.
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled; });
+  std::erase_if(touches_,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled; });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
@@ -77,11 +78,8 @@ std::vector<Input::Event> Input::beginFrame() {
       case Event::Cancel:
         for (Touch& t : touches_) t.phase = TouchPhase::Cancelled;
         break;
-      case Event::Key:
-        keys_.push_back(e.chord);
-        break;
-      default:
-        break;
+      case Event::Key: keys_.push_back(e.chord); break;
+      default: break;
     }
     if (e.kind == Event::Down || e.kind == Event::Move || e.kind == Event::Up) mouse_ = e.id == 0 ? e.pos : mouse_;
     if (phaseChange) changed.insert(e.id);

@@ -14,8 +14,9 @@ std::string lowered(std::string_view s) {
 }
 
 bool knownKey(const std::string& key) {
-  static constexpr std::array<std::string_view, 13> kNamed = {
-      "escape", "tab", "return", "backspace", "delete", "left", "right", "up", "down", "home", "end", "space", "insert"};
+  static constexpr std::array<std::string_view, 13> kNamed = {"escape", "tab",   "return", "backspace", "delete",
+                                                              "left",   "right", "up",     "down",      "home",
+                                                              "end",    "space", "insert"};
   if (key.size() == 1) return std::isalnum(static_cast<unsigned char>(key[0])) != 0;
   if (std::find(kNamed.begin(), kNamed.end(), key) != kNamed.end()) return true;
   if (key.size() >= 2 && key.size() <= 3 && key[0] == 'f' && std::all_of(key.begin() + 1, key.end(), ::isdigit)) {
@@ -34,7 +35,10 @@ std::optional<KeyChord> KeyChord::parse(std::string_view text) {
     const std::size_t plus = rest.find('+');
     if (plus == std::string::npos) break;
     const std::string modifier = rest.substr(0, plus);
-    bool* flag = modifier == "ctrl" ? &chord.ctrl : modifier == "shift" ? &chord.shift : modifier == "alt" ? &chord.alt : nullptr;
+    bool* flag = modifier == "ctrl"    ? &chord.ctrl
+                 : modifier == "shift" ? &chord.shift
+                 : modifier == "alt"   ? &chord.alt
+                                       : nullptr;
     if (flag == nullptr || *flag) return std::nullopt;
     *flag = true;
     rest.erase(0, plus + 1);

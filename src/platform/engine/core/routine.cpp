@@ -46,9 +46,7 @@ RoutineAwait waitNextFrame() { return awaiting(WaitKind::NextFrame); }
 RoutineAwait waitFrameDrawn() { return awaiting(WaitKind::FrameDrawn); }
 RoutineAwait waitSeconds(double seconds) { return awaiting(WaitKind::Seconds, seconds); }
 RoutineAwait waitSecondsUnscaled(double seconds) { return awaiting(WaitKind::UnscaledSeconds, seconds); }
-RoutineAwait waitUntil(std::function<bool()> condition) {
-  return awaiting(WaitKind::Until, 0, std::move(condition));
-}
+RoutineAwait waitUntil(std::function<bool()> condition) { return awaiting(WaitKind::Until, 0, std::move(condition)); }
 
 Routines::~Routines() {
   for (Entry& e : list_) e.h.destroy();

@@ -52,7 +52,11 @@ class Routine {
   ~Routine();
   bool done() const { return !h_ || h_.done(); }
   Handle handle() const { return h_; }
-  Handle release() { auto h = h_; h_ = {}; return h; }
+  Handle release() {
+    auto h = h_;
+    h_ = {};
+    return h;
+  }
 
  private:
   Handle h_{};
@@ -97,7 +101,10 @@ class Routines {
   void dropOrphans();
 
   // Exposed for the engine: the time used by waitSeconds while starting.
-  void setClock(double time, double unscaledTime) { time_ = time; unscaled_ = unscaledTime; }
+  void setClock(double time, double unscaledTime) {
+    time_ = time;
+    unscaled_ = unscaledTime;
+  }
 
  private:
   struct Entry {
@@ -113,8 +120,8 @@ class Routines {
   void resumeMatching(const std::function<bool(const RoutineWait&)>& ready);
   std::vector<Entry> list_;
   RoutineId next_ = 1;
-  RoutineId runningId_ = 0;       // the routine being resumed right now
-  bool stopRunning_ = false;      // it asked to be stopped: destroy once it suspends
+  RoutineId runningId_ = 0;   // the routine being resumed right now
+  bool stopRunning_ = false;  // it asked to be stopped: destroy once it suspends
   double time_ = 0, unscaled_ = 0;
 };
 

@@ -37,7 +37,6 @@ class SceneSource {
   virtual std::unique_ptr<SceneBuildJob> buildJob(const std::string& name, Engine& engine);
 };
 
-
 // A background load as its caller sees it (interface thread). Progress climbs
 // with the work done to 0.9 and holds there until allowSceneActivation is
 // set; then the switch happens at the end of a frame.

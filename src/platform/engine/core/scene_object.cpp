@@ -160,9 +160,7 @@ SceneObject* SceneObject::findByPath(std::string_view path) const {
   return const_cast<SceneObject*>(at);
 }
 
-std::string SceneObject::path() const {
-  return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string SceneObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 void SceneObject::destroy() {
   if (destroyPending_) return;
@@ -214,8 +212,7 @@ Vec2 SceneObject::anchorOffset() const {
 
 Affine2 SceneObject::localToParent() const {
   const Vec2 t = anchorOffset() + Vec2{localPosition_.x, localPosition_.y};
-  return Affine2::translate(t) * Affine2::rotation(localRotation_) *
-         Affine2::scale({localScale_.x, localScale_.y});
+  return Affine2::translate(t) * Affine2::rotation(localRotation_) * Affine2::scale({localScale_.x, localScale_.y});
 }
 
 Affine2 SceneObject::worldTransform() const {
@@ -236,13 +233,9 @@ void SceneObject::setWorldPosition(Vec3 p) {
   setLocalPosition({local.x, local.y, z});
 }
 
-Quat SceneObject::worldRotation() const {
-  return parent_ ? parent_->worldRotation() * localRotation_ : localRotation_;
-}
+Quat SceneObject::worldRotation() const { return parent_ ? parent_->worldRotation() * localRotation_ : localRotation_; }
 
-void SceneObject::setWorldRotation(Quat q) {
-  setLocalRotation(parent_ ? parent_->worldRotation().inverse() * q : q);
-}
+void SceneObject::setWorldRotation(Quat q) { setLocalRotation(parent_ ? parent_->worldRotation().inverse() * q : q); }
 
 Vec3 SceneObject::lossyScale() const {
   if (!parent_) return localScale_;

@@ -64,9 +64,7 @@ BoxBody::~BoxBody() {
   if (world_) world_->release(*this);
 }
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
-  impl_->world.SetContactListener(&impl_->contacts);
-}
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) { impl_->world.SetContactListener(&impl_->contacts); }
 
 PhysicsWorld::~PhysicsWorld() {
   // Bodies outliving the world (objects held outside any scene) forget it.
@@ -75,7 +73,6 @@ PhysicsWorld::~PhysicsWorld() {
     b->world_ = nullptr;
   }
 }
-
 
 void PhysicsWorld::release(BoxBody& body) {
   if (!impl_->live.count(&body)) return;

@@ -28,7 +28,7 @@ class BoxBody : public ComponentOf<BoxBody> {
 
  private:
   friend class PhysicsWorld;
-  void* body_ = nullptr;  // b2Body*, owned by the world
+  void* body_ = nullptr;           // b2Body*, owned by the world
   PhysicsWorld* world_ = nullptr;  // the world holding body_
   Vec2 builtSize_{};
 };

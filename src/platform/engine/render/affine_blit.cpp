@@ -18,8 +18,7 @@ BorderedPicture BorderedPicture::make(int w, int h) {
   if (!p.bordered) return p;
   SDL_FillRect(p.bordered.get(), nullptr, 0);
   auto* first = static_cast<std::uint8_t*>(p.bordered->pixels) + p.bordered->pitch + 4;
-  p.interior.reset(
-      SDL_CreateRGBSurfaceWithFormatFrom(first, w, h, 32, p.bordered->pitch, SDL_PIXELFORMAT_ARGB8888));
+  p.interior.reset(SDL_CreateRGBSurfaceWithFormatFrom(first, w, h, 32, p.bordered->pitch, SDL_PIXELFORMAT_ARGB8888));
   if (!p.interior) p.bordered.reset();
   return p;
 }
@@ -73,7 +72,8 @@ struct Quad {
   static __m128i both(__m128i f) { return _mm_or_si128(f, _mm_slli_epi32(f, 16)); }
   __m128i lerp(__m128i a, __m128i b, __m128i g, __m128i f) const {
     const __m128i rb = _mm_and_si128(
-        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(a, low), g), _mm_mullo_epi16(_mm_and_si128(b, low), f)), 8),
+        _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(a, low), g), _mm_mullo_epi16(_mm_and_si128(b, low), f)), 8),
         low);
     const __m128i ag = _mm_and_si128(_mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(a, 8), low), g),
                                                    _mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(b, 8), low), f)),
@@ -188,11 +188,11 @@ void affineBlit(const SDL_Surface& picture, SDL_Surface& frame, const Affine2& p
     while (xs <= xe && !holds(xs)) ++xs;
     while (xe >= xs && !holds(xe)) --xe;
     if (xe < xs) continue;
-    drawSpan({src, stride,
-              reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(frame.pixels) + y * frame.pitch) + xs,
-              xe - xs + 1, static_cast<std::int32_t>(baseU + std::int64_t(xs - base) * stepU),
-              static_cast<std::int32_t>(baseV + std::int64_t(xs - base) * stepV), stepU, stepV},
-             path);
+    drawSpan(
+        {src, stride, reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(frame.pixels) + y * frame.pitch) + xs,
+         xe - xs + 1, static_cast<std::int32_t>(baseU + std::int64_t(xs - base) * stepU),
+         static_cast<std::int32_t>(baseV + std::int64_t(xs - base) * stepV), stepU, stepV},
+        path);
   }
 }
 

@@ -39,12 +39,12 @@ struct Animation {
 };
 
 struct AnimatorTransition {
-  std::string from{};     // "" for any state
+  std::string from{};  // "" for any state
   std::string to{};
   std::string trigger{};  // fires on this trigger, or
   std::string flag{};     // when this flag equals flagValue
   bool flagValue = true;
-  bool atEnd = false;     // or when `from` has played its length
+  bool atEnd = false;  // or when `from` has played its length
 };
 
 struct AnimatorState {

@@ -41,8 +41,8 @@ std::vector<std::uint8_t> encodeJpg(const Bitmap& bitmap, int quality) {
   if (!tj) return {};
   unsigned char* out = nullptr;
   unsigned long size = 0;
-  const int rc = tjCompress2(tj, bitmap.rgba.data(), bitmap.width, 0, bitmap.height, TJPF_RGBA, &out, &size,
-                             TJSAMP_420, quality, TJFLAG_ACCURATEDCT);
+  const int rc = tjCompress2(tj, bitmap.rgba.data(), bitmap.width, 0, bitmap.height, TJPF_RGBA, &out, &size, TJSAMP_420,
+                             quality, TJFLAG_ACCURATEDCT);
   std::vector<std::uint8_t> bytes;
   if (rc == 0) bytes.assign(out, out + size);
   else log(std::string("JPG encoding failed: ") + tjGetErrorStr2(tj));

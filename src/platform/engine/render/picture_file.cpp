@@ -5,11 +5,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <turbojpeg.h>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string_view>
-#include <turbojpeg.h>
 
 namespace quilmera::platform {
 
@@ -25,7 +25,9 @@ std::uint32_t be32(Bytes b, std::size_t at) {
 }
 std::uint32_t le16(Bytes b, std::size_t at) { return b[at] | (std::uint32_t{b[at + 1]} << 8); }
 std::uint32_t le24(Bytes b, std::size_t at) { return le16(b, at) | (std::uint32_t{b[at + 2]} << 16); }
-std::int32_t le32(Bytes b, std::size_t at) { return static_cast<std::int32_t>(le24(b, at) | (std::uint32_t{b[at + 3]} << 24)); }
+std::int32_t le32(Bytes b, std::size_t at) {
+  return static_cast<std::int32_t>(le24(b, at) | (std::uint32_t{b[at + 3]} << 24));
+}
 
 std::optional<PictureHeader> header(PictureFormat f, long long w, long long h) {
   if (w <= 0 || h <= 0 || w > 1'000'000'000 || h > 1'000'000'000) return std::nullopt;
@@ -42,7 +44,8 @@ std::optional<PictureHeader> jpgHeader(Bytes b) {
 }
 
 std::optional<PictureHeader> webpHeader(Bytes b) {
-  if (startsWith(b, 12, "VP8X") && b.size() >= 30) return header(PictureFormat::Webp, le24(b, 24) + 1LL, le24(b, 27) + 1LL);
+  if (startsWith(b, 12, "VP8X") && b.size() >= 30)
+    return header(PictureFormat::Webp, le24(b, 24) + 1LL, le24(b, 27) + 1LL);
   if (startsWith(b, 12, "VP8L") && b.size() >= 25 && b[20] == 0x2f) {
     const std::uint32_t bits = static_cast<std::uint32_t>(le32(b, 21));
     return header(PictureFormat::Webp, (bits & 0x3fff) + 1LL, ((bits >> 14) & 0x3fff) + 1LL);

@@ -13,8 +13,7 @@ inline constexpr float kPressedShade = 0.82f;  // multiplies red, green and blue
 // `m` (the button's local-to-screen map) shrunk about the centre of `rect`.
 inline Affine2 pressedTransform(const Affine2& m, const RectF& rect) {
   const Vec2 c{rect.x + rect.w / 2, rect.y + rect.h / 2};
-  return m * Affine2::translate(c) * Affine2::scale({kPressedScale, kPressedScale}) *
-         Affine2::translate({-c.x, -c.y});
+  return m * Affine2::translate(c) * Affine2::scale({kPressedScale, kPressedScale}) * Affine2::translate({-c.x, -c.y});
 }
 
 }  // namespace quilmera::platform

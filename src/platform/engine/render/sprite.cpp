@@ -117,8 +117,8 @@ Sprite::Rgba Sprite::pixelAt(int x, int y) const {
   const int cx = x - content_.x, cy = y - content_.y;
   SDL_Surface* pixels = surface();
   if (!pixels || cx < 0 || cy < 0 || cx >= content_.w || cy >= content_.h) return {0, 0, 0, 0};
-  const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels->pixels) +
-                                                           cy * pixels->pitch);
+  const auto* row =
+      reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels->pixels) + cy * pixels->pitch);
   const std::uint32_t p = row[cx];
   return {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p), std::uint8_t(p >> 24)};
 }

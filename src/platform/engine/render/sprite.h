@@ -29,8 +29,8 @@ class Sprite {
   // A sprite from RGBA pixels filling the whole canvas.
   static std::shared_ptr<const Sprite> fromBitmap(std::string name, const Bitmap& bitmap);
   // A sprite whose stored pixels occupy `content` of a canvas of canvasW × canvasH.
-  static std::shared_ptr<const Sprite> fromTrimmed(std::string name, const Bitmap& pixels, int canvasW,
-                                                   int canvasH, PixelRect content);
+  static std::shared_ptr<const Sprite> fromTrimmed(std::string name, const Bitmap& pixels, int canvasW, int canvasH,
+                                                   PixelRect content);
   // A sprite from PNG/JPG file bytes; null when they cannot be decoded.
   static std::shared_ptr<const Sprite> fromEncoded(std::string name, const std::vector<std::uint8_t>& bytes);
   // Same, trimming transparent margins away while keeping the canvas size.
@@ -50,7 +50,7 @@ class Sprite {
   Sprite& operator=(const Sprite&) = delete;
 
   const std::string& name() const { return name_; }
-  int width() const { return canvasW_; }   // logical size in pixels
+  int width() const { return canvasW_; }  // logical size in pixels
   int height() const { return canvasH_; }
   PixelRect content() const { return content_; }
   // The stored pixels (content rect only), as an ARGB8888 surface; made now

@@ -79,8 +79,7 @@ SurfaceBox surfaceBox(PangoLayout* l, int pixelSize, HAlign align, int maxWidth,
   int x0 = std::max(std::min(logical.x, ink.x), logical.x - reach);
   int y0 = std::max(std::min(logical.y, ink.y), logical.y - reach);
   int x1 = std::min(std::max(logical.x + logical.width, ink.x + ink.width), logical.x + logical.width + reach);
-  const int y1 = std::min(std::max(logical.y + logical.height, ink.y + ink.height),
-                          logical.y + logical.height + reach);
+  const int y1 = std::min(std::max(logical.y + logical.height, ink.y + ink.height), logical.y + logical.height + reach);
   int w = std::max(1, x1 - x0);
   const int h = std::clamp(y1 - y0, 1, maxHeight);
   if (w > maxWidth) {

@@ -61,8 +61,7 @@ Image* imageOn(const ObjectHandle& h) {
 void HsbPicker::start() {
   if (Image* strip = imageOn(hueStrip)) {
     Bitmap b(1, kStripPixels);
-    for (int y = 0; y < kStripPixels; ++y)
-      put(b, 0, y, hsvToRgb({1.0f - (y + 0.5f) / kStripPixels, 1.0f, 1.0f}));
+    for (int y = 0; y < kStripPixels; ++y) put(b, 0, y, hsvToRgb({1.0f - (y + 0.5f) / kStripPixels, 1.0f, 1.0f}));
     strip->setSprite(Sprite::fromBitmap("hsb-hue", b));
   }
   paintSquare();
@@ -89,10 +88,10 @@ void HsbPicker::update() {
     if (t.phase == TouchPhase::Began) {
       if (const SceneObject* s = square.get(); s != nullptr && s->activeInHierarchy() && fractionIn(*s, p, false))
         drag_ = Drag::Square;
-      else if (const SceneObject* h = hueStrip.get(); h != nullptr && h->activeInHierarchy() && fractionIn(*h, p, false))
+      else if (const SceneObject* h = hueStrip.get();
+               h != nullptr && h->activeInHierarchy() && fractionIn(*h, p, false))
         drag_ = Drag::Hue;
-      else
-        drag_ = Drag::None;
+      else drag_ = Drag::None;
     }
     if (drag_ != Drag::None && t.phase != TouchPhase::Stationary) dragTo(p);
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) drag_ = Drag::None;

@@ -43,9 +43,7 @@ class TextInput : public ComponentOf<TextInput, UiControl> {
   // Runs after each change of the text.
   void setOnChanged(std::function<void(const std::string&)> fn) { onChanged_ = std::move(fn); }
   void pointerUp(Vec2, bool inside) override;
-  std::optional<FieldLook> field() const override {
-    return FieldLook{text_, placeholder_, style_, focused_, caret_};
-  }
+  std::optional<FieldLook> field() const override { return FieldLook{text_, placeholder_, style_, focused_, caret_}; }
 
  private:
   void changed();

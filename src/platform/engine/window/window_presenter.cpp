@@ -102,7 +102,8 @@ void WindowPresenter::present(SDL_Surface& frame, const std::vector<PixelBox>& c
   }
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
-  const std::vector<SDL_Rect> rects = rectsToSend(changed, whole, std::min(frame.w, screen->w), std::min(frame.h, screen->h));
+  const std::vector<SDL_Rect> rects =
+      rectsToSend(changed, whole, std::min(frame.w, screen->w), std::min(frame.h, screen->h));
   if (rects.empty()) return;
   // Same 32-bit layout (XRGB or ARGB): rows copied; any other: SDL converts.
   const bool sameLayout = screen->format->BytesPerPixel == 4 && screen->format->Rmask == 0x00FF0000u &&
