@@ -9,10 +9,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/system/log.h"
 #include "program/app.h"
+#include "records/manejador_datos.h"
+#include "records/personaje.h"
 
 namespace quilmera::bench {
 
@@ -29,6 +32,15 @@ inline std::unique_ptr<App> startApp(bool window, const std::string& name) {
   options.dataDir = data;
   options.seed = 1;
   return std::make_unique<App>(options);
+}
+
+// Saves `count` plain characters, "Char0", "Char1", ..., in the gallery.
+inline void saveCharacters(int count) {
+  for (int i = 0; i < count; ++i) {
+    Personaje p("Char" + std::to_string(i));
+    p.Elementos.emplace();
+    if (Status saved = ManejadorDatos::Instance().guardar(p, *p.Name); !saved) throw std::runtime_error(saved.error());
+  }
 }
 
 }  // namespace quilmera::bench

@@ -27,12 +27,7 @@ constexpr int kProps = 30;
 
 struct SceneRun {
   explicit SceneRun(bool window) : app(bench::startApp(window, window ? "scene-window" : "scene")) {
-    for (int i = 0; i < kCharacters; ++i) {
-      Personaje p("Char" + std::to_string(i));
-      p.Elementos.emplace();
-      if (Status saved = ManejadorDatos::Instance().guardar(p, *p.Name); !saved)
-        throw std::runtime_error(saved.error());
-    }
+    bench::saveCharacters(kCharacters);
     app->loadScene("Editor");
     engine = &app->engine();
     frames(1);
