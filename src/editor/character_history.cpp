@@ -2,8 +2,7 @@
 // and the kept file of unsaved work with its restore offer.
 #include "editor/character_history.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <map>
 #include <system_error>
 #include <utility>
@@ -16,28 +15,18 @@
 #include "editor/undo_controls.h"
 #include "platform/engine/core/engine.h"
 #include "platform/services/services.h"
+#include "platform/system/file_read.h"
 #include "platform/system/log.h"
 
 namespace quilmera::editor {
 
 namespace {
 
+// A full history's file is about 400 KiB; anything far larger is not ours.
+constexpr std::uintmax_t kMaxKeptFileBytes = 64u << 20;
+
 // The character itself: the background is the scene's, not the character's.
 bool sameCharacter(const FigureState& a, const FigureState& b) { return a.parts == b.parts && a.bio == b.bio; }
-
-std::string readWhole(const std::filesystem::path& path, std::error_code& error) {
-  std::string text;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) {
-    error = std::error_code(errno, std::generic_category());
-    return text;
-  }
-  char buffer[8192];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-  if (std::ferror(f)) error = std::error_code(EIO, std::generic_category());
-  std::fclose(f);
-  return text;
-}
 
 // A kept file that cannot be read goes aside (or, failing that, away) with a log line.
 void setDamagedAside(const std::filesystem::path& path, const std::string& why) {
@@ -189,9 +178,9 @@ void CharacterHistory::showButtons() {
 }
 
 Result<KeptCharacter> CharacterHistory::readKept(const std::filesystem::path& path) const {
-  std::error_code error;
-  const std::string text = readWhole(path, error);
-  if (error) return fail(error.message());
+  const Result<std::vector<std::uint8_t>> bytes = platform::readWholeFile(path, kMaxKeptFileBytes);
+  if (!bytes) return fail(bytes.error());
+  const std::string text(bytes->begin(), bytes->end());
   const catalogue::Sprites sprites = catalogue::Sprites::of(*engine());
   return readKeptCharacter(text, [&sprites](const std::string& part, const std::string& sprite) {
     return sprite == catalogue::kEmptySprite ? sprites.empty() : sprites.option(part, sprite);

@@ -1,8 +1,6 @@
 // The exports and the import of a character.
 #include "media/character_export.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "editor/control_botones.h"
@@ -16,6 +14,7 @@
 #include "platform/engine/core/engine.h"
 #include "platform/engine/ui/text_input.h"
 #include "platform/services/services.h"
+#include "platform/system/file_read.h"
 #include "platform/system/log.h"
 #include "platform/system/permission.h"
 
@@ -39,19 +38,6 @@ std::string fileStem(const std::optional<std::string>& name) {
   std::string stem = encodeFileName(name && !name->empty() ? *name : "character");
   if (stem.size() > kSegmentLength) stem.resize(kSegmentLength);
   return stem;
-}
-
-Result<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return fail("not a file");
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return fail(error.message());
-  if (size > kMaxImportBytes) return fail("the file is too large");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fail("cannot be read");
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return fail("cannot be read");
-  return bytes;
 }
 
 }  // namespace
@@ -159,7 +145,7 @@ void CharacterExport::importarPersonaje() {
 
 void CharacterExport::importarArchivo(const std::filesystem::path& path) {
   ControlJuego& juego = controller();
-  Result<std::vector<std::uint8_t>> bytes = readWholeFile(path);
+  Result<std::vector<std::uint8_t>> bytes = platform::readWholeFile(path, kMaxImportBytes);
   RecipeRead read;
   if (bytes) {
     read = readRecipe(*bytes);

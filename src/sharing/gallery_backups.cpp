@@ -1,11 +1,13 @@
 #include "sharing/gallery_backups.h"
 
-#include <fstream>
+#include <cstdint>
+#include <span>
 
 #include "editor/scene_access.h"
 #include "media/album_permission.h"
 #include "platform/engine/core/engine.h"
 #include "platform/services/services.h"
+#include "platform/system/file_read.h"
 #include "platform/system/log.h"
 #include "platform/system/permission.h"
 
@@ -20,17 +22,12 @@ std::string plural(std::size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-Result<std::vector<std::byte>> readWhole(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return fail("The chosen file cannot be read.");
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec) return fail("The chosen file cannot be read.");
-  if (size > kMaxBackupFile) return fail("This file is too large to be a Quilmera backup.");
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::byte> bytes(static_cast<std::size_t>(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-  if (!in || in.gcount() != static_cast<std::streamsize>(size)) return fail("The chosen file cannot be read.");
-  return bytes;
+// The chosen file, or why it cannot be a backup, in the user's words.
+Result<std::vector<std::uint8_t>> readChosenFile(const std::filesystem::path& file) {
+  Result<std::vector<std::uint8_t>> bytes = platform::readWholeFile(file, kMaxBackupFile);
+  if (bytes) return bytes;
+  return fail(bytes.error() == platform::kFileTooLarge ? "This file is too large to be a Quilmera backup."
+                                                       : "The chosen file cannot be read.");
 }
 
 }  // namespace
@@ -88,8 +85,9 @@ void GalleryBackups::restoreBackup() {
 void GalleryBackups::offerRestore(const std::filesystem::path& file) {
   ControlJuego& juego = controller();
   offered_.reset();
-  Result<std::vector<std::byte>> bytes = readWhole(file);
-  Result<GalleryContents> contents = bytes ? readBackupArchive(*bytes) : Result<GalleryContents>(fail(bytes.error()));
+  Result<std::vector<std::uint8_t>> bytes = readChosenFile(file);
+  Result<GalleryContents> contents =
+      bytes ? readBackupArchive(std::as_bytes(std::span(*bytes))) : Result<GalleryContents>(fail(bytes.error()));
   Result<RestorePlan> plan =
       contents ? planRestore(std::move(*contents), juego.dataManager()) : Result<RestorePlan>(fail(contents.error()));
   if (!plan) {
