@@ -90,7 +90,7 @@ void CharacterHistory::update() {
   }
   // The keys do what the buttons do, while the buttons are there; not while
   // a field takes typing (the bio, a name): nothing typed there is a step.
-  if (isShown(btnUndo) && !isShown(engine()->focusedInput())) {
+  if (isShown(btnUndo) && !engine()->focusedInput()) {
     const UndoKey key = undoKeyPressed(*engine());
     if (key == UndoKey::Undo) undo();
     if (key == UndoKey::Redo) redo();
@@ -117,10 +117,10 @@ bool CharacterHistory::commit() {
   FigureChange change = difference(last_, now);
   last_ = std::move(now);
   if (change.empty()) return false;
-  // A shown field being typed into (the colour code) tints as it goes: its
-  // edits are one step, as a drag is.
+  // A field being typed into (the colour code) tints as it goes: its edits
+  // are one step, as a drag is.
   const platform::SceneObject* typing = engine()->focusedInput();
-  history_.push(std::move(change), isShown(typing) ? "typing " + typing->name() : std::string(), engine()->time().time);
+  history_.push(std::move(change), typing ? "typing " + typing->name() : std::string(), engine()->time().time);
   return true;
 }
 

@@ -53,6 +53,8 @@ struct HitSearch {
 }  // namespace
 
 void Engine::handleInput() {
+  // A field hidden since the last frame (its panel closed) lets the keyboard go.
+  if (focused_.get() && !focusedInput()) setFocusedInput(nullptr);
   for (const Input::Event& e : input_.beginFrame()) {
     switch (e.kind) {
       case Input::Event::Down: pressBegan(e.id, e.pos); break;
@@ -151,6 +153,11 @@ SceneObject* Engine::controlAt(Vec2 screen) {
   for (SceneObject* o = search.top; o; o = o->parent())
     if (controlOf(*o)) return o;
   return nullptr;
+}
+
+SceneObject* Engine::focusedInput() const {
+  SceneObject* f = focused_.get();
+  return f && f->activeInHierarchy() ? f : nullptr;
 }
 
 void Engine::setFocusedInput(SceneObject* object) {

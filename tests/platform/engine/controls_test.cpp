@@ -284,6 +284,14 @@ TEST_F(Controls, KeysEditTheFocusedFieldAndLastOneFrame) {
   EXPECT_FALSE(engine.input().pressed("ctrl+v"));
   engine.runFrame(1.0 / 60);
   EXPECT_TRUE(engine.input().keys().empty());
+  // Hidden with its panel, the field holds no focus and takes no typing.
+  in.setActive(false);
+  EXPECT_EQ(engine.focusedInput(), nullptr);
+  engine.input().typeText("x");
+  engine.runFrame(1.0 / 60);
+  in.setActive(true);
+  EXPECT_EQ(field.text(), "abce");
+  EXPECT_FALSE(field.focused());
 }
 
 TEST(KeyChord, ReadsModifiersInAnyOrderAndRefusesWhatIsNoKey) {

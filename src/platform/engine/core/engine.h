@@ -137,8 +137,9 @@ class Engine {
   void setCurrentSelection(SceneObject* object) { selection_ = ObjectHandle(object); }
   // The topmost shown control under a screen pixel, respecting clipping.
   SceneObject* controlAt(Vec2 screen);
-  // The focused text input's object, or null.
-  SceneObject* focusedInput() const { return focused_.get(); }
+  // The focused text input's object, or null; a field hidden with its panel
+  // holds no focus (and lets it go at the next frame's input).
+  SceneObject* focusedInput() const;
   void setFocusedInput(SceneObject* object);
 
   // --- camera and screen
