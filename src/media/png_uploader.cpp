@@ -59,7 +59,10 @@ void PNGUploader::start() {
                 });
 }
 
-void PNGUploader::onDestroy() { warmer_.stop(); }
+void PNGUploader::onDestroy() {
+  warmer_.stop();
+  share_.job.stop();
+}
 
 void PNGUploader::capturarImagen(const std::string& kind, const std::string& name) {
   nombreArchivo = name;
@@ -91,6 +94,15 @@ platform::Routine PNGUploader::UploadPNG(std::string kind) {
       media::screenPictureJpg(*engine(), kind == "icon" ? media::PictureKind::Icon : media::PictureKind::Band);
   const Status delivered = jpg.empty() ? Status(fail("the picture could not be encoded")) : deliver(kind, jpg);
   if (!delivered) platform::log("picture \"" + nombreArchivo + "\" not saved: " + delivered.error());
+  Status shared;
+  if (delivered && kind == "send") {
+    // The desktop's opener answers on a worker, the frames going on
+    // meanwhile; a sheet that only logs answers at once.
+    share_.outcome.reset();
+    handToShareSheet();
+    co_await platform::waitUntil([this] { return share_.outcome.has_value(); });
+    shared = *share_.outcome;
+  }
 
   setLabel(textomostrar, "Done");
   administrarAnimaciones(false);
@@ -99,7 +111,7 @@ platform::Routine PNGUploader::UploadPNG(std::string kind) {
   setLabel(textomostrarPersonaje, "");
   editor::setShown(objetosItems, false);
   editor::setShown(infoGuardado, true);
-  showResult(kind, delivered);
+  showResult(kind, delivered, shared);
 }
 
 Status PNGUploader::deliver(const std::string& kind, const std::vector<std::uint8_t>& jpg) {
@@ -115,14 +127,28 @@ Status PNGUploader::deliver(const std::string& kind, const std::vector<std::uint
     takenSinceWarming_.insert(nombreArchivo);
     return files.writePrivate(media::iconFileName(nombreArchivo), jpg);
   }
-  const std::filesystem::path file = nombreArchivo + ".JPG";
-  if (Status written = files.writePrivate(file, jpg); !written) return written;
-  services.shareSheet().share(
-      {"share", "Here is my anime oc i made with: Quilmera", files.privateFolder() / file, "Dress up your anime oc!"});
-  return {};
+  return files.writePrivate(nombreArchivo + ".JPG", jpg);
 }
 
-void PNGUploader::showResult(const std::string& kind, const Status& delivered) {
+std::filesystem::path PNGUploader::sharedFile() const {
+  return std::filesystem::absolute(engine()->services().files().privateFolder() / (nombreArchivo + ".JPG"));
+}
+
+void PNGUploader::handToShareSheet() {
+  const platform::ShareSheet& sheet = engine()->services().shareSheet();
+  platform::ShareRequest request{"share", "Here is my anime oc i made with: Quilmera", sharedFile(),
+                                 "Dress up your anime oc!"};
+  if (!sheet.opensFiles()) {
+    share_.outcome = sheet.share(request);
+    return;
+  }
+  share_.job.start(*engine(), object().handle(), [this, &sheet, request](const platform::JobReports& reports) {
+    Status shared = sheet.share(request);
+    reports.report([this, shared] { share_.outcome = shared; });
+  });
+}
+
+void PNGUploader::showResult(const std::string& kind, const Status& delivered, const Status& shared) {
   SceneObject* panel = infoGuardado.get();
   const auto show = [panel](const std::string& title, const std::string& text) {
     setLabelBelow(panel, "texto1", title);
@@ -141,6 +167,11 @@ void PNGUploader::showResult(const std::string& kind, const Status& delivered) {
     show("NOT PERMISSION FOR THIS", "Go to your settings to set up storage permission");
   } else if (!delivered) {
     show("NOT SAVED", "The picture could not be written to the disk.");
+  } else if (kind == "send" && !shared) {
+    show("COULD NOT SHARE",
+         "The desktop did not take it: " + shared.error() + ". The picture is kept in " + sharedFile().string());
+  } else if (kind == "send") {
+    show("Saved successfully", "Save direction:" + sharedFile().string());
   } else {
     show("Saved successfully", "Save direction:Quilmera");
   }

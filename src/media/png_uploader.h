@@ -8,6 +8,7 @@
 // taken again.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -16,6 +17,7 @@
 
 #include "editor/picture_taker.h"
 #include "media/icon_warmer.h"
+#include "platform/engine/core/background_job.h"
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/click_binding.h"
 #include "platform/engine/core/object_handle.h"
@@ -61,9 +63,13 @@ class PNGUploader : public platform::BehaviourOf<PNGUploader>, public editor::Pi
   void removeSavedHandler(platform::Button& closeButton) override;
 
  private:
-  // Stores, saves or shares the JPG; the message to show when that failed.
+  // Stores, saves or writes the share's JPG; the message to show when that failed.
   Status deliver(const std::string& kind, const std::vector<std::uint8_t>& jpg);
-  void showResult(const std::string& kind, const Status& delivered);
+  // The share's picture, handed to the share sheet on a worker; its answer
+  // lands in share_.outcome.
+  std::filesystem::path sharedFile() const;
+  void handToShareSheet();
+  void showResult(const std::string& kind, const Status& delivered, const Status& shared);
   // The info panel's close button now runs action1 alone; the handlers it
   // had are kept to be given back when action1 is taken off.
   void giveSavedHandler(platform::Button& closeButton);
@@ -76,6 +82,15 @@ class PNGUploader : public platform::BehaviourOf<PNGUploader>, public editor::Pi
   // Decoded icons by character name.
   std::map<std::string, platform::SpritePtr> icons_;
   media::IconWarmer warmer_;
+  // The share's hand-off to the desktop; a copy of the behaviour starts without one.
+  struct ShareHandOff {
+    ShareHandOff() = default;
+    ShareHandOff(const ShareHandOff&) {}
+    ShareHandOff& operator=(const ShareHandOff&) = delete;
+    platform::BackgroundJob job;
+    std::optional<Status> outcome;
+  };
+  ShareHandOff share_;
   // Icons taken since the warming started: its older pictures of them are dropped.
   std::set<std::string> takenSinceWarming_;
 };

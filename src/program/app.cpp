@@ -43,8 +43,9 @@ void configure(platform::Services& services, const Options& options) {
   } else if (options.script) {
     services.clock().set(platform::LocalClock::machineNow());
   }
-  services.links().setLaunchBrowser(!options.headless);
-  services.shareSheet().setOpenFiles(!options.headless);
+  const bool toDesktop = !options.headless || options.handToDesktop;
+  services.links().setLaunchBrowser(toDesktop);
+  services.shareSheet().setOpenFiles(toDesktop);
   services.permission().setAnswer(options.storagePermission.value_or(true));
 }
 

@@ -51,6 +51,10 @@ int main(int argc, char** argv) {
     std::fputs(quilmera::optionsHelp().c_str(), stdout);
     return 0;
   }
+  if (options.version) {
+    std::puts("quilmera " QUILMERA_VERSION);
+    return 0;
+  }
   // The script is opened first: an unreadable one is a usage error.
   std::ifstream scriptFile;
   if (options.script && *options.script != "-") {

@@ -46,8 +46,12 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string_view
     };
     if (name == "--headless" && flag()) {
       options.headless = true;
+    } else if (name == "--hand-to-desktop" && flag()) {
+      options.handToDesktop = true;
     } else if (name == "--help" && flag()) {
       options.help = true;
+    } else if (name == "--version" && flag()) {
+      options.version = true;
     } else if (name == "--data-dir" || name == "--screen" || name == "--seed" || name == "--clock" ||
                name == "--script" || name == "--permission") {
       const auto text = value();
@@ -92,7 +96,9 @@ std::string optionsHelp() {
          "  --script FILE|-    run automation commands from FILE or standard input\n"
          "  --permission grant|deny\n"
          "                     the storage permission's answer from the start (granted)\n"
-         "  --help             show this text\n";
+         "  --hand-to-desktop  shares and links go to xdg-open headless too\n"
+         "  --help             show this text\n"
+         "  --version          show the program's version\n";
 }
 
 }  // namespace quilmera

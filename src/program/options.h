@@ -24,6 +24,9 @@ inline constexpr ScreenSize kWindowSize{540, 960};
 struct Options {
   bool headless = false;
   bool help = false;
+  bool version = false;
+  // Shares and links reach the desktop's opener even headless (a window's always do).
+  bool handToDesktop = false;
   std::optional<std::filesystem::path> dataDir;
   // The off-screen surface's size headless, the window's size otherwise.
   std::optional<ScreenSize> screen;

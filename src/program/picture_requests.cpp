@@ -1,6 +1,7 @@
 // Wiring of the picture picker to the desktop.
 #include "program/picture_requests.h"
 
+#include "platform/system/find_on_path.h"
 #include "platform/system/log.h"
 #include "platform/system/zenity_chooser.h"
 

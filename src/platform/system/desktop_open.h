@@ -1,13 +1,30 @@
-// Hands one argument (a link or a file path) to the desktop's `xdg-open`,
-// started directly (never through a shell) as its single argument, detached
-// so it is never left as a zombie of ours.
+// Hands one argument (a link or a file path) to the desktop's opener,
+// `xdg-open`, started from an argument list (never through a shell, so no
+// name or path can turn into a command) and watched until it has answered:
+// a program that is missing, cannot be run or ends with a failure is an
+// error. An opener still running after the grace time counts as one that is
+// showing the file; a watcher process of its own waits for it, so it is never
+// left as a zombie of ours whatever it does.
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <vector>
+
+#include "platform/system/result.h"
 
 namespace quilmera::platform {
 
-// False when the opener could not be started.
-bool openOnDesktop(const std::string& argument);
+// How long a share waits for the opener's own answer.
+inline constexpr std::chrono::milliseconds kOpenerGrace{2000};
+
+// Runs argv[0] (found on $PATH) with its arguments and waits at most `grace`
+// for it to end: an error when it is not found, cannot be started, ends with
+// a status other than 0 or is killed within that time. A grace of zero only
+// asks that it starts. Blocks for up to `grace`.
+Status runOpener(const std::vector<std::string>& argv, std::chrono::milliseconds grace);
+
+// `xdg-open ARGUMENT`, as runOpener.
+Status openOnDesktop(const std::string& argument, std::chrono::milliseconds grace = kOpenerGrace);
 
 }  // namespace quilmera::platform

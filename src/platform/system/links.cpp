@@ -2,6 +2,7 @@
 #include "platform/system/links.h"
 
 #include <cctype>
+#include <chrono>
 #include <string>
 
 #include "platform/system/desktop_open.h"
@@ -29,7 +30,10 @@ bool LinkOpener::open(std::string_view url) const {
     return false;
   }
   log("open link: " + std::string(url));
-  if (launchBrowser_ && !openOnDesktop(std::string(url))) log("open link failed: cannot start xdg-open");
+  if (!launchBrowser_) return true;
+  // The browser may stay in the foreground of the opener: only its start is awaited.
+  if (Status opened = openOnDesktop(std::string(url), std::chrono::milliseconds(0)); !opened)
+    log("open link failed: " + opened.error());
   return true;
 }
 

@@ -6,11 +6,14 @@
 
 namespace quilmera::platform {
 
-void ShareSheet::share(const ShareRequest& request) const {
+Status ShareSheet::share(const ShareRequest& request) const {
   const std::filesystem::path file = std::filesystem::absolute(request.file);
   log("share request: subject \"" + request.subject + "\", text \"" + request.text + "\", file \"" + file.string() +
       "\", title \"" + request.title + "\"");
-  if (openFiles_ && !openOnDesktop(file.string())) log("share failed: cannot start xdg-open");
+  if (!openFiles_) return {};
+  Status opened = openOnDesktop(file.string());
+  if (!opened) log("share failed: " + opened.error());
+  return opened;
 }
 
 }  // namespace quilmera::platform

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -120,22 +119,6 @@ class ZenityChooser : public PictureChooser {
 };
 
 }  // namespace
-
-std::optional<std::filesystem::path> findOnPath(std::string_view name) {
-  const char* path = std::getenv("PATH");
-  if (path == nullptr || name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
-  std::string_view dirs = path;
-  while (!dirs.empty()) {
-    const std::size_t colon = dirs.find(':');
-    const std::string_view dir = dirs.substr(0, colon);
-    dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
-    if (dir.empty()) continue;  // the current folder is never searched
-    const std::filesystem::path candidate = std::filesystem::path(dir) / name;
-    std::error_code error;
-    if (std::filesystem::is_regular_file(candidate, error) && access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return std::nullopt;
-}
 
 std::unique_ptr<PictureChooser> zenityChooser(std::filesystem::path program) {
   return std::make_unique<ZenityChooser>(std::move(program));

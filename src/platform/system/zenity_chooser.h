@@ -6,15 +6,10 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
-#include <string_view>
 
 #include "platform/system/picture_picker.h"
 
 namespace quilmera::platform {
-
-// The executable `name` found on $PATH, or nothing.
-std::optional<std::filesystem::path> findOnPath(std::string_view name);
 
 // A chooser running `program` (a zenity, or anything that answers the same way).
 std::unique_ptr<PictureChooser> zenityChooser(std::filesystem::path program);

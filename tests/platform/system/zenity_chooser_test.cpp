@@ -1,6 +1,7 @@
 // The desktop file dialog, played by small scripts that answer as zenity does:
 // the chosen path on standard output and exit 0, or exit 1 for a cancel.
 #include "platform/system/zenity_chooser.h"
+#include "platform/system/find_on_path.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
