@@ -15,6 +15,11 @@ namespace quilmera {
 
 using platform::SceneObject;
 
+namespace {
+// The accent of the interface (#8e5bd6), the selected category's fill.
+constexpr platform::Colour kSelectedTint{0x8e / 255.0f, 0x5b / 255.0f, 0xd6 / 255.0f, 1};
+}  // namespace
+
 platform::SingleInstance<BotonPanelPartes> BotonPanelPartes::Instance;
 const std::string BotonPanelPartes::itemsColor(editor::kItemsColorBoton);
 
@@ -55,8 +60,12 @@ void BotonPanelPartes::cambiarImagen(bool activo, const std::string& name) {
   std::vector<platform::SpritePtr> pictures = catalogue::Sprites::of(*engine()).set(catalogue::kButtonsSetPath);
   const auto& set = activo ? backgrounds : pictures;
   const std::size_t index = activo ? catalogue::kSelectedButton : catalogue::kIdleButton;
-  if (auto* image = editor::imageOf(editor::findShown(*engine(), name)))
+  if (auto* image = editor::imageOf(editor::findShown(*engine(), name))) {
     image->setSprite(index < set.size() ? set[index] : nullptr);
+    // The selected button is filled with the accent colour, so it stands out
+    // from the pale idle ones (its patterned picture alone reads as a halo).
+    image->setColour(activo ? kSelectedTint : platform::Colour{1, 1, 1, 1});
+  }
 }
 
 void BotonPanelPartes::rotarObjetoActivo() {

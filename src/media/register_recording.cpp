@@ -2,6 +2,7 @@
 
 #include "media/record.h"
 #include "media/recorder.h"
+#include "media/recording_look.h"
 
 namespace quilmera::media {
 
@@ -25,6 +26,10 @@ void registerRecording(platform::BehaviourRegistry& registry, const platform::Da
       .method("empezaraCapturar", &Record::empezaraCapturar)
       .method("CapturarGif", &Record::CapturarGif)
       .whenCreated([folder = folders.privateFiles()](Record& record) { record.setPrivateFolder(folder); });
+  registry.add<RecordingLook>("RecordingLook")
+      .field("record", &RecordingLook::record)
+      .field("look", &RecordingLook::look)
+      .field("pulse", &RecordingLook::pulse);
 }
 
 }  // namespace quilmera::media

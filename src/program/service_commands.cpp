@@ -1,11 +1,13 @@
 // Phone services and the rest: pick, ad, permission, clipboard, shot, quit,
-// and the print forms log, clipboard, files, picture, clock, resource and set.
+// and the print forms log, clipboard, files, picture, clock, resource, set and pixel.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "catalogue/sprites.h"
+#include "platform/engine/core/camera.h"
+#include "platform/engine/core/engine.h"
 #include "platform/engine/render/bitmap.h"
 #include "platform/services/advert_service.h"
 #include "platform/services/services.h"
@@ -104,6 +106,20 @@ std::string spriteSet(DriverSession& s, Arguments a) {
   return std::to_string(catalogue::Sprites::of(driver::app(s).engine()).set(a[0]).size());
 }
 
+// The composed screen's pixel at X Y (origin lower-left, as `tap` takes it)
+// as "R G B", 0 to 255.
+std::string screenPixel(DriverSession& s, Arguments a) {
+  platform::Engine& engine = driver::app(s).engine();
+  const long long x = driver::integerArgument(a[0], "X"), y = driver::integerArgument(a[1], "Y");
+  const platform::ScreenFit fit = engine.screen();
+  if (x < 0 || y < 0 || x >= fit.width || y >= fit.height)
+    throw CommandFailure("pixel " + a[0] + " " + a[1] + " is off the " + std::to_string(fit.width) + "x" +
+                         std::to_string(fit.height) + " screen");
+  const platform::Bitmap one = engine.readScreen(static_cast<int>(x), static_cast<int>(y), 1, 1);
+  const std::uint8_t* p = one.pixel(0, 0);
+  return std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]);
+}
+
 }  // namespace
 
 void addServiceCommands(CommandTable& table) {
@@ -120,6 +136,7 @@ void addServiceCommands(CommandTable& table) {
   table.addPrintForm("clock", {"clock", 0, 0, clock});
   table.addPrintForm("resource", {"resource PATH", 1, 1, resource});
   table.addPrintForm("set", {"set PATH", 1, 1, spriteSet});
+  table.addPrintForm("pixel", {"pixel X Y", 2, 2, screenPixel});
 }
 
 }  // namespace quilmera

@@ -20,12 +20,14 @@ class CambiarImgBtn : public platform::BehaviourOf<CambiarImgBtn> {
   std::string spOn;
   std::string spOff;
 
-  // Shows the "off" picture when the sound it controls is muted already (the
-  // music keeps its mute across scenes).
+  // Shows the "off" picture when the sound it controls is off already: muted
+  // (the music keeps its mute across scenes), or music the start menu stopped.
   void start() override;
   void CambiarImagen();
 
  private:
+  // Whether it switches the music (any button but "btn_Click").
+  bool switchesMusic() const;
   // The scene object whose sound it switches.
   const char* targetHolder() const;
   platform::SoundSource* target() const;

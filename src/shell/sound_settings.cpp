@@ -34,6 +34,8 @@ void SoundSettings::start() {
   }
 }
 
+bool musicOn(const platform::SoundSource& music) { return music.isPlaying() && !music.mute(); }
+
 void keepMuted(platform::Engine& engine, std::string_view holder, bool muted) {
   for (const KeptSound& kept : kKeptSounds)
     if (kept.holder == holder)

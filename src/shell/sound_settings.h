@@ -10,7 +10,8 @@
 
 namespace quilmera::platform {
 class Engine;
-}
+class SoundSource;
+}  // namespace quilmera::platform
 
 namespace quilmera::shell {
 
@@ -18,6 +19,10 @@ class SoundSettings : public platform::BehaviourOf<SoundSettings> {
  public:
   void start() override;
 };
+
+// Whether the background music counts as on: playing and not muted. The start
+// menu's entry stops it and Settings mutes it; either way both say "off".
+bool musicOn(const platform::SoundSource& music);
 
 // Keeps whether the sound source on the scene object `holder` (the music's
 // "introController", the click sounds' "ControlJuego") is muted.

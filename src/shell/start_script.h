@@ -22,8 +22,9 @@ class StartScript : public platform::BehaviourOf<StartScript> {
   void play();
 
  private:
-  // "TextS" names what the next press does.
-  void showSoundAction(bool musicPlaying);
+  // "TextS" names what the next press does; the entry's icon shows whether
+  // the music is on.
+  void showSoundAction(bool on);
 };
 
 }  // namespace quilmera::shell

@@ -26,6 +26,7 @@ class SoundToggle : public ::testing::Test {
     engine->setServices(&*services);
     clicks = &sound("ControlJuego");
     music = &sound("introController");
+    music->play();  // as the intro controller's music does from the start
   }
 
   SoundSource& sound(const char* name) {
@@ -86,6 +87,20 @@ TEST_F(SoundToggle, StartsShowingOffWhenItsSoundIsMutedAlready) {
   musicButton.CambiarImagen();
   EXPECT_EQ(shows(musicButton), "botones_24");
   EXPECT_FALSE(music->mute());
+}
+
+// Music the start menu stopped is off for Settings too; switched on there it
+// plays again.
+TEST_F(SoundToggle, StoppedMusicShowsOffAndPlaysWhenSwitchedOn) {
+  music->stop();
+  CambiarImgBtn& musicButton = button("btn_Musica");
+  EXPECT_EQ(shows(musicButton), "sound_off");
+  musicButton.CambiarImagen();
+  EXPECT_EQ(shows(musicButton), "botones_24");
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_FALSE(music->mute());
+  // The click sounds are never playing between clicks: only their mute counts.
+  EXPECT_EQ(shows(button("btn_Click")), "botones_24");
 }
 
 }  // namespace

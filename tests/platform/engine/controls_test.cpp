@@ -1,11 +1,13 @@
 // Buttons, selection, taps through the layout, toggles, sliders, text input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/engine/core/engine.h"
 #include "platform/engine/render/image.h"
+#include "platform/engine/render/pressed_look.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/scroll_view.h"
 #include "platform/engine/ui/slider.h"
@@ -131,6 +133,8 @@ TEST_F(Controls, HeldButtonShowsItsPressedLookWhileHeld) {
   engine.runFrame(1.0 / 60);
   EXPECT_TRUE(b.get<Button>()->held());
   EXPECT_LT(pixel(540, 960), 230) << "darker while held";
+  const auto held = engine.readScreen().pixel(540, 1919 - 960);
+  EXPECT_GT(held[2], held[1] + 20) << "a white button turns lilac, not grey";
   EXPECT_EQ(pixel(540 + 198, 960), 0) << "shrunk about its centre";
   engine.input().touchUp(0, {10, 10});
   engine.runFrame(1.0 / 60);
@@ -152,6 +156,31 @@ TEST_F(Controls, HeldButtonShowsItsPressedLookWhileHeld) {
   engine.input().touchMove(0, {540, 960 + 600 + 250});
   engine.runFrame(1.0 / 60);
   EXPECT_FALSE(item.get<Button>()->held()) << "a scroll is no press";
+}
+
+// The pressed shade keeps a colour's hue and deepens it; white and greys,
+// which have no hue, take the interface's lilac instead of going grey.
+TEST(PressedColour, DeepensTheButtonsOwnHueAndKeepsItsAlpha) {
+  struct Case {
+    Colour in;
+    float hue;  // expected hue of the pressed colour, 0..1
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 1}, 0.75f},              // white
+      {{0.5f, 0.5f, 0.5f, 0.6f}, 0.75f},  // a see-through grey
+      {{0xf4 / 255.0f, 0xee / 255.0f, 0xfb / 255.0f, 1}, rgbToHsv({0xf4 / 255.0f, 0xee / 255.0f, 0xfb / 255.0f, 1}).h},
+      {{0xe0 / 255.0f, 0x5a / 255.0f, 0x6b / 255.0f, 1}, rgbToHsv({0xe0 / 255.0f, 0x5a / 255.0f, 0x6b / 255.0f, 1}).h},
+      {{0x8e / 255.0f, 0x5b / 255.0f, 0xd6 / 255.0f, 1}, rgbToHsv({0x8e / 255.0f, 0x5b / 255.0f, 0xd6 / 255.0f, 1}).h},
+  };
+  for (const Case& c : cases) {
+    const Colour p = pressedColour(c.in);
+    const Hsv before = rgbToHsv(c.in), after = rgbToHsv(p);
+    SCOPED_TRACE(testing::Message() << c.in.r << " " << c.in.g << " " << c.in.b);
+    EXPECT_NEAR(after.h, c.hue, 0.01f);
+    EXPECT_LT(after.v, before.v * 0.9f) << "darker";
+    EXPECT_GE(after.s, std::max(before.s, 0.15f)) << "no greyer than before";
+    EXPECT_EQ(p.a, c.in.a);
+  }
 }
 
 TEST_F(Controls, WheelScrollsAHorizontalOnlyViewSideways) {

@@ -69,21 +69,19 @@ void Renderer::Impl::fill(const PixelBox& b, std::uint32_t argb) {
   }
 }
 
-void Renderer::Impl::visit(SceneObject& o, const Affine2& parent, PixelBox clip, float shade) {
+void Renderer::Impl::visit(SceneObject& o, const Affine2& parent, PixelBox clip, bool pressed) {
   if (!o.activeSelf()) return;
   Affine2 m = parent * o.localToParent();
-  bool pressed = false, clips = false;
+  bool held = false, clips = false;
   for (const auto& comp : o.components())
     if (auto* look = dynamic_cast<const ControlLook*>(comp.get())) {
-      pressed = pressed || look->drawsPressed();
+      held = held || look->drawsPressed();
       clips = clips || look->clipsDescendants();
     }
-  if (pressed) {
-    m = pressedTransform(m, o.localRect());
-    shade *= kPressedShade;
-  }
+  if (held) m = pressedTransform(m, o.localRect());
+  pressed = pressed || held;
   for (const auto& comp : o.components()) {
-    if (auto* img = dynamic_cast<const Image*>(comp.get())) drawImage(*img, m, clip, shade, placeMask(o, m, parent));
+    if (auto* img = dynamic_cast<const Image*>(comp.get())) drawImage(*img, m, clip, pressed, placeMask(o, m, parent));
     else if (auto* lab = dynamic_cast<const Label*>(comp.get()))
       drawText(lab->text(), lab->style(), lab->style().colour, m, o.localRect(), clip);
     else if (auto* look = dynamic_cast<const ControlLook*>(comp.get()))
@@ -91,7 +89,7 @@ void Renderer::Impl::visit(SceneObject& o, const Affine2& parent, PixelBox clip,
   }
   if (clips) clip = cut(clip, toBox(m.bounds(o.localRect())));
   if (clip.empty()) return;
-  for (std::size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), m, clip, shade);
+  for (std::size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), m, clip, pressed);
 }
 
 Renderer::Renderer(ScreenFit fit) : impl_(std::make_unique<Impl>()), fit_(fit) {

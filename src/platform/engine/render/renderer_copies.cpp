@@ -10,6 +10,7 @@
 #include "platform/engine/render/affine_blit.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/pixel_kernels.h"
+#include "platform/engine/render/pressed_look.h"
 
 namespace quilmera::platform {
 
@@ -182,11 +183,10 @@ void Renderer::Impl::drawTurned(const Sprite& sprite, const RectF& dr, const Aff
   if (copy) emitBlit(copy, x, y, clip, std::move(scratch));
 }
 
-void Renderer::Impl::drawImage(const Image& img, const Affine2& m, const PixelBox& outerClip, float shade,
+void Renderer::Impl::drawImage(const Image& img, const Affine2& m, const PixelBox& outerClip, bool pressed,
                                const std::optional<MaskPlacement>& mask) {
   const SpritePtr& sprite = img.sprite();
-  Colour c = img.colour();
-  c.r *= shade, c.g *= shade, c.b *= shade;
+  const Colour c = pressed ? pressedColour(img.colour()) : img.colour();
   // The sprite's pixels are asked for only where it shows and has no kept
   // copy, so a picture scrolled out of view is never decoded.
   if (!sprite || c.a <= 0 || img.fillAmount() <= 0) return;

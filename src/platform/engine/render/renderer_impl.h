@@ -120,7 +120,7 @@ struct Renderer::Impl {
   // The picture at (x, y) through the mask: cached, or made now.
   SDL_Surface* maskedPicture(SDL_Surface* s, int x, int y, const MaskPlacement& mask, SurfacePtr& scratch);
 
-  void drawImage(const Image& img, const Affine2& m, const PixelBox& outerClip, float shade,
+  void drawImage(const Image& img, const Affine2& m, const PixelBox& outerClip, bool pressed,
                  const std::optional<MaskPlacement>& mask);
 
   void emitBlit(SDL_Surface* s, int x, int y, const PixelBox& clip, SurfacePtr scratch);
@@ -153,7 +153,7 @@ struct Renderer::Impl {
 
   void drawField(const FieldLook& in, const Affine2& m, const RectF& rect, const PixelBox& clip);
 
-  void visit(SceneObject& o, const Affine2& parent, PixelBox clip, float shade = 1);
+  void visit(SceneObject& o, const Affine2& parent, PixelBox clip, bool pressed = false);
 };
 
 }  // namespace quilmera::platform
