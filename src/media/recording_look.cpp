@@ -11,8 +11,7 @@ namespace quilmera::media {
 void RecordingLook::update() {
   const Record* counter = record ? record->get<Record>() : nullptr;
   const bool recording = counter != nullptr && counter->contando;
-  if (platform::SceneObject* shown = look.get(); shown && shown->activeSelf() != recording)
-    shown->setActive(recording);
+  if (platform::SceneObject* shown = look.get(); shown && shown->activeSelf() != recording) shown->setActive(recording);
   platform::SceneObject* ring = pulse.get();
   if (!recording || ring == nullptr) {
     pulseTime_ = 0;
