@@ -42,7 +42,8 @@ DataFolders DataFolders::resolve(const std::optional<std::filesystem::path>& dat
   }
   if (auto quilmeraHome = environment("QUILMERA_HOME")) {
     folders.data = *quilmeraHome;
-  } else if (auto xdgData = environment("XDG_DATA_HOME")) {
+  } else if (auto xdgData = environment("XDG_DATA_HOME"); xdgData && std::filesystem::path(*xdgData).is_absolute()) {
+    // A relative XDG_DATA_HOME is invalid and ignored (XDG base directories).
     folders.data = std::filesystem::path(*xdgData) / "quilmera";
   } else {
     folders.data = home() / ".local" / "share" / "quilmera";

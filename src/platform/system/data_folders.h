@@ -1,6 +1,7 @@
 // Where the app keeps its data on a desktop, and how the phone's folders map
 // onto it. DATA is --data-dir, else $QUILMERA_HOME, else
-// $XDG_DATA_HOME/quilmera (~/.local/share/quilmera). PICTURES is DATA/pictures
+// $XDG_DATA_HOME/quilmera when that is absolute (~/.local/share/quilmera).
+// PICTURES is DATA/pictures
 // when --data-dir is given, else the user's pictures folder.
 #pragma once
 

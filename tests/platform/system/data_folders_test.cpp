@@ -24,8 +24,13 @@ TEST(DataFolders, EnvironmentOrder) {
   EXPECT_EQ(DataFolders::resolve(std::nullopt).data, "/qh");
   unsetenv("QUILMERA_HOME");
   EXPECT_EQ(DataFolders::resolve(std::nullopt).data, "/xdg/quilmera");
-  unsetenv("XDG_DATA_HOME");
   setenv("HOME", "/home/u", 1);
+  // A relative XDG_DATA_HOME is invalid: the default applies, as when unset.
+  for (const char* invalid : {"xdg", "./xdg", "", "~/xdg"}) {
+    setenv("XDG_DATA_HOME", invalid, 1);
+    EXPECT_EQ(DataFolders::resolve(std::nullopt).data, "/home/u/.local/share/quilmera") << invalid;
+  }
+  unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(DataFolders::resolve(std::nullopt).data, "/home/u/.local/share/quilmera");
 }
 

@@ -29,12 +29,9 @@ SDL_Surface* Renderer::Impl::preparedText(const std::string& str, const TextStyl
     }
   }
   ++owner->stats_.cacheMisses;
-  SurfacePtr raw(text().render(str, px, st.bold, st.hAlign, wrap, most.x1, most.y1));
-  if (!raw) return nullptr;
-  SurfacePtr out(newArgb(raw->w, raw->h));
+  const std::uint8_t tint[4] = {to8(colour.r), to8(colour.g), to8(colour.b), to8(colour.a)};
+  SurfacePtr out(text().renderInk(str, tint, px, st.bold, st.hAlign, wrap, most.x1, most.y1));
   if (!out) return nullptr;
-  std::uint8_t tint[4] = {to8(colour.r), to8(colour.g), to8(colour.b), to8(colour.a)};
-  tintPremultiply(raw.get(), out.get(), tint, false, false);
   if (!owner->useCaches || surfaceBytes(*out) > texts.budget()) {
     scratch = std::move(out);
     return scratch.get();

@@ -2,6 +2,7 @@
 #include "platform/engine/render/text_raster.h"
 
 #include <SDL2/SDL.h>
+#include <hb-ot.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/engine/render/pixel_kernels.h"
 #include "platform/engine/render/shown_text.h"
 
 namespace quilmera::platform {
@@ -93,6 +95,68 @@ SurfaceBox surfaceBox(PangoLayout* l, int pixelSize, HAlign align, int maxWidth,
 
 }  // namespace
 
+namespace {
+
+// Whether any run of the layout is set in a face with colour glyphs (bitmap,
+// layered or SVG emoji): those are drawn in their own colours.
+bool hasColourGlyphs(PangoLayout* l) {
+  bool colour = false;
+  PangoLayoutIter* it = pango_layout_get_iter(l);
+  do {
+    PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it);
+    if (run == nullptr || run->item->analysis.font == nullptr) continue;
+    hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(run->item->analysis.font));
+    colour = hb_ot_color_has_png(face) || hb_ot_color_has_layers(face) || hb_ot_color_has_svg(face);
+  } while (!colour && pango_layout_iter_next_run(it));
+  pango_layout_iter_free(it);
+  return colour;
+}
+
+// The layout drawn onto a new w × h surface of that format from (x0, y0), in
+// opaque `grey` (0 black, 1 white); null when cairo cannot make it.
+cairo_surface_t* draw(PangoLayout* l, cairo_format_t format, int x0, int y0, int w, int h, double grey) {
+  cairo_surface_t* cs = cairo_image_surface_create(format, w, h);
+  if (cairo_surface_status(cs) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(cs);
+    return nullptr;
+  }
+  cairo_t* cr = cairo_create(cs);
+  cairo_set_source_rgb(cr, grey, grey, grey);
+  cairo_move_to(cr, -x0, -y0);
+  pango_cairo_show_layout(cr, l);
+  cairo_destroy(cr);
+  cairo_surface_flush(cs);
+  return cs;
+}
+
+const Uint32* pixelRow(cairo_surface_t* cs, int y) {
+  return reinterpret_cast<const Uint32*>(cairo_image_surface_get_data(cs) + y * cairo_image_surface_get_stride(cs));
+}
+
+// Drawn once in white and once in black, a plain glyph's pixels differ by
+// its coverage and a colour glyph's are the same: the tint goes to the
+// coverage, the black drawing holds the colour glyphs.
+void inkColourText(cairo_surface_t* white, cairo_surface_t* black, const std::uint8_t tint[4], SDL_Surface* out) {
+  const std::uint32_t ta = tint[3];
+  for (int y = 0; y < out->h; ++y) {
+    const Uint32* w = pixelRow(white, y);
+    const Uint32* b = pixelRow(black, y);
+    auto* row = reinterpret_cast<Uint32*>(static_cast<unsigned char*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < out->w; ++x) {
+      const std::uint32_t cover = ((w[x] >> 16) & 0xFF) - std::min((w[x] >> 16) & 0xFF, (b[x] >> 16) & 0xFF);
+      auto channel = [&](int shift, std::uint8_t t) {
+        const std::uint32_t v = std::min<std::uint32_t>(255, (cover * t + 127) / 255 + ((b[x] >> shift) & 0xFF));
+        return (v * ta + 127) / 255;
+      };
+      const std::uint32_t a = ((b[x] >> 24) * ta + 127) / 255;
+      row[x] = (a << 24) | (std::min(a, channel(16, tint[0])) << 16) | (std::min(a, channel(8, tint[1])) << 8) |
+               std::min(a, channel(0, tint[2]));
+    }
+  }
+}
+
+}  // namespace
+
 SDL_Surface* TextRaster::render(const std::string& text, int pixelSize, bool bold, HAlign align, int wrapWidth,
                                 int maxWidth, int maxHeight) {
   if (text.empty()) return nullptr;
@@ -101,17 +165,10 @@ SDL_Surface* TextRaster::render(const std::string& text, int pixelSize, bool bol
   PangoLayout* l = impl_->layout(text, pixelSize, bold, align, wrapWidth);
   limitHeight(l, wrapWidth, maxHeight);
   const auto [x0, y0, w, h] = surfaceBox(l, pixelSize, align, maxWidth, maxHeight);
-  cairo_surface_t* cs = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-  SDL_Surface* out = nullptr;
-  if (cairo_surface_status(cs) == CAIRO_STATUS_SUCCESS) {
-    cairo_t* cr = cairo_create(cs);
-    cairo_move_to(cr, -x0, -y0);
-    pango_cairo_show_layout(cr, l);
-    cairo_destroy(cr);
-    cairo_surface_flush(cs);
-    out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  }
+  cairo_surface_t* cs = draw(l, CAIRO_FORMAT_A8, x0, y0, w, h, 1);
   g_object_unref(l);
+  if (cs == nullptr) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (out) {
     const unsigned char* src = cairo_image_surface_get_data(cs);
     const int stride = cairo_image_surface_get_stride(cs);
@@ -121,6 +178,34 @@ SDL_Surface* TextRaster::render(const std::string& text, int pixelSize, bool bol
     }
   }
   cairo_surface_destroy(cs);
+  return out;
+}
+
+SDL_Surface* TextRaster::renderInk(const std::string& text, const std::uint8_t tint[4], int pixelSize, bool bold,
+                                   HAlign align, int wrapWidth, int maxWidth, int maxHeight) {
+  if (text.empty()) return nullptr;
+  maxWidth = std::clamp(maxWidth, 1, kMaxTextSurfaceSide);
+  maxHeight = std::clamp(maxHeight, 1, kMaxTextSurfaceSide);
+  PangoLayout* l = impl_->layout(text, pixelSize, bold, align, wrapWidth);
+  limitHeight(l, wrapWidth, maxHeight);
+  if (!hasColourGlyphs(l)) {
+    g_object_unref(l);
+    SDL_Surface* white = render(text, pixelSize, bold, align, wrapWidth, maxWidth, maxHeight);
+    if (white == nullptr) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, white->w, white->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::uint8_t t[4] = {tint[0], tint[1], tint[2], tint[3]};
+    if (out) tintPremultiply(white, out, t, false, false);
+    SDL_FreeSurface(white);
+    return out;
+  }
+  const auto [x0, y0, w, h] = surfaceBox(l, pixelSize, align, maxWidth, maxHeight);
+  cairo_surface_t* white = draw(l, CAIRO_FORMAT_ARGB32, x0, y0, w, h, 1);
+  cairo_surface_t* black = white ? draw(l, CAIRO_FORMAT_ARGB32, x0, y0, w, h, 0) : nullptr;
+  g_object_unref(l);
+  SDL_Surface* out = black ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  if (out) inkColourText(white, black, tint, out);
+  if (white) cairo_surface_destroy(white);
+  if (black) cairo_surface_destroy(black);
   return out;
 }
 

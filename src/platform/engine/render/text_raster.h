@@ -1,11 +1,13 @@
 // TextRaster: renders text with Pango on cairo into ARGB surfaces. Fonts are
 // found through fontconfig by family, with a fallback chain: a rounded face
-// first, then faces that cover Japanese kana and kanji, then any installed
-// face, so a typed name with accents or in Japanese shows as far as the
-// machine's fonts allow (Pango picks a font per character).
+// first, then faces that cover Japanese kana and kanji, Hangul, colour emoji,
+// then faces for the other scripts and any installed face, so a typed name
+// in any script shows as far as the machine's fonts allow (Pango picks a
+// font per character). Emoji keep their own colours whatever the text's tint.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,7 +21,12 @@ namespace quilmera::platform {
 inline constexpr int kMaxTextSurfaceSide = 32767;
 
 // The family list tried in order for each character.
-inline constexpr const char* kTextFamilies = "Quicksand,M PLUS 1,M PLUS 2,Noto Sans CJK JP,DejaVu Sans,sans-serif";
+// The emoji face stands before DejaVu Sans, which has plain outlines of many
+// emoji; the faces before it cover every letter and digit it also holds.
+inline constexpr const char* kTextFamilies =
+    "Quicksand,M PLUS 1,M PLUS 2,Noto Sans CJK JP,NanumSquareRound,NanumGothic,WenQuanYi Micro Hei,Noto Color "
+    "Emoji,DejaVu Sans,"
+    "Lohit Devanagari,Loma,sans-serif";
 
 class TextRaster {
  public:
@@ -34,6 +41,11 @@ class TextRaster {
   // Null for empty text or when no surface can be made.
   SDL_Surface* render(const std::string& text, int pixelSize, bool bold, HAlign align, int wrapWidth,
                       int maxWidth = kMaxTextSurfaceSide, int maxHeight = kMaxTextSurfaceSide);
+  // The same text in its tint (r, g, b, a), premultiplied, the surface
+  // render() makes: plain glyphs take the tint, colour glyphs (emoji) keep
+  // their own colours and take only its alpha.
+  SDL_Surface* renderInk(const std::string& text, const std::uint8_t tint[4], int pixelSize, bool bold, HAlign align,
+                         int wrapWidth, int maxWidth = kMaxTextSurfaceSide, int maxHeight = kMaxTextSurfaceSide);
   // Where a caret before byte `index` of `text` stands in the surface that
   // render() makes with the same arguments: the laid-out place of that
   // character (its line, its alignment, the wrap), surface pixels.
