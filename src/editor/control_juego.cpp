@@ -95,8 +95,9 @@ void ControlJuego::start() {
 }
 
 // The stored scene and prop list come into memory; a damaged value ends its
-// own read with a log line and leaves the store untouched, so the editor
-// still starts, with an empty scene.
+// own read with a log line and is kept aside in the store (the user is told
+// once), so the editor still starts, with an empty scene, and the next change
+// of the scene loses nothing.
 void ControlJuego::readStoredScene() {
   Result<std::optional<Personajes>> stored = manager->CargarPersonajes();
   // A damaged stored scene is there too: it stays as it is.
@@ -104,6 +105,7 @@ void ControlJuego::readStoredScene() {
   if (!stored) platform::log("stored scene could not be read, starting with an empty scene: " + stored.error());
   Result<std::optional<ListaDragables>> props = manager->cargarDraggables();
   if (!props) platform::log("stored prop list could not be read, starting without props: " + props.error());
+  if (!stored || !props) keepDamagedScene();
   if (stored && *stored) {
     personajeslista = std::move(**stored);
     ObjetosD = props && *props ? std::move(**props) : ListaDragables{};
@@ -112,6 +114,17 @@ void ControlJuego::readStoredScene() {
     ObjetosD = ListaDragables{};
   }
   ++sceneRevision_;
+}
+
+void ControlJuego::keepDamagedScene() {
+  const Result<bool> kept = manager->keepUnreadableScene();
+  if (!kept) platform::log("the unreadable scene could not be kept aside: " + kept.error());
+  // Told once: damage already kept aside was told when it was.
+  if (kept && !*kept) return;
+  PonerTextoPanel("panelConfirmacion", "SCENE DAMAGED",
+                  kept ? "Part of the stored scene could not be read. It was kept aside, unchanged."
+                       : "Part of the stored scene could not be read, nor kept aside: " + kept.error(),
+                  "btnCerrar", {}, false);
 }
 
 catalogue::Sprites ControlJuego::sprites() const { return catalogue::Sprites::of(scene()); }

@@ -167,6 +167,8 @@ class ControlJuego : public platform::BehaviourOf<ControlJuego> {
   static constexpr double kCloseAnimationSeconds = 0.7;
   // Tells the user on the information panel that an action failed and why.
   void mostrarFallo(const std::string& why);
+  // Keeps the stored scene's unreadable values aside and says so, once.
+  void keepDamagedScene();
 
   // --- the composed scene
   void guardarFondo(const std::string& nombre);

@@ -17,6 +17,7 @@
 #include "platform/engine/core/engine.h"
 #include "platform/engine/ui/text_input.h"
 #include "platform/system/log.h"
+#include "records/character_name.h"
 
 namespace quilmera {
 
@@ -81,6 +82,14 @@ void ControlJuego::guardarPersonaje(bool overr) {
   if (missing(personaje.Name)) {
     if (SceneObject* text = panelConfirmar ? panelConfirmar->findDescendant("texto2") : nullptr)
       editor::setLabelText(text, "Empty names are not allowed");
+    return;
+  }
+  if (std::optional<std::string> problem = characterNameProblem(*personaje.Name)) {
+    // Checked where it enters: a name the store and the gallery could not keep is asked for again.
+    personaje.Name.reset();
+    PonerTextoPanel(
+        "panelConfirmar", "ARE YOU SURE?", "Names cannot hold " + *problem, "btnConfirmar",
+        [this] { guardarPersonaje(false); }, true);
     return;
   }
   if (input) input->setText("");

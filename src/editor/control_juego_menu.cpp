@@ -105,8 +105,11 @@ void ControlJuego::enterSceneMode() {
   closeOpenPanel();
   cerrar();
   Result<std::optional<ListaDragables>> stored = manager->cargarDraggables();
-  const std::optional<ListaDragables> props =
-      editor::storeSucceeded(scene().failures(), "scene", stored) ? std::move(*stored) : std::nullopt;
+  if (!stored) {
+    platform::log("scene: " + stored.error());
+    keepDamagedScene();
+  }
+  const std::optional<ListaDragables> props = stored ? std::move(*stored) : std::nullopt;
   if (props) {
     ObjetosD = *props;
     ++sceneRevision_;

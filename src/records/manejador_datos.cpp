@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "platform/system/log.h"
+#include "records/character_name.h"
 #include "records/helper.h"
 
 namespace quilmera {
@@ -31,9 +33,52 @@ Result<std::optional<T>> readDocument(const platform::PreferenceStore& store, st
   return std::optional<T>(std::move(*value));
 }
 
+// Keeps `text`, the unreadable value of `key`, under the first free key of
+// "damaged:KEY", "damaged:KEY:2", ... unless one of them already holds it;
+// true when it was kept now.
+Result<bool> keepAside(platform::PreferenceStore& store, std::string_view key, std::string_view text,
+                       std::string_view why) {
+  for (int n = 1;; ++n) {
+    const std::string aside = ManejadorDatos::damagedKey(key, n);
+    Result<std::optional<platform::RawStoredValue>> there = store.rawValue(aside);
+    if (!there) return fail(there.error());
+    if (*there && (*there)->kind == platform::StoredKind::String && (*there)->text == text) return false;
+    if (*there) continue;
+    if (Status kept = store.setString(aside, text); !kept) return fail(kept.error());
+    platform::log("stored value \"" + std::string(key) + "\" could not be read (" + std::string(why) +
+                  "); its text is kept as \"" + aside + "\"");
+    return true;
+  }
+}
+
+// Whether a stored text reads as a value of its key: the reason when not.
+using ReadCheck = std::optional<std::string> (*)(std::string_view text);
+
+template <class T>
+std::optional<std::string> readsAs(std::string_view text) {
+  Result<T> value = Helper::Deserialize<T>(text);
+  if (value) return std::nullopt;
+  return value.error();
+}
+
+// Replaces the text under `key`; a value there that does not pass `check`
+// is kept aside first, in the same transaction, so no write destroys it.
+Status replaceText(platform::PreferenceStore& store, std::string_view key, std::string_view text, ReadCheck check) {
+  Result<platform::PreferenceStore::Transaction> write = store.beginTransaction();
+  if (!write) return fail(write.error());
+  Result<std::optional<platform::RawStoredValue>> old = store.rawValue(key);
+  if (!old) return fail(old.error());
+  if (*old && (*old)->kind == platform::StoredKind::String) {
+    if (std::optional<std::string> why = check((*old)->text))
+      if (Result<bool> kept = keepAside(store, key, (*old)->text, *why); !kept) return fail(kept.error());
+  }
+  if (Status written = store.setString(key, text); !written) return written;
+  return write->commit();
+}
+
 template <class T>
 Status writeDocument(platform::PreferenceStore& store, std::string_view key, const T& value) {
-  return store.setString(key, Helper::Serialize(value));
+  return replaceText(store, key, Helper::Serialize(value), readsAs<T>);
 }
 
 // The document under `key`, or `fallback` written there and given when the key is absent.
@@ -61,8 +106,42 @@ Result<std::optional<std::vector<std::string>>> readNames(const platform::Prefer
   return std::optional(std::move(names));
 }
 
+// The characters' names from their own record keys, in byte order.
+Result<std::vector<std::string>> namesOfStoredRecords(const platform::PreferenceStore& store) {
+  Result<std::vector<std::string>> keys = store.keys();
+  if (!keys) return fail(keys.error());
+  std::vector<std::string> names;
+  for (const std::string& key : *keys) {
+    if (key.starts_with(ManejadorDatos::kCharacterKeyPrefix))
+      names.push_back(key.substr(ManejadorDatos::kCharacterKeyPrefix.size()));
+  }
+  return names;
+}
+
+// The gallery's names list; one that cannot be read gives the names of the
+// records that are there, so no damage hides the characters (the damaged
+// list is kept aside by the next write of the list).
+Result<std::optional<std::vector<std::string>>> readGalleryNames(const platform::PreferenceStore& store) {
+  Result<std::optional<std::vector<std::string>>> names = readNames(store, ManejadorDatos::kPersonajes);
+  if (names) return names;
+  Result<std::vector<std::string>> recovered = namesOfStoredRecords(store);
+  if (!recovered) return fail(recovered.error());
+  platform::log(names.error() + "; the gallery lists the " + std::to_string(recovered->size()) +
+                " stored characters instead");
+  return std::optional(std::move(*recovered));
+}
+
+// A names list reads when it is a list whose every entry has a value.
+std::optional<std::string> readsAsNames(std::string_view text) {
+  Result<TextList> list = Helper::Deserialize<TextList>(text);
+  if (!list) return list.error();
+  for (const std::optional<std::string>& name : *list)
+    if (!name) return "a name has no value";
+  return std::nullopt;
+}
+
 Status writeNames(platform::PreferenceStore& store, std::string_view key, const std::vector<std::string>& names) {
-  return writeDocument(store, key, TextList(names.begin(), names.end()));
+  return replaceText(store, key, Helper::Serialize(TextList(names.begin(), names.end())), readsAsNames);
 }
 
 // The integer under `key`, or `fallback` written there and given when absent.
@@ -99,13 +178,27 @@ std::string ManejadorDatos::characterKey(std::string_view nombre) {
 
 // Characters.
 
+std::string ManejadorDatos::damagedKey(std::string_view key, int n) {
+  std::string aside(kDamagedKeyPrefix);
+  aside += key;
+  if (n > 1) aside += ":" + std::to_string(n);
+  return aside;
+}
+
 Status ManejadorDatos::guardar(const Personaje& p, const std::string& nombre) {
-  if (Status written = writeDocument(store(), characterKey(nombre), p); !written) return written;
-  return agregarpersonajes(nombre);
+  const NamedCharacter one{nombre, p};
+  return guardarVarios(std::span(&one, 1));
 }
 
 Status ManejadorDatos::guardarVarios(std::span<const NamedCharacter> characters) {
-  Result<std::optional<std::vector<std::string>>> stored = readNames(store(), kPersonajes);
+  for (const NamedCharacter& c : characters) {
+    if (std::optional<std::string> problem = characterNameProblem(c.nombre))
+      return fail("the name cannot be kept: " + *problem);
+  }
+  // The records and the list that shows them land together, or not at all.
+  Result<platform::PreferenceStore::Transaction> save = store().beginTransaction();
+  if (!save) return fail(save.error());
+  Result<std::optional<std::vector<std::string>>> stored = readGalleryNames(store());
   if (!stored) return fail(stored.error());
   std::vector<std::string> names = stored->value_or(std::vector<std::string>{});
   std::unordered_set<std::string> listed(names.begin(), names.end());
@@ -113,11 +206,12 @@ Status ManejadorDatos::guardarVarios(std::span<const NamedCharacter> characters)
     if (Status written = writeDocument(store(), characterKey(c.nombre), c.personaje); !written) return written;
     if (listed.insert(c.nombre).second) names.push_back(c.nombre);
   }
-  return writeNames(store(), kPersonajes, names);
+  if (Status written = writeNames(store(), kPersonajes, names); !written) return written;
+  return save->commit();
 }
 
 Status ManejadorDatos::agregarpersonajes(const std::string& nombre) {
-  Result<std::optional<std::vector<std::string>>> stored = readNames(store(), kPersonajes);
+  Result<std::optional<std::vector<std::string>>> stored = readGalleryNames(store());
   if (!stored) return fail(stored.error());
   std::vector<std::string> names = stored->value_or(std::vector<std::string>{});
   if (std::find(names.begin(), names.end(), nombre) == names.end()) names.push_back(nombre);
@@ -133,22 +227,27 @@ Result<std::optional<std::string>> ManejadorDatos::storedCharacterDocument(const
 }
 
 Status ManejadorDatos::borrar(const std::string& nombre) {
+  // The record and its entry in the list go together, or both stay.
+  Result<platform::PreferenceStore::Transaction> removal = store().beginTransaction();
+  if (!removal) return fail(removal.error());
   if (Status deleted = store().deleteKey(characterKey(nombre)); !deleted) return deleted;
-  Result<std::optional<std::vector<std::string>>> names = readNames(store(), kPersonajes);
+  Result<std::optional<std::vector<std::string>>> names = readGalleryNames(store());
   if (!names) return fail(names.error());
-  if (!*names) return {};
-  std::vector<std::string>& list = **names;
-  const auto found = std::find(list.begin(), list.end(), nombre);
-  if (found != list.end()) list.erase(found);
-  return writeNames(store(), kPersonajes, list);
+  if (*names) {
+    std::vector<std::string>& list = **names;
+    const auto found = std::find(list.begin(), list.end(), nombre);
+    if (found != list.end()) list.erase(found);
+    if (Status written = writeNames(store(), kPersonajes, list); !written) return written;
+  }
+  return removal->commit();
 }
 
 Result<std::optional<std::vector<std::string>>> ManejadorDatos::storedNames() const {
-  return readNames(store(), kPersonajes);
+  return readGalleryNames(store());
 }
 
 Result<std::vector<std::string>> ManejadorDatos::ObtenerPersonajes() {
-  Result<std::optional<std::vector<std::string>>> names = readNames(store(), kPersonajes);
+  Result<std::optional<std::vector<std::string>>> names = readGalleryNames(store());
   if (!names) return fail(names.error());
   if (*names) return std::move(**names);
   if (Status written = writeNames(store(), kPersonajes, {}); !written) return fail(written.error());
@@ -167,7 +266,8 @@ Status ManejadorDatos::guardarPersonajes(const Personajes& personajes) {
   // The three values describe one scene: they land together or not at all.
   Result<platform::PreferenceStore::Transaction> scene = store().beginTransaction();
   if (!scene) return fail(scene.error());
-  if (Status written = writeDocument(store(), kNombresEscena, names); !written) return written;
+  if (Status written = replaceText(store(), kNombresEscena, Helper::Serialize(names), readsAsNames); !written)
+    return written;
   if (Status written = writeDocument(store(), kPosicionesEscena, positions); !written) return written;
   if (Status written = writeDocument(store(), kFondoEscena, personajes.Fondo); !written) return written;
   return scene->commit();
@@ -205,6 +305,32 @@ Status ManejadorDatos::guardarDrags(const ListaDragables& draglist) { return wri
 
 Result<std::optional<ListaDragables>> ManejadorDatos::cargarDraggables() {
   return readDocument<ListaDragables>(store(), kDrags);
+}
+
+Result<bool> ManejadorDatos::keepUnreadableScene() {
+  Result<platform::PreferenceStore::Transaction> keeping = store().beginTransaction();
+  if (!keeping) return fail(keeping.error());
+  bool kept = false;
+  const auto keepEach = [&](std::initializer_list<std::string_view> keys, const std::string& why) -> Status {
+    for (std::string_view key : keys) {
+      Result<std::optional<platform::RawStoredValue>> value = store().rawValue(key);
+      if (!value) return fail(value.error());
+      if (!*value || (*value)->kind != platform::StoredKind::String) continue;
+      Result<bool> now = keepAside(store(), key, (*value)->text, why);
+      if (!now) return fail(now.error());
+      kept = kept || *now;
+    }
+    return {};
+  };
+  if (Result<std::optional<Personajes>> scene = CargarPersonajes(); !scene) {
+    if (Status s = keepEach({kNombresEscena, kPosicionesEscena, kFondoEscena}, scene.error()); !s)
+      return fail(s.error());
+  }
+  if (Result<std::optional<ListaDragables>> props = cargarDraggables(); !props) {
+    if (Status s = keepEach({kDrags}, props.error()); !s) return fail(s.error());
+  }
+  if (Status done = keeping->commit(); !done) return fail(done.error());
+  return kept;
 }
 
 // Picture numbers.

@@ -8,9 +8,14 @@
 // alone. Callers still name characters by their exact name.
 //
 // Failures: a stored value that does not read as its type (a document that
-// does not parse, a value of the wrong kind) or a store that cannot be
-// written ends the operation with an error that says why. The stored value
-// is left as it was, and writes made earlier in the same operation stay.
+// does not parse, a value of the wrong kind, a number out of range) or a
+// store that cannot be written ends the operation with an error that says
+// why. A write that replaces a document that cannot be read first keeps its
+// text, byte for byte, under "damaged:" + its key (":2", ":3", ... when that
+// holds other text), in the same transaction, with a log line; so no damaged
+// value is lost to the next save. A names list that cannot be read gives the
+// names of the character records present instead, so damage never hides the
+// gallery. A character is saved or deleted together with its names list.
 //
 // The store: each manager works on the store it is made on. The program makes
 // one on its services' store and binds it as `Instance()`.
@@ -48,6 +53,8 @@ class ManejadorDatos {
   static constexpr std::string_view kAnuncios = "anuncios__disponibles";
   // Prefix of the store keys of character records.
   static constexpr std::string_view kCharacterKeyPrefix = "personaje:";
+  // Prefix of the keys where unreadable values are kept aside.
+  static constexpr std::string_view kDamagedKeyPrefix = "damaged:";
 
   explicit ManejadorDatos(platform::PreferenceStore& store) : store_(store) {}
 
@@ -60,7 +67,10 @@ class ManejadorDatos {
   // The store key that holds the record of the character `nombre`.
   static std::string characterKey(std::string_view nombre);
 
-  // Characters.
+  // The key of the n-th (1, 2, ...) text of `key` kept aside.
+  static std::string damagedKey(std::string_view key, int n = 1);
+
+  // Characters. A name must pass characterNameProblem.
   Status guardar(const Personaje& p, const std::string& nombre);
   // Several characters, each under its name, with the names list read and
   // written once (a restored gallery of many characters stays linear).
@@ -85,6 +95,10 @@ class ManejadorDatos {
   Status guardarFondoEscena(const std::optional<std::string>& nombre);
   Status guardarDrags(const ListaDragables& draglist);
   Result<std::optional<ListaDragables>> cargarDraggables();
+  // Keeps aside the stored scene's values when they cannot be read as one
+  // scene (the names, positions and background together) or as a prop list;
+  // true when something was kept now, false when all read or was kept before.
+  Result<bool> keepUnreadableScene();
 
   // Picture numbers.
   Result<int> ObtenerIndiceFotos();

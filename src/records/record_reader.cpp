@@ -1,12 +1,15 @@
 // Helper::Deserialize: reading every stored type back. Children are matched
 // by name in any order; unknown children are skipped; a missing child keeps
 // the default of a fresh record. Any value that does not parse stops the
-// read with its reason, so no partial record ever reaches the caller.
+// read with its reason, so no partial record ever reaches the caller;
+// numbers out of the ranges the app can use are such values.
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
 #include "records/deserialize_error.h"
 #include "records/helper.h"
+#include "records/value_text.h"
 #include "records/xml_reading.h"
 
 namespace quilmera {
@@ -15,6 +18,22 @@ namespace {
 using Node = pugi::xml_node;
 
 bool named(Node n, const char* name) { return std::strcmp(n.name(), name) == 0; }
+
+// A coordinate the scene and the renderer can use: finite and within
+// kStoredCoordinateLimit. Anything else is damage, not a place.
+float coordinateOf(Node n) {
+  const float value = floatOf(n);
+  if (!(std::fabs(value) <= kStoredCoordinateLimit))
+    failAt(n, "holds " + formatFloat(value) + ", not a usable position");
+  return value;
+}
+
+// A colour channel must be finite (values past 0..1 are clamped where drawn).
+float channelOf(Node n) {
+  const float value = floatOf(n);
+  if (!std::isfinite(value)) failAt(n, "holds " + formatFloat(value) + ", not a colour channel");
+  return value;
+}
 
 // An entry or record element must hold a value.
 void requireValue(Node n) {
@@ -25,10 +44,10 @@ StoredColour readColour(Node node) {
   requireValue(node);
   StoredColour c;
   forEachChild(node, [&](Node n) {
-    if (named(n, "r")) c.r = floatOf(n);
-    else if (named(n, "g")) c.g = floatOf(n);
-    else if (named(n, "b")) c.b = floatOf(n);
-    else if (named(n, "a")) c.a = floatOf(n);
+    if (named(n, "r")) c.r = channelOf(n);
+    else if (named(n, "g")) c.g = channelOf(n);
+    else if (named(n, "b")) c.b = channelOf(n);
+    else if (named(n, "a")) c.a = channelOf(n);
   });
   return c;
 }
@@ -37,9 +56,9 @@ StoredPosition readPosition(Node node) {
   requireValue(node);
   StoredPosition p;
   forEachChild(node, [&](Node n) {
-    if (named(n, "x")) p.x = floatOf(n);
-    else if (named(n, "y")) p.y = floatOf(n);
-    else if (named(n, "z")) p.z = floatOf(n);
+    if (named(n, "x")) p.x = coordinateOf(n);
+    else if (named(n, "y")) p.y = coordinateOf(n);
+    else if (named(n, "z")) p.z = coordinateOf(n);
   });
   return p;
 }
@@ -69,8 +88,8 @@ std::vector<Entry> readEntries(Node list, const char* entryName, ReadEntry readE
 
 // Reads the fields every prop has; false for a name it does not know.
 bool readDragableField(Node n, ObjetoDragable& o) {
-  if (named(n, "X")) o.X = floatOf(n);
-  else if (named(n, "Y")) o.Y = floatOf(n);
+  if (named(n, "X")) o.X = coordinateOf(n);
+  else if (named(n, "Y")) o.Y = coordinateOf(n);
   else if (named(n, "Name")) o.Name = optionalTextOf(n);
   else return false;
   return true;
@@ -109,8 +128,8 @@ Personaje readStored(std::string_view toDeserialize) {
   requireValue(doc.root());
   Personaje p;
   forEachChild(doc.root(), [&](Node n) {
-    if (named(n, "X")) p.X = floatOf(n);
-    else if (named(n, "Y")) p.Y = floatOf(n);
+    if (named(n, "X")) p.X = coordinateOf(n);
+    else if (named(n, "Y")) p.Y = coordinateOf(n);
     else if (named(n, "Name")) p.Name = optionalTextOf(n);
     else if (named(n, "Edad")) p.Edad = optionalTextOf(n);
     else if (named(n, "Gustos")) p.Gustos = optionalTextOf(n);

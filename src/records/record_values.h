@@ -6,6 +6,12 @@
 
 namespace quilmera {
 
+// The largest coordinate a stored position may hold, in reference pixels
+// (the screen is 1080 x 1920): far past any place a drag can reach, finite
+// for the physics, and small enough that the renderer's scales stay inside
+// its integers (which clamp what they are given all the same).
+inline constexpr float kStoredCoordinateLimit = 1e8f;
+
 struct StoredColour {
   float r = 0, g = 0, b = 0, a = 0;
   // Component-wise exact comparison (what removing a palette colour matches).

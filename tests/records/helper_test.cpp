@@ -2,6 +2,7 @@
 // and the reader's rules and failures.
 #include "records/helper.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -96,11 +97,10 @@ TEST(HelperRoundTrip, EveryStoredTypeReadsBackEqual) {
   const TextList names{"Ana", std::nullopt, "", "a<b&c>d", "line\nbreak"};
   EXPECT_EQ(Helper::Deserialize<TextList>(Helper::Serialize(names)), names);
 
-  const std::vector<StoredPosition> positions{{0.1f, -3e-7f, 1e20f}, {}};
+  const std::vector<StoredPosition> positions{{0.1f, -3e-7f, 1e8f}, {-1e8f, 0, 0}, {}};
   EXPECT_EQ(Helper::Deserialize<std::vector<StoredPosition>>(Helper::Serialize(positions)), positions);
 
-  const float inf = std::numeric_limits<float>::infinity();
-  const std::vector<StoredColour> colours{{inf, -inf, 0.5f, 1}, {0.2f, 0.4f, 0.6f, 0.8f}};
+  const std::vector<StoredColour> colours{{2, -1, 0.5f, 1}, {0.2f, 0.4f, 0.6f, 0.8f}};
   EXPECT_EQ(Helper::Deserialize<std::vector<StoredColour>>(Helper::Serialize(colours)), colours);
 
   const ListaDragables props{ObjetoDragable(1, 2, "gato_3"), ObjetoDragableLetra("cuadro_1", "hi"), ObjetoDragable(),
@@ -120,12 +120,46 @@ TEST(HelperRoundTrip, EveryStoredTypeReadsBackEqual) {
   }
 }
 
-TEST(HelperRoundTrip, NaNAndNegativeZeroSurvive) {
-  const std::vector<StoredColour> back = *Helper::Deserialize<std::vector<StoredColour>>(
-      Helper::Serialize(std::vector<StoredColour>{{std::nanf(""), -0.0f, 0, 0}}));
+TEST(HelperRoundTrip, NegativeZeroSurvives) {
+  const std::vector<StoredColour> back =
+      *Helper::Deserialize<std::vector<StoredColour>>(Helper::Serialize(std::vector<StoredColour>{{0, -0.0f, 0, 0}}));
   ASSERT_EQ(back.size(), 1u);
-  EXPECT_TRUE(std::isnan(back[0].r));
   EXPECT_TRUE(std::signbit(back[0].g));
+}
+
+// Numbers the scene, the physics and the renderer cannot use are damage: the
+// whole value fails to read, whichever place holds them.
+TEST(HelperRead, NumbersOutOfTheUsableRangeFail) {
+  const auto position = [](const char* x) {
+    return "<ArrayOfVector3><Vector3><x>" + std::string(x) + "</x></Vector3></ArrayOfVector3>";
+  };
+  const auto prop = [](const char* y) {
+    return "<ArrayOfObjetoDragable><ObjetoDragable><X>1</X><Y>" + std::string(y) +
+           "</Y><Name>gato_1</Name></ObjetoDragable></ArrayOfObjetoDragable>";
+  };
+  const auto part = [](const char* z) {
+    return "<Personaje><Elementos><Elemento><Posicion><z>" + std::string(z) +
+           "</z></Posicion></Elemento></Elementos></Personaje>";
+  };
+  const auto figure = [](const char* x) { return "<Personaje><X>" + std::string(x) + "</X></Personaje>"; };
+  const auto colour = [](const char* a) {
+    return "<ArrayOfColor><Color><a>" + std::string(a) + "</a></Color></ArrayOfColor>";
+  };
+  for (const char* bad : {"NaN", "INF", "-INF", "1e39", "1e308", "-1e308", "2e8", "-1.5e8", "3.5e38"}) {
+    EXPECT_FALSE(Helper::Deserialize<std::vector<StoredPosition>>(position(bad)).ok()) << bad;
+    EXPECT_FALSE(Helper::Deserialize<ListaDragables>(prop(bad)).ok()) << bad;
+    EXPECT_FALSE(Helper::Deserialize<Personaje>(part(bad)).ok()) << bad;
+    EXPECT_FALSE(Helper::Deserialize<Personaje>(figure(bad)).ok()) << bad;
+  }
+  for (const char* bad : {"NaN", "INF", "-INF", "1e39"}) {
+    EXPECT_FALSE(Helper::Deserialize<std::vector<StoredColour>>(colour(bad)).ok()) << bad;
+  }
+  EXPECT_THAT(Helper::Deserialize<std::vector<StoredPosition>>(position("1e39")).error(),
+              ::testing::HasSubstr("holds INF, not a usable position"));
+  for (const char* good : {"100000000", "-1e8", "1e-40", "-0"}) {
+    EXPECT_TRUE(Helper::Deserialize<std::vector<StoredPosition>>(position(good)).ok()) << good;
+    EXPECT_TRUE(Helper::Deserialize<ListaDragables>(prop(good)).ok()) << good;
+  }
 }
 
 TEST(HelperRead, ChildrenInAnyOrderUnknownOnesSkippedMissingOnesDefault) {

@@ -249,22 +249,116 @@ TEST_F(ManejadorDatosTest, SceneReadsFailOnMissingOrInconsistentValues) {
   }
 }
 
+// A names list that cannot be read hides no character: the gallery lists the
+// records present, a save or delete goes on over it, and the damaged text is
+// kept aside byte for byte by the write that replaces it.
+TEST_F(ManejadorDatosTest, ADamagedNamesListIsKeptAsideAndTheRecordsStillShow) {
+  expectOk(datos_->guardar(Personaje("Ana"), "Ana"));
+  expectOk(datos_->guardar(Personaje("Bea"), "Bea"));
+  for (const std::string& damaged : {std::string("<ArrayOfString><string>Ana</string>"),
+                                     std::string("<ArrayOfString><string>Tom & Jerry</string></ArrayOfString>"),
+                                     std::string("<ArrayOfString><string>A\xff</string></ArrayOfString>"),
+                                     std::string("<ArrayOfString><string i:nil=\"true\" "
+                                                 "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\"/>"
+                                                 "</ArrayOfString>")}) {
+    expectOk(store_->setString("personajes", damaged));
+    EXPECT_THAT(*datos_->ObtenerPersonajes(), ElementsAre("Ana", "Bea")) << damaged;
+    expectOk(datos_->guardar(Personaje("Luz"), "Luz"));
+    EXPECT_THAT(storedNames("personajes"), ElementsAre("Ana", "Bea", "Luz")) << damaged;
+    expectOk(datos_->borrar("Luz"));
+    EXPECT_EQ(store_->hasKey("personaje:Luz"), false);
+    EXPECT_THAT(storedNames("personajes"), ElementsAre("Ana", "Bea"));
+  }
+  EXPECT_EQ(store_->getString("damaged:personajes"), "<ArrayOfString><string>Ana</string>");
+  EXPECT_EQ(store_->getString("damaged:personajes:2"), "<ArrayOfString><string>Tom & Jerry</string></ArrayOfString>");
+  EXPECT_EQ(store_->getString("damaged:personajes:3"), "<ArrayOfString><string>A\xff</string></ArrayOfString>");
+  EXPECT_TRUE(store_->hasKey("damaged:personajes:4").valueOr(false));
+  // The same damage met again is not kept twice.
+  expectOk(store_->setString("personajes", "<ArrayOfString><string>Ana</string>"));
+  expectOk(datos_->guardar(Personaje("Luz"), "Luz"));
+  EXPECT_FALSE(store_->hasKey("damaged:personajes:5").valueOr(true));
+}
+
+// Every write over a value that could not be read keeps the old text first,
+// whatever the key and the kind of damage.
+TEST_F(ManejadorDatosTest, AWriteOverADamagedValueKeepsItsTextAside) {
+  const char* kinds[] = {
+      "not a document",
+      "<ArrayOfVector3><Vector3><x>NaN</x></Vector3></ArrayOfVector3>",
+      "<ArrayOfObjetoDragable><ObjetoDragable><X>1e39</X></ObjetoDragable></ArrayOfObjetoDragable>",
+      "<Personaje><Name>A\x01\xc3</Name></Personaje>",
+      "<string>a & b</string>",
+  };
+  const struct {
+    const char* key;
+    std::function<Status()> write;
+  } writes[] = {
+      {"drags_escena", [&] { return datos_->guardarDrags({ObjetoDragable(1, 2, "gato_1")}); }},
+      {"personajesString_escena", [&] { return datos_->guardarPersonajes({}); }},
+      {"personajesVector3_escena", [&] { return datos_->guardarPersonajes({}); }},
+      {"fondo_escena", [&] { return datos_->guardarFondoEscena("fondo_2"); }},
+      {"personaje:Mar", [&] { return datos_->guardar(Personaje("Mar"), "Mar"); }},
+  };
+  for (const auto& w : writes) {
+    for (const char* kind : kinds) {
+      expectOk(store_->setString(w.key, kind));
+      expectOk(w.write());
+      std::vector<std::string> kept;
+      const std::vector<std::string> keys = *store_->keys();
+      for (const std::string& key : keys) {
+        if (key.starts_with(std::string("damaged:") + w.key)) kept.push_back(**store_->getString(key));
+      }
+      EXPECT_THAT(kept, ::testing::Contains(std::string(kind))) << w.key << " " << kind;
+      EXPECT_NE(store_->getString(w.key), kind);
+    }
+  }
+}
+
+// At start the scene's values are kept aside when they do not read as one
+// scene, each of the three once, also when each reads alone.
+TEST_F(ManejadorDatosTest, AnUnreadableSceneIsKeptAsideOnce) {
+  EXPECT_EQ(datos_->keepUnreadableScene(), false);
+  expectOk(store_->setString("personajesString_escena", Helper::Serialize(TextList{"Ana", "Bea"})));
+  expectOk(store_->setString("personajesVector3_escena", Helper::Serialize(std::vector<StoredPosition>{{}})));
+  expectOk(store_->setString("fondo_escena", Helper::Serialize(std::optional<std::string>("fondo_1"))));
+  expectOk(store_->setString("drags_escena", "<ArrayOfObjetoDragable><ObjetoDragable><Y>INF</Y></ObjetoDragable>"));
+  EXPECT_EQ(datos_->keepUnreadableScene(), true);
+  EXPECT_EQ(datos_->keepUnreadableScene(), false);
+  for (const char* key : {"personajesString_escena", "personajesVector3_escena", "fondo_escena", "drags_escena"}) {
+    EXPECT_EQ(*store_->getString(std::string("damaged:") + key), *store_->getString(key)) << key;
+  }
+}
+
+// A character's record and its place in the names list are one write.
+TEST_F(ManejadorDatosTest, SaveAndDeleteLandWithTheirNamesList) {
+  expectOk(datos_->guardar(Personaje("Ana"), "Ana"));
+  {
+    // Another connection holds the write lock: neither half lands.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_ / "prefs.sqlite3").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(datos_->guardar(Personaje("Luz"), "Luz").ok());
+    EXPECT_FALSE(datos_->borrar("Ana").ok());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+  }
+  EXPECT_EQ(store_->hasKey("personaje:Luz"), false);
+  EXPECT_EQ(store_->hasKey("personaje:Ana"), true);
+  EXPECT_THAT(storedNames("personajes"), ElementsAre("Ana"));
+}
+
+// Names that the strict reader could not read back are refused before
+// anything is written.
+TEST_F(ManejadorDatosTest, HostileNamesAreRefused) {
+  for (const std::string& name : {std::string("A\0na", 4), std::string("A\xffna"), std::string("Ana\n"),
+                                  std::string("\x7f"), std::string("A\xc2\x85"), std::string("\xed\xa0\x80")}) {
+    EXPECT_FALSE(datos_->guardar(Personaje("x"), name).ok()) << name;
+  }
+  EXPECT_EQ(store_->keys()->size(), 0u);
+  expectOk(datos_->guardar(Personaje("Ana"), "Ana Lú 花子 😀"));
+}
+
 TEST_F(ManejadorDatosTest, DamagedValuesStopTheOperationAndStayAsTheyWere) {
-  const std::string damaged = "<ArrayOfString><string>Ana</string>";
-  expectOk(store_->setString("personajes", damaged));
-  // guardar has stored the record when the damaged list stops it.
-  EXPECT_FALSE(datos_->guardar(Personaje("Luz"), "Luz").ok());
-  EXPECT_TRUE(datos_->Cargar("Luz").valueOr(std::nullopt));
-  EXPECT_THAT(datos_->ObtenerPersonajes().error(), ::testing::StartsWith("stored value \"personajes\": "));
-  EXPECT_FALSE(datos_->borrar("Luz").ok());
-  EXPECT_EQ(store_->getString("personajes"), damaged);
-
-  // A list that a lenient reader would take is not "repaired" by the next save.
-  const std::string bareAmpersand = "<ArrayOfString><string>Tom & Jerry</string></ArrayOfString>";
-  expectOk(store_->setString("personajes", bareAmpersand));
-  EXPECT_FALSE(datos_->guardar(Personaje("Luz"), "Luz").ok());
-  EXPECT_EQ(store_->getString("personajes"), bareAmpersand);
-
   const struct {
     const char* key;
     std::function<bool()> succeeds;
