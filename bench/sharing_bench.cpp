@@ -122,8 +122,10 @@ void BM_GalleryBackup(benchmark::State& state) {
     Result<GatheredGallery> gathered = gatherGallery(datos, services->files());
     Result<std::vector<std::byte>> bytes = backupArchiveBytes(gathered->contents);
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-    if (!services->files().saveToAlbum("Quilmera", "bench-backup.zip", {data, bytes->size()}))
-      state.SkipWithError("write");
+    Result<std::filesystem::path> saved = services->files().saveToAlbum(
+        "Quilmera", [](int n) { return "bench-backup-" + std::to_string(n) + ".zip"; }, {data, bytes->size()});
+    if (!saved) state.SkipWithError("write");
+    else std::filesystem::remove(*saved);  // the next round writes the same first name again
   }
 }
 BENCHMARK(BM_GalleryBackup)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -113,13 +113,10 @@ void CharacterExport::saveToAlbum(const std::string& suffix, const std::string& 
   std::string fileName;
   if (saved) {
     const std::string stem = fileStem(juego.characterName()) + suffix;
-    const std::filesystem::path album = services.folders().galleryAlbum();
-    std::error_code error;
-    for (int n = 1;; ++n) {
-      fileName = stem + "-" + std::to_string(n) + extension;
-      if (!std::filesystem::exists(album / fileName, error)) break;
-    }
-    saved = services.files().saveToAlbum(kAlbum, fileName, *bytes);
+    Result<std::filesystem::path> file = services.files().saveToAlbum(
+        kAlbum, [&](int n) { return stem + "-" + std::to_string(n + 1) + extension; }, *bytes);
+    if (file) fileName = file->filename().string();
+    else saved = fail(file.error());
   }
   if (!saved) {
     platform::log("the export was not saved: " + saved.error());

@@ -35,18 +35,26 @@ int GifJobs::start(platform::Engine& engine, platform::ObjectHandle owner, std::
        niceness](const platform::JobReports& r) {
         gate_.pass(r.stopToken());
         platform::lowerCurrentThreadPriority(niceness);
-        Status written = [&]() -> Status {
+        Result<std::filesystem::path> written = [&]() -> Result<std::filesystem::path> {
           try {
             std::vector<std::uint8_t> bytes = gif::encodeGif(frames, options, [&](std::size_t i, std::size_t n) {
               r.report(arrive({GifJobEvent::Progress, id, static_cast<float>(i) / static_cast<float>(n), {}}));
             });
-            return writeFileAtomically(path, std::as_bytes(std::span(bytes)));
+            // A GIF of the same second (a clock set back) is kept: this one is "NAME-2.gif".
+            const std::string stem = path.stem().string(), extension = path.extension().string();
+            return writeNewFileAtomically(
+                path.parent_path(),
+                [&](int n) {
+                  return n == 0 ? path.filename().string() : stem + "-" + std::to_string(n + 1) + extension;
+                },
+                std::as_bytes(std::span(bytes)));
           } catch (const std::bad_alloc&) {
             return fail("not enough memory to encode it");
           }
         }();
         if (written) {
-          r.report(arrive({GifJobEvent::Saved, id, 1, path.string()}), [saved = path.string()] { logSaved(saved); });
+          r.report(arrive({GifJobEvent::Saved, id, 1, written->string()}),
+                   [saved = written->string()] { logSaved(saved); });
         } else {
           platform::log("GIF " + path.string() + " not saved: " + written.error());
           r.report(arrive({GifJobEvent::Failed, id, 0, written.error()}));

@@ -2,6 +2,7 @@
 #include "media/png_uploader.h"
 
 #include <cmath>
+#include <limits>
 
 #include "catalogue/editor_icons.h"
 #include "catalogue/sprites.h"
@@ -119,7 +120,23 @@ Status PNGUploader::deliver(const std::string& kind, const std::vector<std::uint
   const platform::DeviceFiles& files = services.files();
   if (kind == "capture") {
     if (!services.permission().isGranted(platform::kStoragePermission)) return {};
-    return files.saveToAlbum(kAlbum, nombreArchivo + ".JPG", jpg);
+    // "captureN": a picture already there under N (a store set aside, a copied
+    // album) is kept, and this one takes the next free number.
+    const std::size_t digits = nombreArchivo.find_first_of("0123456789");
+    const std::string stem = nombreArchivo.substr(0, digits);
+    const long first = digits == std::string::npos ? 0 : std::stol(nombreArchivo.substr(digits));
+    Result<std::filesystem::path> saved = files.saveToAlbum(
+        kAlbum, [&](int n) { return n == 0 ? nombreArchivo + ".JPG" : stem + std::to_string(first + n) + ".JPG"; },
+        jpg);
+    if (!saved) return fail(saved.error());
+    if (saved->stem() != nombreArchivo) {
+      nombreArchivo = saved->stem().string();
+      const long next = std::stol(nombreArchivo.substr(stem.size())) + 1;
+      if (next <= std::numeric_limits<int>::max())
+        if (Status counted = ManejadorDatos::Instance().aumentarIndiceFotos(static_cast<int>(next)); !counted)
+          platform::log("the next picture number could not be kept: " + counted.error());
+    }
+    return {};
   }
   if (kind == "icon") {
     // The old picture goes whether or not the new one is written.

@@ -10,6 +10,8 @@
 #include "platform/engine/audio/audio.h"
 #include "platform/scenes/builtin_sprites.h"
 #include "platform/system/asset_folder.h"
+#include "platform/system/atomic_file.h"
+#include "platform/system/log.h"
 #include "program/behaviour_registration.h"
 #include "program/picture_requests.h"
 
@@ -60,6 +62,13 @@ App::App(const Options& options, std::optional<std::filesystem::path> sceneFolde
   if (error)
     throw std::runtime_error("cannot create the data folder " + folders.data.string() + ": " + error.message());
   configure(*services_, options);
+  // Writes a kill interrupted leave their temporary files; they go at start.
+  for (const std::filesystem::path& folder :
+       {folders.data, folders.galleryAlbum(), folders.fromPhonePath("/mnt/sdcard/DCIM/Dovrika")}) {
+    if (const std::size_t removed = removeStaleTemporaryFiles(folder); removed > 0)
+      platform::log("removed " + std::to_string(removed) + " temporary files of interrupted writes in " +
+                    folder.string());
+  }
   if (Status opened = services_->openStore(); !opened) throw std::runtime_error(opened.error());
   datos_ = std::make_unique<ManejadorDatos>(services_->store());
   ManejadorDatos::shared.bind(*datos_);

@@ -48,20 +48,17 @@ void GalleryBackups::writeBackup() {
     juego.mostrarFallo("The backup could not be made: " + archive.error());
     return;
   }
-  const std::filesystem::path album = services.folders().galleryAlbum();
-  std::string name;
-  for (int n = 1;; ++n) {
-    name = std::string(kBackupPrefix) + std::to_string(n) + ".zip";
-    std::error_code ec;
-    if (!std::filesystem::exists(album / name, ec)) break;
-  }
   const auto* data = reinterpret_cast<const std::uint8_t*>(archive->data());
-  if (Status saved = services.files().saveToAlbum(kAlbum, name, {data, archive->size()}); !saved) {
+  Result<std::filesystem::path> saved = services.files().saveToAlbum(
+      kAlbum, [](int n) { return std::string(kBackupPrefix) + std::to_string(n + 1) + ".zip"; },
+      {data, archive->size()});
+  if (!saved) {
     platform::log("backup not written: " + saved.error());
     juego.mostrarFallo("The backup could not be saved: " + saved.error());
     return;
   }
-  platform::log("Backup saved: " + (album / name).string());
+  const std::string name = saved->filename().string();
+  platform::log("Backup saved: " + saved->string());
   std::string text =
       plural(gathered->contents.characters.size(), "character", "characters") + " saved in Quilmera/" + name + ".";
   if (!gathered->unreadable.empty())

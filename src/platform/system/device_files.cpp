@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "platform/system/atomic_file.h"
@@ -63,11 +64,22 @@ Status DeviceFiles::removePrivate(const std::filesystem::path& relative) const {
   return {};
 }
 
-Status DeviceFiles::saveToAlbum(std::string_view album, std::string_view fileName,
-                                std::span<const std::uint8_t> bytes) const {
-  const std::filesystem::path name(fileName);
-  if (name != name.filename() || fileName.empty()) return fail("\"" + std::string(fileName) + "\" is not a file name");
-  return writeBelow(folders_.pictures, std::filesystem::path(album) / name, bytes);
+Result<std::filesystem::path> DeviceFiles::saveToAlbum(std::string_view album,
+                                                       const std::function<std::string(int)>& nameFor,
+                                                       std::span<const std::uint8_t> bytes) const {
+  const std::filesystem::path folder = folders_.pictures / album;
+  const auto plainName = [&](int n) -> std::optional<std::string> {
+    std::string name = nameFor(n);
+    const std::filesystem::path path(name);
+    if (name.empty() || path != path.filename() || name == "." || name == "..") return std::nullopt;
+    return name;
+  };
+  if (!plainName(0)) return fail("\"" + nameFor(0) + "\" is not a file name");
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return fail("cannot make the folder " + folder.string() + ": " + error.message());
+  return writeNewFileAtomically(
+      folder, [&](int n) { return plainName(n).value_or(nameFor(0)); }, std::as_bytes(bytes));
 }
 
 }  // namespace quilmera::platform

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,11 @@ class DeviceFiles {
   // Removes a file of the private folder, and the folders on its way that it
   // leaves empty. A file that is not there is no failure.
   Status removePrivate(const std::filesystem::path& relative) const;
-  // Saves a picture into an album of the gallery under a plain file name.
-  Status saveToAlbum(std::string_view album, std::string_view fileName, std::span<const std::uint8_t> bytes) const;
+  // Saves a picture into an album of the gallery as a new file, under the
+  // first plain file name of nameFor(0), nameFor(1), ... that is free; no
+  // saved picture is ever replaced. Gives the file written.
+  Result<std::filesystem::path> saveToAlbum(std::string_view album, const std::function<std::string(int)>& nameFor,
+                                            std::span<const std::uint8_t> bytes) const;
 
  private:
   DataFolders folders_;

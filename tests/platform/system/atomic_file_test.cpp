@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -53,13 +55,49 @@ TEST_F(AtomicFile, CreatesAndReplacesWholeFiles) {
   expectOnly({"picture.png"});
 }
 
-TEST_F(AtomicFile, ALinkKeepsPointingAtTheReplacedFile) {
-  const fs::path real = folder / "real.png";
-  ASSERT_TRUE(writeFileAtomically(real, bytesOf("old")).ok());
-  fs::create_symlink(real, folder / "link.png");
-  ASSERT_TRUE(writeFileAtomically(folder / "link.png", bytesOf("new")).ok());
-  EXPECT_TRUE(fs::is_symlink(folder / "link.png"));
-  EXPECT_EQ(contents(real), "new");
+// A link planted in the target's place (to a file outside the folder, to a
+// folder, dangling) is replaced by the written file; what it named stays.
+TEST_F(AtomicFile, ALinkInTheTargetsPlaceIsReplacedNeverFollowed) {
+  const fs::path outside = folder / "outside";
+  fs::create_directories(outside);
+  const fs::path victim = outside / "victim.txt";
+  ASSERT_TRUE(writeFileAtomically(victim, bytesOf("keep me")).ok());
+  const struct {
+    const char* name;
+    fs::path points;
+  } links[] = {{"to-file.JPG", victim}, {"to-folder.JPG", outside}, {"dangling.JPG", outside / "none"}};
+  for (const auto& link : links) {
+    fs::create_symlink(link.points, folder / link.name);
+    ASSERT_TRUE(writeFileAtomically(folder / link.name, bytesOf("new")).ok()) << link.name;
+    EXPECT_FALSE(fs::is_symlink(folder / link.name)) << link.name;
+    EXPECT_EQ(contents(folder / link.name), "new") << link.name;
+  }
+  EXPECT_EQ(contents(victim), "keep me");
+  EXPECT_FALSE(fs::exists(outside / "none"));
+  expectOnly({"outside", "to-file.JPG", "to-folder.JPG", "dangling.JPG"});
+}
+
+// Temporary files of killed writers go; those of a running writer, and files
+// that only look alike, stay.
+TEST_F(AtomicFile, StaleTemporaryFilesOfDeadWritersAreRemoved) {
+  const pid_t dead = [] {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+  }();
+  const std::string deadPid = std::to_string(dead), livePid = std::to_string(::getppid());
+  fs::create_directories(folder / "sub");
+  const std::string stale[] = {"." + std::string("LoadedFondo.JPG.") + deadPid + ".0.tmp",
+                               "sub/.%41na.JPG." + deadPid + ".12.tmp"};
+  const std::string kept[] = {".LoadedFondo.JPG." + livePid + ".0.tmp", ".x." + deadPid + ".tmp",
+                              "LoadedFondo.JPG." + deadPid + ".0.tmp", ".x." + deadPid + ".a.tmp", "capture0.JPG"};
+  for (const std::string& name : stale) ASSERT_TRUE(writeFileAtomically(folder / name, bytesOf("x")).ok());
+  for (const std::string& name : kept) ASSERT_TRUE(writeFileAtomically(folder / name, bytesOf("x")).ok());
+  EXPECT_EQ(removeStaleTemporaryFiles(folder), 2u);
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(folder / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
+  EXPECT_EQ(removeStaleTemporaryFiles(folder / "missing"), 0u);
 }
 
 // A write the system refuses half-way (here: over the file size limit, as a
