@@ -97,7 +97,7 @@ struct PreferenceStore::Connection {
   std::unique_ptr<sqlite3, DatabaseCloser> handle;
   sqlite3* db = nullptr;
   std::string name;  // the file, for messages
-  Statement has, get, set, erase, keys, begin, commit, rollback;
+  Statement has, get, set, erase, keys, begin, commit, rollback, generation;
   int transactionDepth = 0;
 
   OpenFailure failure(int rc, const char* what) const {
@@ -133,6 +133,9 @@ struct PreferenceStore::Connection {
     // Until the file has proved sound, closing must not fold the log into it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db, kBusyWaitMilliseconds);
+    // Sorting and checking need no temporary file, so neither a missing
+    // temporary folder nor a full one stops a sound store from opening.
+    if (auto f = exec("PRAGMA temp_store=MEMORY")) return f;
     if (auto f = checkIntegrity()) return f;
     // WAL keeps readers and the writer of other handles out of each other's
     // way. synchronous=FULL syncs the log on every commit, so a value is on
@@ -156,11 +159,27 @@ struct PreferenceStore::Connection {
         {&begin, "BEGIN IMMEDIATE", false},
         {&commit, "COMMIT", false},
         {&rollback, "ROLLBACK", false},
+        {&generation, "PRAGMA user_version", false},
     };
     for (const auto& [statement, sql, schemaMismatchIsDamage] : statements)
       if (auto f = prepare(*statement, sql, schemaMismatchIsDamage)) return f;
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return std::nullopt;
+  }
+
+  // Every committed transaction counts up the file's user_version, so the
+  // check at the next start can tell a log older than its main file.
+  Status countCommit() {
+    std::int64_t next = 1;
+    {
+      StatementUse read(generation.get());
+      const Result<bool> row = read.step();
+      if (!row) return fail(row.error());
+      if (*row) next += read.integer(0);
+    }
+    const std::string sql = "PRAGMA user_version = " + std::to_string(next > 0x7fffffff ? 1 : next);
+    if (auto f = exec(sql.c_str())) return fail(f->why);
+    return {};
   }
 
   std::optional<OpenFailure> checkIntegrity() {
@@ -218,7 +237,8 @@ Status PreferenceStore::Transaction::commit() {
   if (!store_) return {};
   Connection& c = *store_->connection_;
   Status committed;
-  if (open_) committed = StatementUse(c.commit.get()).run();
+  if (open_) committed = c.countCommit();
+  if (open_ && committed) committed = StatementUse(c.commit.get()).run();
   if (!committed) return committed;  // the destructor rolls back
   --c.transactionDepth;
   store_ = nullptr;
@@ -242,10 +262,20 @@ Result<bool> PreferenceStore::hasKey(std::string_view key) const {
   return use.step();
 }
 
+template <class Write>
+Status PreferenceStore::counted(Write write) {
+  Result<Transaction> transaction = beginTransaction();
+  if (!transaction) return fail(transaction.error());
+  if (Status done = write(); !done) return done;
+  return transaction->commit();
+}
+
 Status PreferenceStore::deleteKey(std::string_view key) {
-  StatementUse use(connection_->erase.get());
-  use.bindText(1, key);
-  return use.run();
+  return counted([&] {
+    StatementUse use(connection_->erase.get());
+    use.bindText(1, key);
+    return use.run();
+  });
 }
 
 Result<std::optional<RawStoredValue>> PreferenceStore::rawValue(std::string_view key) const {
@@ -286,17 +316,21 @@ Result<std::optional<std::int32_t>> PreferenceStore::getInt(std::string_view key
 }
 
 Status PreferenceStore::setString(std::string_view key, std::string_view value) {
-  StatementUse use(connection_->set.get());
-  use.bindText(1, key);
-  use.bindText(2, value);
-  return use.run();
+  return counted([&] {
+    StatementUse use(connection_->set.get());
+    use.bindText(1, key);
+    use.bindText(2, value);
+    return use.run();
+  });
 }
 
 Status PreferenceStore::setInt(std::string_view key, std::int32_t value) {
-  StatementUse use(connection_->set.get());
-  use.bindText(1, key);
-  use.bindInt(2, value);
-  return use.run();
+  return counted([&] {
+    StatementUse use(connection_->set.get());
+    use.bindText(1, key);
+    use.bindInt(2, value);
+    return use.run();
+  });
 }
 
 Result<std::vector<std::string>> PreferenceStore::keys() const {

@@ -2,9 +2,11 @@
 // key, kept in one SQLite file (DATA/prefs.sqlite3 in the program).
 //
 // Every set and delete is its own committed transaction and is durable when
-// it returns; a Transaction groups several into one. Several handles on the same file see each other's writes at
-// once. Keys and values only ever reach SQL as bound parameters, so any text
-// (quotes, semicolons, "DROP TABLE ...") is stored verbatim.
+// it returns; a Transaction groups several into one. Each commit counts up
+// the file's generation (SQLite's user_version), by which the next start
+// tells a write-ahead log older than the file (store_recovery.h). Several handles on the same file see each other's
+// writes at once. Keys and values only ever reach SQL as bound parameters, so any text (quotes, semicolons, "DROP TABLE
+// ...") is stored verbatim.
 //
 // A file that is not a readable store is never overwritten: opening moves it
 // aside as "<file>.damaged-YYYYMMDD-HHMMSS", logs a line and starts fresh
@@ -98,6 +100,10 @@ class PreferenceStore {
   // The SQLite connection and its prepared statements.
   struct Connection;
   PreferenceStore(std::filesystem::path file, std::unique_ptr<Connection> connection);
+  // Runs one write inside a transaction (its own, or the one open), so that
+  // every commit is counted.
+  template <class Write>
+  Status counted(Write write);
 
   std::filesystem::path file_;
   std::unique_ptr<Connection> connection_;

@@ -47,6 +47,8 @@ bool holdsData(const fs::path& p) {
 struct Verdict {
   enum Kind { Ours, Damaged, Foreign, Unchecked } kind = Ours;
   std::string why;
+  // Our store's count of commits (its user_version), when it is ours.
+  std::int64_t generation = 0;
 };
 
 struct DatabaseCloser {
@@ -65,6 +67,8 @@ Verdict examine(const std::string& uri, int flags) {
   sqlite3_extended_result_codes(raw, 1);
   // A check on the real file must leave its log exactly where it is.
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // No temporary file: the check works with no temporary folder, or a full one.
+  sqlite3_exec(raw, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
 
   const auto damage = [&](int rc) {
     const int primary = rc & 0xff;
@@ -105,7 +109,8 @@ Verdict examine(const std::string& uri, int flags) {
       rows != std::vector<std::string>{"key", "value"}) {
     return {Verdict::Foreign, "an SQLite database with another \"preferences\" table"};
   }
-  return {};
+  if (query("PRAGMA user_version") != SQLITE_OK || rows.empty()) return {Verdict::Unchecked, sqlite3_errmsg(raw)};
+  return {Verdict::Ours, {}, std::stoll(rows.front())};
 }
 
 std::string uriOf(const fs::path& file, const char* parameters) {
@@ -127,12 +132,21 @@ std::string uriOf(const fs::path& file, const char* parameters) {
 // locks, nor reads or writes any companion.
 Verdict examineMainFile(const fs::path& file) { return examine(uriOf(file, "?immutable=1"), SQLITE_OPEN_READONLY); }
 
-// A folder in the system's temporary folder, removed with its contents.
+// A scratch folder, removed with its contents: in the system's temporary
+// folder, else beside the store (TMPDIR may name a folder that is gone).
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "quilmera-store-check-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  explicit ScratchFolder(const fs::path& besides) {
+    std::error_code ec;
+    const fs::path system = fs::temp_directory_path(ec);
+    for (const fs::path& place : {ec ? fs::path() : system, besides}) {
+      if (place.empty()) continue;
+      std::string pattern = (place / ".quilmera-store-check-XXXXXX").string();
+      if (mkdtemp(pattern.data()) != nullptr) {
+        path_ = pattern;
+        return;
+      }
+    }
   }
   ~ScratchFolder() {
     std::error_code ec;
@@ -147,19 +161,23 @@ class ScratchFolder {
 };
 
 // The main file with its logs, as SQLite would read them, tried on copies
-// so that replaying the log changes nothing of the originals.
+// so that replaying the log changes nothing of the originals. Without room
+// for the copies (a full disk, no temporary folder) the files themselves are
+// read through a read-only connection, which replays the log in memory only.
 Verdict examineWithLogs(const fs::path& file) {
-  ScratchFolder scratch;
-  if (scratch.path().empty()) return {Verdict::Unchecked, "no temporary folder for the check"};
-  const fs::path copy = scratch.path() / "store";
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  ScratchFolder scratch(folder);
   std::error_code ec;
-  fs::copy_file(file, copy, ec);
-  for (const char* companion : {"-wal", "-journal"}) {
-    if (!ec && holdsData(file.string() + companion))
-      fs::copy_file(file.string() + companion, copy.string() + companion, ec);
+  if (!scratch.path().empty()) {
+    const fs::path copy = scratch.path() / "store";
+    fs::copy_file(file, copy, ec);
+    for (const char* companion : {"-wal", "-journal"}) {
+      if (!ec && holdsData(file.string() + companion))
+        fs::copy_file(file.string() + companion, copy.string() + companion, ec);
+    }
+    if (!ec) return examine(uriOf(copy, ""), SQLITE_OPEN_READWRITE);
   }
-  if (ec) return {Verdict::Unchecked, "copying it for the check: " + ec.message()};
-  return examine(uriOf(copy, ""), SQLITE_OPEN_READWRITE);
+  return examine(uriOf(file, "?mode=ro"), SQLITE_OPEN_READONLY);
 }
 
 // The place itself: a regular file we may read and write (or nothing) in a
@@ -230,6 +248,19 @@ Status prepareStoreFile(const fs::path& requested, Ticks now, Log& log) {
   }
 
   const Verdict whole = logged ? examineWithLogs(file) : examineMainFile(file);
+  if (whole.kind == Verdict::Ours && holdsData(file.string() + "-wal")) {
+    // A log older than the file (an old copy put back) would take the store
+    // back in time: it goes aside, the file stays.
+    const Verdict alone = examineMainFile(file);
+    if (alone.kind == Verdict::Ours && alone.generation > whole.generation) {
+      Result<fs::path> aside = moveStaleLogAside(file, now);
+      if (!aside) return unusable(requested, aside.error());
+      log.write("preference store " + quoted(file) + ": its log is older than the store (commit " +
+                std::to_string(whole.generation) + " against " + std::to_string(alone.generation) +
+                "); moved the log to " + quoted(*aside) + " and kept the store");
+      return {};
+    }
+  }
   if (whole.kind == Verdict::Ours) return {};
   if (whole.kind == Verdict::Unchecked) return unusable(requested, "cannot be checked: " + whole.why);
   if (whole.kind == Verdict::Foreign) return setAside(file, whole.why, now, log);

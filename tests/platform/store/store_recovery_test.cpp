@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <map>
 #include <string>
@@ -124,6 +126,98 @@ TEST_F(StoreRecovery, AStaleLogMovesAsideAndTheStoreIsKept) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_THAT(lines[0], HasSubstr("its log does not fit it"));
   EXPECT_THAT(lines[0], HasSubstr(aside));
+}
+
+// An old log of this same store put back beside it (a restored copy of the
+// folder, a sync tool): replaying it would take values back in time. It is
+// found by the commit count and moves aside; the store keeps its values.
+TEST_F(StoreRecovery, AnOldLogOfTheSameStoreMovesAside) {
+  std::string oldLog;
+  {
+    auto store = open(file_);
+    expectOk(store->setInt("Monedas", 5));
+    oldLog = bytesOf(file_.string() + "-wal");
+    expectOk(store->setInt("Monedas", 777));
+  }
+  ASSERT_FALSE(oldLog.empty());
+  ASSERT_FALSE(fs::exists(file_.string() + "-wal"));
+  writeBytes(file_.string() + "-wal", oldLog);
+  {
+    auto store = open(file_);
+    EXPECT_EQ(store->getInt("Monedas"), 777);
+  }
+  const std::string aside = nameWith("-wal.stale-");
+  ASSERT_FALSE(aside.empty());
+  EXPECT_EQ(contents()[aside], oldLog);
+  const std::vector<std::string> lines = log_.takeLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_THAT(lines[0], HasSubstr("its log is older than the store"));
+
+  // A log that a crash left, newer than the file, is replayed as before.
+  std::string crashLog;
+  {
+    auto store = open(file_);
+    expectOk(store->setInt("Monedas", 901));
+    crashLog = bytesOf(file_.string() + "-wal");
+    fs::copy_file(file_, folder_ / "main-at-crash");
+  }
+  fs::remove(file_);
+  fs::rename(folder_ / "main-at-crash", file_);
+  writeBytes(file_.string() + "-wal", crashLog);
+  EXPECT_EQ(open(file_)->getInt("Monedas"), 901);
+  EXPECT_TRUE(log_.takeLines().empty());
+}
+
+// A crash's log is checked on copies; with no temporary folder (TMPDIR names
+// one that is gone) or no room for copies, the store still opens with its log.
+TEST_F(StoreRecovery, ACrashLogIsCheckedWithoutATemporaryFolderOrRoom) {
+  std::string crashLog;
+  {
+    auto store = open(file_);
+    fill(*store, "k", 2000);
+    crashLog = bytesOf(file_.string() + "-wal");
+    fs::copy_file(file_, folder_ / "main-at-crash");
+  }
+  const auto crashAgain = [&] {
+    fs::remove(file_);
+    fs::copy_file(folder_ / "main-at-crash", file_);
+    writeBytes(file_.string() + "-wal", crashLog);
+  };
+  const char* saved = getenv("TMPDIR");
+  const std::string savedTmp = saved ? saved : "";
+  const struct {
+    const char* what;
+    const char* tmpdir;
+    bool noRoom;
+  } cases[] = {{"TMPDIR gone", "/nonexistent/tmp", false},
+               {"TMPDIR a file", "/etc/hostname", false},
+               {"no room for copies", nullptr, true}};
+  for (const auto& c : cases) {
+    crashAgain();
+    if (c.tmpdir) setenv("TMPDIR", c.tmpdir, 1);
+    if (c.noRoom) {
+      // Copies cannot grow past 64 KiB here, as on a full disk (the store
+      // and its log are larger; the log's index, 32 KiB, still fits).
+      std::signal(SIGXFSZ, SIG_IGN);
+    }
+    rlimit limits{};
+    ::getrlimit(RLIMIT_FSIZE, &limits);
+    const rlimit savedLimits = limits;
+    if (c.noRoom) {
+      limits.rlim_cur = 64 * 1024;
+      ::setrlimit(RLIMIT_FSIZE, &limits);
+    }
+    Log log;
+    log.setEcho(false);
+    Result<std::unique_ptr<PreferenceStore>> store = PreferenceStore::open(file_, kNow, log);
+    ::setrlimit(RLIMIT_FSIZE, &savedLimits);
+    if (saved) setenv("TMPDIR", savedTmp.c_str(), 1);
+    else unsetenv("TMPDIR");
+    ASSERT_TRUE(store.ok()) << c.what << ": " << store.error();
+    EXPECT_EQ((*store)->keys()->size(), 2000u) << c.what;
+    EXPECT_EQ(nameWith(".damaged-"), "") << c.what;
+    EXPECT_EQ(nameWith(".stale-"), "") << c.what;
+  }
 }
 
 // Files that are not our store move aside exactly as they were, companions
