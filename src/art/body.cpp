@@ -305,11 +305,13 @@ void drawSostener(int i, Canvas& c) {
 // Wings behind the shoulders.
 void drawAlas(int i, Canvas& c) {
   cairo_t* cr = c.cr();
-  int kind = i % 6;
+  // Six kinds at three sizes; from 18 on six more kinds at three sizes.
+  int kind = i < 18 ? i % 6 : 6 + (i - 18) % 6;
   Rgb palettes[][2] = {{hex(0xffffff), hex(0xe8eefc)}, {hex(0x5b4a6e), hex(0x3a2f48)},
                        {hex(0xffb3d1), hex(0xc9b3ff)}, {hex(0xbfefff), hex(0xd8fff0)},
                        {hex(0x9a5ad6), hex(0x4f2f7a)}, {hex(0xffe08a), hex(0xff9f7a)}};
   Rgb a = palettes[(i / 6 + kind) % 6][0], b = palettes[(i / 6 + kind) % 6][1];
+  if (kind == 11) a = hex(0xff9f5a), b = hex(0xffe08a);  // flames
   Rgb line = lineFor(mix(a, b, 0.5));
   double scale = 0.85 + 0.15 * ((i / 6) % 3);
   double sx = kShoulderX + 20, sy = kShoulderY + 20;
@@ -380,10 +382,64 @@ void drawAlas(int i, Canvas& c) {
           }
         }, line, kThinLine);
         break;
-      default:  // round little puff wings
+      case 5:  // round little puff wings
         for (int f = 0; f < 3; ++f)
           shadedShape(cr, [f](cairo_t* c2) { ellipsePath(c2, -40 - f * 30, -40 + f * 12, 40, 32); },
                       f % 2 ? b : a, line, kLine, -80, 0);
+        break;
+      case 6:  // heart wings
+        shadedShape(cr, [](cairo_t* c2) { cairo_save(c2); cairo_rotate(c2, -0.5); heartPath(c2, -90, -10, 80); cairo_restore(c2); }, a, line, kLine, -150, 30);
+        break;
+      case 7:  // leaf wings with veins
+        for (int f = 0; f < 2; ++f)
+          shadedShape(cr, [f](cairo_t* c2) {
+            cairo_move_to(c2, 0, 0);
+            cairo_curve_to(c2, -60, -120 + f * 90, -150, -110 + f * 90, -190 + f * 40, -100 + f * 110);
+            cairo_curve_to(c2, -130, -30 + f * 60, -60, 0 + f * 30, 0, 10);
+            cairo_close_path(c2);
+          }, f ? b : a, line, kLine, -120, 40);
+        strokeShape(cr, [](cairo_t* c2) { cairo_move_to(c2, 0, 0); cairo_curve_to(c2, -80, -70, -140, -90, -180, -96); }, line, kThinLine);
+        break;
+      case 8:  // crystal shards
+        for (int f = 0; f < 3; ++f)
+          shadedShape(cr, [f](cairo_t* c2) {
+            cairo_move_to(c2, 0, 0);
+            cairo_line_to(c2, -80 - f * 30, -150 + f * 70);
+            cairo_line_to(c2, -120 - f * 20, -110 + f * 70);
+            cairo_line_to(c2, -20, 20);
+            cairo_close_path(c2);
+          }, f % 2 ? b : a, line, kThinLine, -150, 40);
+        break;
+      case 9:  // long swept bird wing, feathers to a point
+        shadedShape(cr, [](cairo_t* c2) {
+          cairo_move_to(c2, 0, -10);
+          cairo_curve_to(c2, -80, -90, -180, -100, -230, -40);
+          for (int k = 0; k < 5; ++k) {
+            double x = -230 + k * 44, y = -40 + k * 14;
+            cairo_line_to(c2, x + 14, y + 30);
+            cairo_line_to(c2, x + 44, y + 14);
+          }
+          cairo_line_to(c2, 0, 30);
+          cairo_close_path(c2);
+        }, a, line, kLine, -100, 40);
+        break;
+      case 10:  // bee wings: two clear ovals with veins
+        cairo_push_group(cr);
+        shadedShape(cr, [](cairo_t* c2) { cairo_save(c2); cairo_rotate(c2, 0.4); ellipsePath(c2, -70, -70, 70, 34); cairo_restore(c2); }, a, line, kThinLine, -120, 0);
+        shadedShape(cr, [](cairo_t* c2) { cairo_save(c2); cairo_rotate(c2, -0.3); ellipsePath(c2, -56, 20, 50, 24); cairo_restore(c2); }, b, line, kThinLine, 0, 60);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.75);
+        break;
+      default:  // flame wings
+        shadedShape(cr, [](cairo_t* c2) {
+          cairo_move_to(c2, 0, 20);
+          cairo_curve_to(c2, -40, -40, -90, -60, -70, -150);
+          cairo_curve_to(c2, -110, -100, -120, -80, -150, -120);
+          cairo_curve_to(c2, -150, -60, -180, -60, -200, -70);
+          cairo_curve_to(c2, -160, -20, -140, 20, -100, 40);
+          cairo_curve_to(c2, -60, 50, -30, 40, 0, 20);
+          cairo_close_path(c2);
+        }, a, line, kLine, -150, 40);
     }
     cairo_restore(cr);
   });
@@ -405,7 +461,7 @@ void drawBody(SpriteWriter& out) {
   out.addSet("Sprites/manos", "manos", 12, kFigureW, kFigureH, drawManos);
   out.addSet("Sprites/sostener", "sostener", 12, kFigureW, kFigureH, drawSostener);
   out.add(std::string(catalogue::kPartMasksFolder), "grip", kFigureW, kFigureH, drawGrip);
-  out.addSet("Sprites/alas", "alas", 18, kFigureW, kFigureH, drawAlas);
+  out.addSet("Sprites/alas", "alas", kBaseOptions, kFigureW, kFigureH, drawAlas);
 }
 
 }  // namespace quilmera::art

@@ -5,7 +5,10 @@
 #include "figure.h"
 #include "parts.h"
 
+#include <array>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <functional>
 #include <vector>
 
@@ -51,6 +54,37 @@ const EyeStyle kEyes[] = {
     {80, 88, 0.66, 0.62, 0, 1, true, Closed::No, Pupil::Tiny, 0.3},
     {82, 76, 0.56, 0.5, -8, 2, false, Closed::No, Pupil::Slit, 0.76},
     {78, 60, 0, 0, 0, 3, false, Closed::Calm, Pupil::None, 0},
+    // Added looks: rounder, sleepier, sharper and starrier shapes.
+    {96, 100, 0.7, 0.64, 0, 2, true, Closed::No, Pupil::Round, 0.7},
+    {70, 56, 0.5, 0.5, 20, 1, false, Closed::No, Pupil::Round, 0.8},
+    {92, 52, 0.18, 0.62, -10, 2, true, Closed::No, Pupil::Round, 0.86},
+    {60, 76, 0.68, 0.5, 0, 0, true, Closed::No, Pupil::Heart, 0.8},
+    {88, 74, 0.58, 0.32, -16, 3, false, Closed::No, Pupil::Slit, 0.7, false, true},
+    {74, 96, 0.72, 0.62, 6, 2, true, Closed::No, Pupil::Flower, 0.78},
+    {86, 58, 0.42, 0.46, 8, 3, true, Closed::No, Pupil::Diamond, 0.76, true},
+    {66, 66, 0.6, 0.6, -6, 0, false, Closed::No, Pupil::Spiral, 0.86},
+    {90, 84, 0.6, 0.52, 14, 1, false, Closed::No, Pupil::Sparkle, 0.74, false, true},
+    {78, 42, 0.26, 0.3, 0, 2, false, Closed::No, Pupil::Round, 0.96},
+    {82, 70, 0.5, 0.58, -22, 2, true, Closed::No, Pupil::Star, 0.74},
+    {100, 70, 0.46, 0.5, 4, 4, true, Closed::No, Pupil::Round, 0.66},
+    {72, 86, 0.7, 0.48, -4, 1, false, Closed::No, Pupil::Tiny, 0.3, true},
+    {84, 60, 0, 0, 0, 1, false, Closed::Happy, Pupil::None, 0},
+    {94, 62, 0, 0, 0, 4, false, Closed::Calm, Pupil::None, 0},
+    {70, 88, 0.64, 0.6, 0, 3, true, Closed::WinkRight, Pupil::Heart, 0.78},
+    {88, 66, 0.3, 0.6, 18, 0, false, Closed::No, Pupil::Round, 0.84},
+    {62, 100, 0.74, 0.66, -8, 2, true, Closed::No, Pupil::Sparkle, 0.76},
+    {98, 54, 0.34, 0.42, -20, 3, false, Closed::No, Pupil::Slit, 0.8, false, true},
+    {76, 76, 0.6, 0.6, 0, 1, true, Closed::No, Pupil::Diamond, 0.9},
+    {58, 48, 0.56, 0.56, 0, 0, false, Closed::No, Pupil::Round, 0.94},
+    {92, 96, 0.68, 0.56, -12, 4, true, Closed::No, Pupil::Flower, 0.72, false, true},
+    {80, 64, 0.52, 0.22, 10, 2, false, Closed::No, Pupil::Star, 0.78},
+    {86, 80, 0.62, 0.58, 0, 2, true, Closed::WinkRight, Pupil::Sparkle, 0.76, false, true},
+    {68, 70, 0.62, 0.5, 24, 2, true, Closed::No, Pupil::Round, 0.72, true},
+    {96, 82, 0.56, 0.5, -2, 0, true, Closed::No, Pupil::Spiral, 0.8},
+    {74, 52, 0.4, 0.6, -14, 1, true, Closed::No, Pupil::Heart, 0.84},
+    {84, 100, 0.76, 0.58, 2, 3, false, Closed::No, Pupil::Tiny, 0.3},
+    {100, 88, 0.64, 0.6, 8, 2, false, Closed::No, Pupil::Diamond, 0.7, true, true},
+    {64, 58, 0.3, 0.58, 6, 3, true, Closed::No, Pupil::Slit, 0.86},
 };
 constexpr int kEyeCount = sizeof(kEyes) / sizeof(kEyes[0]);
 
@@ -239,7 +273,7 @@ void drawPupilPair(cairo_t* cr, const EyeStyle& s) {
 
 struct BrowStyle {
   double length, thick, arch, tilt, lift;  // tilt > 0 lowers the inner end
-  int kind;                                 // 0 tapered, 1 block, 2 dot, 3 wavy
+  int kind;  // 0 tapered, 1 block, 2 dot, 3 wavy, 4 doubled thin line, 5 peaked
   double asym = 0;                          // extra lift of the right brow
 };
 
@@ -250,6 +284,13 @@ const BrowStyle kBrows[] = {
     {36, 12, 6, 0, 0, 1},    {60, 8, 8, -2, 0, 0},    {74, 4, 8, 0, -2, 0},
     {64, 8, 4, 0, 0, 3},     {52, 16, 4, 0, 2, 1},    {58, 13, 4, 8, 4, 0},
     {60, 8, 2, -8, 8, 0},    {60, 9, 9, 0, 0, 0, 14}, {12, 10, 0, 0, -4, 2},
+    // Added looks: peaked, doubled and more shapes of the kinds above.
+    {64, 10, 16, 0, 0, 5},   {58, 8, 10, 6, -6, 5},   {70, 12, 22, -4, -10, 5},
+    {62, 5, 6, 0, 0, 4},     {54, 6, 2, 8, 4, 4},     {68, 4, 14, -6, -8, 4},
+    {26, 16, 0, 0, 2, 2},    {30, 8, 0, 0, -12, 2},   {80, 7, 10, 4, -4, 0},
+    {48, 18, 2, 0, 4, 1},    {72, 10, 0, 14, 6, 1},   {66, 9, 14, -10, -4, 3},
+    {44, 10, 4, 16, 10, 0},  {76, 14, 6, 0, -8, 0},   {56, 12, 8, 0, 0, 3, 12},
+    {62, 7, 20, 0, -14, 0},  {40, 6, 2, -14, -2, 1},  {64, 11, 12, 4, 2, 5, -10},
 };
 constexpr int kBrowCount = sizeof(kBrows) / sizeof(kBrows[0]);
 
@@ -269,14 +310,18 @@ void browPath(cairo_t* cr, const BrowStyle& b, double lift) {
     double x = innerX + (outerX - innerX) * t;
     double y = innerY + (outerY - innerY) * t - b.arch * 4 * t * (1 - t);
     if (b.kind == 3) y += 2.5 * std::sin(t * 3 * M_PI);
+    if (b.kind == 5) y = innerY + (outerY - innerY) * t - b.arch * 1.6 * (1 - std::abs(2 * t - 0.8) / 1.2);
     double w = b.kind == 1 ? b.thick : b.thick * (1.0 - 0.75 * t * t);
     top.emplace_back(x, y - w / 2);
     bottom.emplace_back(x, y + w / 2);
   }
-  cairo_new_sub_path(cr);
-  for (auto [x, y] : top) cairo_line_to(cr, x, y);
-  for (auto it = bottom.rbegin(); it != bottom.rend(); ++it) cairo_line_to(cr, it->first, it->second);
-  cairo_close_path(cr);
+  // A doubled brow is two thin strokes, one above the other.
+  for (double shift : b.kind == 4 ? std::vector<double>{-b.thick * 1.1, b.thick * 1.1} : std::vector<double>{0}) {
+    cairo_new_sub_path(cr);
+    for (auto [x, y] : top) cairo_line_to(cr, x, y + shift);
+    for (auto it = bottom.rbegin(); it != bottom.rend(); ++it) cairo_line_to(cr, it->first, it->second + shift);
+    cairo_close_path(cr);
+  }
 }
 
 void drawBrows(cairo_t* cr, const BrowStyle& b) {
@@ -906,10 +951,113 @@ void drawCheekMark(cairo_t* cr, int kind) {
       blush(cr, x, y, 26, 14, kBlush, 0.6);
       mouthShape(cr, 1, 0.5);
       break;
-    default:
+    case 23:
       flatShape(cr, [&](cairo_t* c2) { starPath(c2, x, y, 12, 4, 4); }, hex(0xc9f0ff), hex(0x5a9ad0), 2);
       flatShape(cr, [&](cairo_t* c2) { starPath(c2, x - 14, y + 10, 6, 2, 4); }, hex(0xc9f0ff),
                 hex(0x5a9ad0), 1.5);
+      break;
+    // Added marks (base options 18 on).
+    case 24:  // three little hearts in a row
+      for (int k = 0; k < 3; ++k)
+        flatShape(cr, [&](cairo_t* c2) { heartPath(c2, x - 18 + k * 18, y + (k == 1 ? -6 : 2), 7); }, hex(0xff7f9a), deep, 1.5);
+      break;
+    case 25:  // a cluster of sparkles
+      for (int k = 0; k < 3; ++k)
+        flatShape(cr, [&](cairo_t* c2) { starPath(c2, x - 16 + k * 15, y - 8 + (k % 2) * 16, 9 - k * 2, 2.5, 4); }, hex(0xfff6a8), hex(0xc8952a), 1.5);
+      break;
+    case 26:  // blush with a spiral over it
+      blush(cr, x, y, 28, 16, kBlush, 0.55);
+      strokeShape(cr, [&](cairo_t* c2) {
+        for (double a = 0; a < 3 * M_PI; a += 0.2) cairo_line_to(c2, x + a * 1.6 * std::cos(a), y + a * 1.6 * std::sin(a));
+      }, deep, 2);
+      break;
+    case 27:  // an x mark
+      strokeShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, x - 10, y - 10); cairo_line_to(c2, x + 10, y + 10);
+        cairo_move_to(c2, x + 10, y - 10); cairo_line_to(c2, x - 10, y + 10);
+      }, deep, 4);
+      break;
+    case 28:  // a beauty mark under the eye
+      fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x + 26, y - 22, 4, 4); }, kInk);
+      break;
+    case 29:  // tiger stripes from the side of the face
+      for (int k = -1; k <= 1; ++k)
+        fillShape(cr, [&](cairo_t* c2) {
+          cairo_move_to(c2, x - 36, y + k * 14 - 5); cairo_line_to(c2, x + 4 - std::abs(k) * 10, y + k * 13);
+          cairo_line_to(c2, x - 36, y + k * 14 + 5); cairo_close_path(c2);
+        }, hex(0x5a3a30));
+      break;
+    case 30:  // three whisker dots
+      for (auto [dx, dy] : {std::pair{-10.0, -6.0}, {4.0, -8.0}, {-3.0, 6.0}})
+        fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x + dx, y + dy, 3.5, 3.5); }, kInk);
+      break;
+    case 31:  // an outlined flower
+      for (int p = 0; p < 6; ++p) {
+        double a = p * M_PI / 3;
+        strokeShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x + 9 * std::cos(a), y + 9 * std::sin(a), 5, 5); }, deep, 2);
+      }
+      break;
+    case 32:  // a small rainbow
+      for (int k = 0; k < 3; ++k)
+        strokeShape(cr, [&](cairo_t* c2) { cairo_arc(c2, x, y + 8, 22 - k * 6, M_PI, 2 * M_PI); },
+                    std::array{hex(0xff7a8a), hex(0xffd86a), hex(0x7ac8ff)}[k], 4);
+      break;
+    case 33:  // freckles along an arc
+      for (int k = 0; k < 7; ++k) {
+        double a = M_PI * (0.1 + k * 0.13);
+        fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x + 26 * std::cos(a) * -1, y - 10 + 14 * std::sin(a), 2.4, 2.4); }, hex(0xb77a5a));
+      }
+      break;
+    case 34:  // a crossed plaster
+      for (double turn : {0.6, -0.6}) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, turn);
+        flatShape(cr, [](cairo_t* c2) { roundRectPath(c2, -20, -6, 40, 12, 5); }, hex(0xf7d9b5), hex(0xb08a6a), 2);
+        cairo_restore(cr);
+      }
+      break;
+    case 35:  // a wide oval blush with a shine stripe
+      blush(cr, x, y + 2, 38, 14, kBlush, 0.8);
+      strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, x - 20, y - 2); cairo_line_to(c2, x + 10, y - 4); }, kWhite, 3);
+      break;
+    case 36:  // a gem
+      flatShape(cr, [&](cairo_t* c2) {
+        cairo_move_to(c2, x, y - 14); cairo_line_to(c2, x + 10, y); cairo_line_to(c2, x, y + 14); cairo_line_to(c2, x - 10, y);
+        cairo_close_path(c2);
+      }, hex(0xd6a8ff), hex(0x7a4ab0), 2);
+      break;
+    case 37:  // a music note
+      flatShape(cr, [&](cairo_t* c2) {
+        ellipsePath(c2, x - 6, y + 10, 7, 5);
+        cairo_rectangle(c2, x, y - 16, 3, 26);
+        cairo_rectangle(c2, x, y - 16, 12, 4);
+      }, kInk, kInk, 1);
+      break;
+    case 38:  // two face-paint triangles
+      for (int k = 0; k < 2; ++k)
+        flatShape(cr, [&](cairo_t* c2) {
+          double ty = y - 12 + k * 16;
+          cairo_move_to(c2, x - 16, ty); cairo_line_to(c2, x + 14, ty + 4); cairo_line_to(c2, x - 16, ty + 10); cairo_close_path(c2);
+        }, k ? hex(0x6ab0ff) : hex(0xff6f8f), kInk, 1.5);
+      break;
+    case 39:  // a little cloud
+      flatShape(cr, [&](cairo_t* c2) {
+        for (auto [dx, dy, r] : {std::tuple{-10.0, 2.0, 8.0}, {0.0, -4.0, 10.0}, {11.0, 2.0, 8.0}}) {
+          cairo_new_sub_path(c2);
+          cairo_arc(c2, x + dx, y + dy, r, 0, 2 * M_PI);
+        }
+      }, kWhite, hex(0x9ab0c8), 2);
+      break;
+    case 40:  // a paw print
+      fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x, y + 6, 9, 7); }, hex(0xe85a7a));
+      for (int k = 0; k < 3; ++k)
+        fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x - 10 + k * 10, y - 6 - (k == 1 ? 3 : 0), 3.5, 4); }, hex(0xe85a7a));
+      break;
+    default:  // stitches across the cheek
+      strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, x - 22, y); cairo_line_to(c2, x + 18, y - 4); }, kInk, 2.5);
+      for (int k = 0; k < 4; ++k)
+        strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, x - 16 + k * 11, y - 8); cairo_line_to(c2, x - 16 + k * 11, y + 6); }, kInk, 2.5);
   }
 }
 
@@ -944,11 +1092,13 @@ void drawFace(SpriteWriter& out) {
              [](int i, Canvas& c) { drawPupilPair(c.cr(), kEyes[i]); });
   out.addSet("Sprites/pupila", "pupilaCompra", kEyeCompraCount, kFigureW, kFigureH,
              [](int i, Canvas& c) { drawPupilPair(c.cr(), kEyesCompra[i]); });
+  static_assert(kEyeCount >= 48 && kBrowCount >= kBaseOptions);
   out.addSet("Sprites/cejas", "cejas", kBrowCount, kFigureW, kFigureH,
              [](int i, Canvas& c) { drawBrows(c.cr(), kBrows[i]); });
   out.addSet("Sprites/boca", "boca", 48, kFigureW, kFigureH, drawMouth);
-  out.addSet("Sprites/cachetes", "cachetes", 18, kFigureW, kFigureH,
-             [](int i, Canvas& c) { drawCheeks(c.cr(), i); });
+  // Base options from 18 on are kinds drawn after the second set's.
+  out.addSet("Sprites/cachetes", "cachetes", 36, kFigureW, kFigureH,
+             [](int i, Canvas& c) { drawCheeks(c.cr(), afterSecondSet(i)); });
   out.addSet("Sprites/cachetes", "cachetesCompra", 6, kFigureW, kFigureH,
              [](int i, Canvas& c) { drawCheeks(c.cr(), 18 + i); });
 }

@@ -6,7 +6,9 @@
 #include "parts.h"
 #include "tube.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace quilmera::art {
@@ -20,6 +22,15 @@ void hairFill(cairo_t* cr, const Shape& s, double y0, double y1) {
 
 // ----------------------------------------------------------- front hair --
 
+// How the bangs end across the forehead.
+enum class Cut {
+  Pointed,     // soft pointed locks
+  Blunt,       // one straight line, a few small notches
+  Curtain,     // parted in the middle, swept aside to both temples
+  SideSwept,   // long on one side, short on the other
+  Spiky,       // deep gaps and sharp points
+};
+
 struct Front {
   int bangs;        // strand tips across the forehead
   double tipY;      // lowest reach of the tips
@@ -30,6 +41,7 @@ struct Front {
   double sideW;     // side lock width
   double volume;    // extra size of the crown
   int extra;        // 0 none, 1 ahoge, 2 buns, 3 spiky crown, 4 side braid, 5 curls
+  Cut cut = Cut::Pointed;
 };
 
 Front frontStyle(int i) {
@@ -47,9 +59,59 @@ Front frontStyle(int i) {
   return f;
 }
 
+// The front hair added after the first 44: each of the four newer cuts with
+// seven side-lock and extra combinations.
+Front newerFront(int n) {
+  static const Cut cuts[4] = {Cut::Blunt, Cut::Curtain, Cut::SideSwept, Cut::Spiky};
+  static const double sides[7] = {0, 400, 470, 540, 360, 500, 430};
+  static const int bangs[7] = {6, 5, 7, 8, 4, 9, 6};
+  static const double tips[7] = {250, 262, 240, 272, 256, 244, 266};
+  const int c = n % 4, v = n / 4;
+  Front f{bangs[(v + c) % 7], tips[(v + 2 * c) % 7], 0, 0, 0, sides[v], 24.0 + 8 * ((v + c) % 3), 8.0 + 6 * ((v + c) % 4),
+          (v + c) % 6, cuts[c]};
+  f.valleyY = f.tipY - 34;
+  return f;
+}
+
 // A known favourite as the default look: soft rounded bangs with long
 // side locks and a little ahoge.
 const Front kDefaultFront = {7, 258, 226, 4, 0, 462, 34, 14, 1};
+
+// The bangs of the newer cuts, right to left from xR to xL.
+void newerBangs(cairo_t* cr, const Front& f, double xR, double xL) {
+  const int n = std::max(3, f.bangs);
+  const double step = (xR - xL) / n;
+  auto across = [&](double x) { return (x - kMidX) / kHeadRX; };  // -1 .. 1
+  switch (f.cut) {
+    case Cut::Blunt:  // a straight fringe with small notches, lower at the sides
+      for (int k = 0; k <= n; ++k) {
+        double x = xR - k * step, y = f.tipY - 14 + std::pow(across(x), 2) * 30;
+        cairo_line_to(cr, x, y);
+        if (k < n) cairo_line_to(cr, x - step / 2, y - 10);
+      }
+      break;
+    case Cut::Curtain:  // high in the middle, long curves to each temple
+      cairo_curve_to(cr, xR - 10, f.tipY + 20, kMidX + 70, f.tipY - 10, kMidX + 12, kHeadTop + 64);
+      cairo_line_to(cr, kMidX, kHeadTop + 50);
+      cairo_line_to(cr, kMidX - 12, kHeadTop + 64);
+      cairo_curve_to(cr, kMidX - 70, f.tipY - 10, xL + 10, f.tipY + 20, xL, f.tipY + 10);
+      break;
+    case Cut::SideSwept:  // one sweep from high on the right to low over the left eye
+      for (int k = 0; k < n; ++k) {
+        double x0 = xR - k * step, x1 = x0 - step, t = static_cast<double>(k + 1) / n;
+        double tip = kHeadTop + 90 + (f.tipY + 40 - kHeadTop - 90) * t;
+        cairo_curve_to(cr, x0 - step * 0.3, tip - 40, x1 + step * 0.5, tip - 4, x1 - step * 0.35, tip + 8);
+        if (k + 1 < n) cairo_curve_to(cr, x1 - step * 0.1, tip - 20, x1 + step * 0.1, tip - 44, x1 + step * 0.3, tip - 60);
+      }
+      break;
+    default:  // spiky: sharp points, deep gaps
+      for (int k = 0; k < n; ++k) {
+        double x0 = xR - k * step, x1 = x0 - step;
+        cairo_line_to(cr, (x0 + x1) / 2 + f.sweep * 0.5, f.tipY + 8 - (k % 2) * 22 - std::pow(across(x0), 2) * 20);
+        cairo_line_to(cr, x1, f.tipY - 70);
+      }
+  }
+}
 
 void frontPath(cairo_t* cr, const Front& f) {
   double vol = f.volume;
@@ -94,6 +156,9 @@ void frontPath(cairo_t* cr, const Front& f) {
   };
   double px = xR, py = valleyY(xR);
   cairo_line_to(cr, px, py - 20);
+  if (f.cut != Cut::Pointed) {
+    newerBangs(cr, f, xR, xL);
+  } else
   for (int k = 0; k < f.bangs; ++k) {
     double nx = xR - (k + 1) * step;
     double tx = (px + nx) / 2 + f.sweep, ty = tipY(k, (px + nx) / 2);
@@ -203,7 +268,8 @@ struct Back {
   double bottom;   // how far down it falls
   double spread;   // half width at the bottom
   Edge edge;
-  int extra;       // 0 none, 1 twin tails, 2 ponytail, 3 top bun, 4 braids, 5 drills, 6 side tail
+  int extra;       // 0 none, 1 twin tails, 2 ponytail, 3 top bun, 4 braids, 5 drills, 6 side tail,
+                   // 7 buns at the nape, 8 long locks over the shoulders, 9 a bow of hair on top
 };
 
 const Back kBacks[] = {
@@ -217,6 +283,34 @@ const Back kBacks[] = {
     {720, 200, Edge::Waves, 1},  {740, 210, Edge::Fluffy, 0}, {700, 190, Edge::Waves, 3},
     {560, 200, Edge::Fluffy, 2}, {480, 160, Edge::Points, 5}, {740, 180, Edge::Blunt, 4},
 };
+
+constexpr int kBackFirst = 18, kBackCompra = 6, kBackTotal = 72;
+
+// The back hair added after the first 18: every length, edge and extra not
+// yet drawn, each far enough in length from the others of its kind that it
+// reads as its own cut.
+const std::vector<Back>& newerBacks() {
+  static const std::vector<Back> list = [] {
+    std::vector<Back> out;
+    auto near = [&](const Back& a, const Back& b) {
+      return a.extra == b.extra && a.edge == b.edge && std::abs(a.bottom - b.bottom) < 100;
+    };
+    const double bottoms[] = {460, 700, 560, 400, 760, 620, 500};
+    for (int round = 0; round < 7 && out.size() < kBackTotal - kBackFirst; ++round)
+      for (int extra = 0; extra < 10 && out.size() < kBackTotal - kBackFirst; ++extra)
+        for (int e = 0; e < 5 && out.size() < kBackTotal - kBackFirst; ++e) {
+          const double bottom = bottoms[(round + extra + e) % 7];
+          if ((extra == 4 || extra == 5) && bottom > 520) continue;  // long hair would hide the braids or drills
+          const Back b{bottom, 150 + (bottom - 380) / 8 + e * 6, static_cast<Edge>(e), extra};
+          bool taken = false;
+          for (const Back& old : kBacks) taken = taken || near(old, b);
+          for (const Back& made : out) taken = taken || near(made, b);
+          if (!taken) out.push_back(b);
+        }
+    return out;
+  }();
+  return list;
+}
 
 void backPath(cairo_t* cr, const Back& b) {
   double rx = kHeadRX + 20, ry = kHeadRY + 18;
@@ -293,13 +387,34 @@ void backExtras(cairo_t* cr, int extra, int i) {
     case 6:  // side tail on the left
       tail({140, 200}, {40, 240}, {40, 420}, {110, 560}, 86);
       break;
+    case 7:  // buns low at the nape
+      symmetric(cr, kMidX, [&] {
+        hairFill(cr, [](cairo_t* c2) { ellipsePath(c2, kMidX - 128, 420, 50, 46); }, 374, 466);
+      });
+      break;
+    case 8:  // long locks over the shoulders
+      symmetric(cr, kMidX, [&] {
+        tail({kMidX - 130, 300}, {kMidX - 150, 400}, {kMidX - 140, 520}, {kMidX - 128, 620.0 - (i % 3) * 30}, 52);
+      });
+      break;
+    case 9:  // a bow tied of hair on top
+      symmetric(cr, kMidX, [&] {
+        hairFill(cr, [](cairo_t* c2) {
+          cairo_move_to(c2, kMidX, kHeadTop + 4);
+          cairo_curve_to(c2, kMidX - 40, kHeadTop - 70, kMidX - 120, kHeadTop - 40, kMidX - 90, kHeadTop + 10);
+          cairo_curve_to(c2, kMidX - 70, kHeadTop + 30, kMidX - 30, kHeadTop + 20, kMidX, kHeadTop + 4);
+          cairo_close_path(c2);
+        }, kHeadTop - 60, kHeadTop + 30);
+      });
+      break;
     default: break;
   }
 }
 
 void drawBack(cairo_t* cr, const Back& b, int i) {
-  if (b.extra != 3) backExtras(cr, b.extra, i);
-  if (b.extra == 3) backExtras(cr, 3, i);
+  // Buns at the nape and locks over the shoulders lie on the hair; the rest behind it.
+  const bool onTop = b.extra == 7 || b.extra == 8;
+  if (!onTop) backExtras(cr, b.extra, i);
   auto shape = [&](cairo_t* c2) { backPath(c2, b); };
   hairFill(cr, shape, kHeadTop, b.bottom);
   clipped(cr, shape, [&] {  // the darker underside seen around the neck
@@ -314,16 +429,136 @@ void drawBack(cairo_t* cr, const Back& b, int i) {
       }, kTintDeep, 2);
   });
   strokeShape(cr, shape, kTintLine, kLine);
+  if (onTop) backExtras(cr, b.extra, i);
 }
 
 // ---------------------------------------------------------------- tails --
+
+// The tails added after the first 18.
+void newerTail(cairo_t* cr, int n, Point base, const std::function<void(const Shape&)>& fill) {
+  auto tube = [&](Point b, Point c, Point d, double w0, double wm, double w1, double wobble = 0) {
+    fill([=](cairo_t* c2) { tubePath(c2, base, b, c, d, w0, wm, w1, wobble); });
+  };
+  switch (n) {
+    case 0:  // mermaid fin
+      tube({340, 640}, {420, 660}, {440, 600}, 30, 26, 12);
+      fill([](cairo_t* c2) {
+        cairo_move_to(c2, 440, 606); cairo_curve_to(c2, 470, 540, 500, 540, 500, 560);
+        cairo_curve_to(c2, 480, 590, 490, 640, 520, 660); cairo_curve_to(c2, 490, 670, 460, 650, 440, 606);
+        cairo_close_path(c2);
+      });
+      break;
+    case 1:  // dragon tail with spikes along its back
+      tube({380, 660}, {480, 640}, {490, 520}, 34, 24, 6);
+      for (int k = 0; k < 5; ++k)
+        fill([k, base](cairo_t* c2) {
+          Point p = bezier(base, {380, 660}, {480, 640}, {490, 520}, 0.15 + k * 0.17);
+          cairo_move_to(c2, p.x - 10, p.y - 8); cairo_line_to(c2, p.x + 4, p.y - 34); cairo_line_to(c2, p.x + 12, p.y - 6);
+          cairo_close_path(c2);
+        });
+      break;
+    case 2:  // cloud-puff tail
+      for (int k = 0; k < 4; ++k)
+        fill([k, base](cairo_t* c2) { ellipsePath(c2, base.x + 40 + k * 22, base.y - 10 - k * 18, 30 - k * 3, 28 - k * 3); });
+      break;
+    case 3:  // thin tail with a heart tip
+      tube({400, 680}, {480, 640}, {460, 520}, 10, 9, 7);
+      fill([](cairo_t* c2) { heartPath(c2, 460, 500, 26); });
+      break;
+    case 4:  // squirrel: a big S curl up the back
+      tube({420, 620}, {300, 420}, {430, 330}, 30, 110, 40, 6);
+      break;
+    case 5:  // lion: a thin tail ending in a tuft
+      tube({380, 650}, {470, 640}, {480, 560}, 10, 10, 8);
+      fill([](cairo_t* c2) { tubePath(c2, {480, 570}, {486, 540}, {476, 510}, {470, 490}, 26, 40, 8, 6); });
+      break;
+    case 6:  // lightning zigzag
+      fill([base](cairo_t* c2) {
+        cairo_move_to(c2, base.x - 10, base.y + 8); cairo_line_to(c2, 370, 520); cairo_line_to(c2, 350, 520);
+        cairo_line_to(c2, 420, 440); cairo_line_to(c2, 400, 440); cairo_line_to(c2, 480, 360); cairo_line_to(c2, 446, 456);
+        cairo_line_to(c2, 466, 456); cairo_line_to(c2, 400, 540); cairo_line_to(c2, 420, 540); cairo_line_to(c2, base.x + 14, base.y + 10);
+        cairo_close_path(c2);
+      });
+      break;
+    case 7:  // peacock fan
+      for (int k = -2; k <= 2; ++k)
+        fill([k, base](cairo_t* c2) {
+          double a = -M_PI / 2 + k * 0.36;
+          tubePath(c2, base, {base.x + 60 * std::cos(a), base.y + 60 * std::sin(a)}, {base.x + 120 * std::cos(a), base.y + 120 * std::sin(a)},
+                   {base.x + 170 * std::cos(a), base.y + 170 * std::sin(a)}, 8, 40, 30);
+        });
+      break;
+    case 8:  // double curl, like a pig's
+      strokeShape(cr, [base](cairo_t* c2) {
+        for (double a = 0; a < 6 * M_PI; a += 0.15) {
+          double r = 8 + a * 2.2;
+          cairo_line_to(c2, base.x + 46 + r * std::cos(a), base.y - 10 + r * std::sin(a));
+        }
+      }, kTintLine, 12);
+      strokeShape(cr, [base](cairo_t* c2) {
+        for (double a = 0; a < 6 * M_PI; a += 0.15) {
+          double r = 8 + a * 2.2;
+          cairo_line_to(c2, base.x + 46 + r * std::cos(a), base.y - 10 + r * std::sin(a));
+        }
+      }, kTintFill, 6);
+      break;
+    case 9:  // long tail trailing on the floor
+      tube({300, 720}, {440, 740}, {500, 700}, 22, 18, 8);
+      break;
+    case 10:  // short fluffy deer tail pointing up
+      tube({310, 520}, {330, 480}, {330, 470}, 30, 46, 24, 5);
+      break;
+    case 11:  // ringed raccoon tail
+      tube({420, 640}, {500, 540}, {440, 420}, 30, 66, 22, 3);
+      for (int k = 0; k < 4; ++k)
+        strokeShape(cr, [k, base](cairo_t* c2) {
+          Point p = bezier(base, {420, 640}, {500, 540}, {440, 420}, 0.3 + k * 0.17);
+          cairo_move_to(c2, p.x - 30, p.y - 6); cairo_line_to(c2, p.x + 30, p.y + 6);
+        }, kTintDeep, 8);
+      break;
+    case 12:  // three slim tails fanned out
+      for (int k = 0; k < 3; ++k) tube({360.0 + k * 30, 620.0 - k * 40}, {460.0 - k * 20, 560.0 - k * 70}, {470.0 - k * 50, 460.0 - k * 80}, 10, 14, 4);
+      break;
+    case 13:  // a bow on a plain tail
+      tube({360, 640}, {470, 600}, {460, 480}, 16, 16, 12);
+      fill([](cairo_t* c2) {
+        cairo_move_to(c2, 430, 604); cairo_line_to(c2, 400, 580); cairo_line_to(c2, 404, 630); cairo_close_path(c2);
+        cairo_move_to(c2, 430, 604); cairo_line_to(c2, 462, 584); cairo_line_to(c2, 458, 632); cairo_close_path(c2);
+      });
+      break;
+    case 14:  // leaf-shaped tail
+      fill([base](cairo_t* c2) {
+        cairo_move_to(c2, base.x, base.y);
+        cairo_curve_to(c2, 420, 600, 520, 500, 480, 380);
+        cairo_curve_to(c2, 400, 420, 360, 500, base.x + 14, base.y - 8);
+        cairo_close_path(c2);
+      });
+      strokeShape(cr, [base](cairo_t* c2) { cairo_move_to(c2, base.x + 6, base.y - 4); cairo_curve_to(c2, 400, 520, 450, 450, 480, 380); }, kTintDeep, 3);
+      break;
+    case 15:  // a round pompom on a short stalk
+      tube({310, 600}, {320, 610}, {330, 620}, 12, 12, 12);
+      fill([](cairo_t* c2) { ellipsePath(c2, 350, 630, 26, 24); });
+      break;
+    case 16:  // a wide beaver paddle
+      tube({320, 590}, {340, 600}, {350, 600}, 14, 14, 14);
+      fill([](cairo_t* c2) { roundRectPath(c2, 340, 570, 90, 60, 26); });
+      break;
+    default:  // a long wavy snake tail
+      fill([base](cairo_t* c2) {
+        std::vector<Point> spine;
+        for (int k = 0; k <= 24; ++k) spine.push_back({base.x + k * 8.0, base.y + 60 + 30 * std::sin(k * 0.5) - k * 6.0});
+        for (std::size_t k = 0; k < spine.size(); ++k) cairo_line_to(c2, spine[k].x, spine[k].y - 10 + k * 0.3);
+        for (std::size_t k = spine.size(); k-- > 0;) cairo_line_to(c2, spine[k].x, spine[k].y + 10 - k * 0.3);
+        cairo_close_path(c2);
+      });
+  }
+}
 
 void drawTail(int i, Canvas& c) {
   cairo_t* cr = c.cr();
   Point base{kMidX + 30, kHipY - 20};
   auto fill = [&](const Shape& s) { hairFill(cr, s, 400, 640); };
-  int kind = i % 18;
-  switch (kind) {
+  switch (i) {
     case 0: fill([&](cairo_t* c2) { tubePath(c2, base, {360, 620}, {470, 560}, {440, 430}, 18, 18, 14); }); break;
     case 1:
       fill([&](cairo_t* c2) { tubePath(c2, base, {360, 640}, {500, 600}, {460, 420}, 20, 90, 4, 4); });
@@ -413,20 +648,22 @@ void drawTail(int i, Canvas& c) {
         cairo_close_path(c2);
       });
       break;
-    default:
+    case 17:
       for (int k = 0; k < 3; ++k)
         fill([&, k](cairo_t* c2) {
           tubePath(c2, base, {300.0 + k * 80, 660}, {340.0 + k * 90, 540 - k * 30.0}, {300.0 + k * 80, 420 - k * 20.0},
                    14, 60, 4, 3);
         });
+      break;
+    default: newerTail(cr, i - 18, base, fill);
   }
 }
 
 }  // namespace
 
 void drawHair(SpriteWriter& out) {
-  out.addSet("Sprites/cabelloFrente", "cabelloFrente", 44, kFigureW, kFigureH, [](int i, Canvas& c) {
-    drawFront(c.cr(), i == 40 ? kDefaultFront : frontStyle(i));
+  out.addSet("Sprites/cabelloFrente", "cabelloFrente", 72, kFigureW, kFigureH, [](int i, Canvas& c) {
+    drawFront(c.cr(), i == 40 ? kDefaultFront : i < 44 ? frontStyle(i) : newerFront(i - 44));
   });
   out.addSet("Sprites/cabelloFrente", "cabelloFrenteCompra", 6, kFigureW, kFigureH, [](int i, Canvas& c) {
     Front f = frontStyle(i * 5 + 2);
@@ -435,12 +672,12 @@ void drawHair(SpriteWriter& out) {
     f.sideLen = 480 + i * 20;
     drawFront(c.cr(), f);
   });
-  constexpr int backBase = 18;
-  out.addSet("Sprites/cabelloAtras", "cabelloAtras", backBase, kFigureW, kFigureH,
-             [](int i, Canvas& c) { drawBack(c.cr(), kBacks[i], i); });
-  out.addSet("Sprites/cabelloAtras", "cabelloAtrasCompra", 6, kFigureW, kFigureH,
-             [](int i, Canvas& c) { drawBack(c.cr(), kBacks[backBase + i], i); });
-  out.addSet("Sprites/cola", "cola", 18, kFigureW, kFigureH, drawTail);
+  out.addSet("Sprites/cabelloAtras", "cabelloAtras", kBackTotal, kFigureW, kFigureH, [](int i, Canvas& c) {
+    drawBack(c.cr(), i < kBackFirst ? kBacks[i] : newerBacks().at(static_cast<std::size_t>(i - kBackFirst)), i);
+  });
+  out.addSet("Sprites/cabelloAtras", "cabelloAtrasCompra", kBackCompra, kFigureW, kFigureH,
+             [](int i, Canvas& c) { drawBack(c.cr(), kBacks[kBackFirst + i], i); });
+  out.addSet("Sprites/cola", "cola", kBaseOptions, kFigureW, kFigureH, drawTail);
 }
 
 }  // namespace quilmera::art

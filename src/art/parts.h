@@ -5,6 +5,14 @@
 
 namespace quilmera::art {
 
+// Most categories draw their options from one index: the first 18 base
+// options, then the six of the second set ("Compra", 18..23), then the base
+// options added after them. Base option i is drawn as index afterSecondSet(i).
+inline constexpr int kFirstBaseOptions = 18, kSecondSetOptions = 6;
+inline constexpr int afterSecondSet(int i) { return i < kFirstBaseOptions ? i : i + kSecondSetOptions; }
+// Options in the base set of a category a user dresses.
+inline constexpr int kBaseOptions = 36;
+
 void drawBody(SpriteWriter& out);         // cuerpo, manos, sostener, alas
 void drawFace(SpriteWriter& out);         // ojos, pupila, cejas, boca, cachetes
 void drawHair(SpriteWriter& out);         // cabelloFrente, cabelloAtras, cola

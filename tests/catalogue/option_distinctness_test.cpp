@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalogue/option_thumbnails.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr int kCell = 4;
 // Two options are near-identical below this share of differing cells.
 constexpr double kMinDifference = 0.06;
+// Options that must read as different things at a glance differ this much.
+constexpr double kClearDifference = 0.25;
 // The same for tile thumbnails: a large part's tile is drawn at a quarter of
 // its size, so fine details (buttons, small dots) cover fewer cells, while a
 // repeat (a recoloured copy, a lost pattern, sizes made equal) stays near 0.
@@ -166,6 +169,17 @@ TEST_F(OptionDistinctness, EveryTileShowsAPictureOfItsOwn) {
     std::vector<Option> opts = thumbnails(c);
     ASSERT_FALSE(opts.empty()) << c;
     EXPECT_EQ(nearIdentical(opts, kMinTileDifference), "") << c << " has near-identical tiles";
+  }
+}
+
+// Options once drawn as near-twins (the same shape with another pattern or a
+// small charm) now differ in shape by far more than the least difference.
+TEST_F(OptionDistinctness, OnceNearTwinsStandFarApart) {
+  for (auto [category, a, b] : {std::tuple{"gorro", 5, 17}, {"sueter", 2, 16}}) {
+    const std::vector<Option> opts = options(category, true);
+    ASSERT_GT(opts.size(), static_cast<std::size_t>(b)) << category;
+    EXPECT_GT(difference(opts[a].structure, opts[b].structure), kClearDifference)
+        << opts[a].name << " and " << opts[b].name << " are near-twins";
   }
 }
 

@@ -47,8 +47,12 @@ class PackagedArt : public testing::Test {
 
 TEST_F(PackagedArt, EveryPartCategoryHasItsSets) {
   ASSERT_EQ(partCategories().size(), 22u);
+  // The base sets: every category a user dresses offers at least 36 options,
+  // the hair 72 each, the eyes and mouths 48.
   for (const std::string& c : partCategories()) {
-    std::size_t need = c == "cuerpo" ? 3 : c == "fondo" ? 8 : 18;
+    std::size_t need = c == "cuerpo" ? 3 : c == "fondo" ? 8 : c == "pupila" ? 18 : 36;
+    if (c == "cabelloFrente" || c == "cabelloAtras") need = 72;
+    if (c == "ojos" || c == "boca") need = 48;
     EXPECT_GE(store_.loadAll(setPath(c)).size(), need) << c;
   }
   for (const std::string& c : secondSetCategories()) EXPECT_GE(store_.loadAll(setPath(c, true)).size(), 6u) << c;
