@@ -1,5 +1,6 @@
 // Index: the alphabet and the check character; the mixed-radix number; the
-// choices of version 1 in the order they are written; encode; decode.
+// versions' sprite tables; the choices in the order they are written (the
+// same in every version so far); encode; decode.
 #include "sharing/share_code.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace {
 
 constexpr std::string_view kAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr unsigned kBase = 36;
-constexpr char kVersion1 = '1';
 // A short code is padded with leading zeros, so no two-letter word is a code.
 constexpr std::size_t kMinPayload = 6;
 
@@ -90,21 +90,37 @@ class ChoiceReader {
   BigNumber n_;
 };
 
-// ---- version 1
+// ---- the versions
 
 constexpr std::uint32_t kParts = kSharedParts;
-// The sprites a version-1 code can hold per part, in part order: the sizes
-// of each category's first and second set when version 1 was made. A
-// catalogue that grows past them needs a version 2 with its own table.
+// The sprites a code can hold per part, in part order: the sizes of each
+// category's first and second set when its version was made. A catalogue
+// that grows past the last table needs a new version with its own.
 struct SetSizes {
   std::uint32_t first, second;
 };
-constexpr std::array<SetSizes, kSharedParts> kVersion1Sets = {{
+using SetTable = std::array<SetSizes, kSharedParts>;
+constexpr SetTable kVersion1Sets = {{
     {6, 0},  {48, 0}, {18, 6}, {18, 0}, {18, 6}, {18, 6}, {44, 6},  // cuerpo .. cabelloFrente
     {18, 6}, {18, 6}, {18, 0}, {18, 6}, {18, 6}, {18, 6}, {18, 6},  // cabelloAtras .. cuernos
     {18, 6}, {18, 6}, {18, 6}, {18, 0}, {18, 6}, {18, 6}, {18, 6},  // pupila .. vestido
 }};
-std::uint32_t spriteRadix(std::size_t part) { return 1 + kVersion1Sets[part].first + kVersion1Sets[part].second; }
+// Version 2: the base sets doubled (hair 72, eyes with their pupils 48).
+constexpr SetTable kVersion2Sets = {{
+    {6, 0},  {48, 0}, {48, 6}, {36, 0}, {36, 6}, {36, 6}, {72, 6},  // cuerpo .. cabelloFrente
+    {72, 6}, {36, 6}, {36, 0}, {36, 6}, {36, 6}, {36, 6}, {36, 6},  // cabelloAtras .. cuernos
+    {48, 6}, {36, 6}, {36, 6}, {36, 0}, {36, 6}, {36, 6}, {36, 6},  // pupila .. vestido
+}};
+
+struct Version {
+  char id;
+  const SetTable& sets;
+};
+// Oldest first: a look is written in the oldest version that holds it, so
+// the code of a look made of older sprites stays what it was.
+const std::array<Version, 2> kVersions = {{{'1', kVersion1Sets}, {'2', kVersion2Sets}}};
+
+std::uint32_t spriteRadix(const Version& v, std::size_t part) { return 1 + v.sets[part].first + v.sets[part].second; }
 // Tint precisions, in the order of their choice.
 constexpr std::array<int, 4> kTintBits = {8, 6, 5, 4};
 
@@ -134,21 +150,21 @@ std::string referenceSprite(std::size_t part, const SharedLook& look) {
 }
 
 // 0: the empty sprite, then the first set's sprites, then the second's.
-std::optional<std::uint32_t> spriteValue(std::size_t part, const std::string& sprite) {
+std::optional<std::uint32_t> spriteValue(const Version& v, std::size_t part, const std::string& sprite) {
   if (sprite == catalogue::kEmptySprite) return 0;
   const auto name = catalogue::splitSpriteName(sprite);
   if (!name || name->category != sharedCategories()[part] || name->index < 0) return std::nullopt;
   const auto index = static_cast<std::uint32_t>(name->index);
-  const SetSizes sets = kVersion1Sets[part];
+  const SetSizes sets = v.sets[part];
   if (!name->compra && index < sets.first) return 1 + index;
   if (name->compra && index < sets.second) return 1 + sets.first + index;
   return std::nullopt;
 }
 
-std::string spriteOf(std::size_t part, std::uint32_t value) {
+std::string spriteOf(const Version& v, std::size_t part, std::uint32_t value) {
   if (value == 0) return std::string(catalogue::kEmptySprite);
   const std::string category(sharedCategories()[part]);
-  const std::uint32_t first = kVersion1Sets[part].first;
+  const std::uint32_t first = v.sets[part].first;
   if (value <= first) return catalogue::spriteName(category, static_cast<int>(value - 1));
   return catalogue::spriteName(category + std::string(catalogue::kCompra), static_cast<int>(value - 1 - first));
 }
@@ -214,18 +230,18 @@ int takeNudge(ChoiceReader& in) {
   return (z & 1) != 0 ? -static_cast<int>((z + 1) / 2) : static_cast<int>(z / 2);
 }
 
-std::string encodeVersion1(const SharedLook& look, const std::array<std::uint32_t, kSharedParts>& sprites,
-                           std::size_t precision) {
+std::string encodeIn(const Version& v, const SharedLook& look, const std::array<std::uint32_t, kSharedParts>& sprites,
+                     std::size_t precision) {
   const int bits = kTintBits[precision];
   ChoiceWriter out;
   out.put(static_cast<std::uint32_t>(precision), kTintBits.size());
 
   for (std::size_t p = 0; p < kSharedParts; ++p) {
     // A reference the version cannot hold (none today) is never matched.
-    const std::uint32_t reference = spriteValue(p, referenceSprite(p, look)).value_or(spriteRadix(p));
+    const std::uint32_t reference = spriteValue(v, p, referenceSprite(p, look)).value_or(spriteRadix(v, p));
     const bool asReference = sprites[p] == reference;
     out.put(asReference ? 0 : 1, 2);
-    if (!asReference) out.put(sprites[p], spriteRadix(p));
+    if (!asReference) out.put(sprites[p], spriteRadix(v, p));
   }
 
   // Tints: the distinct ones in order of first use, then which parts wear which.
@@ -259,7 +275,7 @@ std::string encodeVersion1(const SharedLook& look, const std::array<std::uint32_
   putParts(out, nudged);
   for (const std::uint32_t p : nudged) putNudge(out, look[p].nudge);
 
-  std::string text(1, kVersion1);
+  std::string text(1, v.id);
   text += out.payload();
   text.push_back(shareCodeCheckCharacter(text));
   return text;
@@ -267,7 +283,7 @@ std::string encodeVersion1(const SharedLook& look, const std::array<std::uint32_
 
 const char* const kDamaged = "This code is damaged: it holds no character. Check it and try again.";
 
-Result<SharedLook> decodeVersion1(ChoiceReader in) {
+Result<SharedLook> decodeIn(const Version& v, ChoiceReader in) {
   SharedLook look = defaultSharedLook();
   const std::uint32_t precision = in.take(kTintBits.size());
   const int bits = kTintBits[precision];
@@ -277,7 +293,7 @@ Result<SharedLook> decodeVersion1(ChoiceReader in) {
     if (in.take(2) == 0) {
       look[p].sprite = referenceSprite(p, look);
     } else {
-      look[p].sprite = spriteOf(p, in.take(spriteRadix(p)));
+      look[p].sprite = spriteOf(v, p, in.take(spriteRadix(v, p)));
     }
   }
 
@@ -341,24 +357,28 @@ char shareCodeCheckCharacter(std::string_view text) {
 }
 
 Result<ShareCode> encodeShareCode(const SharedLook& look) {
-  std::array<std::uint32_t, kSharedParts> sprites{};
-  for (std::size_t p = 0; p < kSharedParts; ++p) {
-    const std::optional<std::uint32_t> value = spriteValue(p, look[p].sprite);
-    if (!value) {
-      return fail("The " + std::string(sharedCategories()[p]) + " part (\"" + look[p].sprite +
-                  "\") cannot be put in a code.");
-    }
-    if (look[p].nudge < -kMaxNudge || look[p].nudge > kMaxNudge) {
+  for (std::size_t p = 0; p < kSharedParts; ++p)
+    if (look[p].nudge < -kMaxNudge || look[p].nudge > kMaxNudge)
       return fail("The " + std::string(sharedCategories()[p]) + " part is moved too far to be put in a code.");
+  std::optional<std::size_t> unheld;  // a part the latest version cannot hold
+  for (const Version& v : kVersions) {
+    std::array<std::uint32_t, kSharedParts> sprites{};
+    unheld.reset();
+    for (std::size_t p = 0; p < kSharedParts && !unheld; ++p) {
+      const std::optional<std::uint32_t> value = spriteValue(v, p, look[p].sprite);
+      if (value) sprites[p] = *value;
+      else unheld = p;
     }
-    sprites[p] = *value;
+    if (unheld) continue;
+    ShareCode code;
+    for (std::size_t precision = 0; precision < kTintBits.size(); ++precision) {
+      code = {encodeIn(v, look, sprites, precision), kTintBits[precision]};
+      if (code.text.size() <= kShareCodeTarget) break;
+    }
+    return code;
   }
-  ShareCode code;
-  for (std::size_t precision = 0; precision < kTintBits.size(); ++precision) {
-    code = {encodeVersion1(look, sprites, precision), kTintBits[precision]};
-    if (code.text.size() <= kShareCodeTarget) break;
-  }
-  return code;
+  return fail("The " + std::string(sharedCategories()[*unheld]) + " part (\"" + look[*unheld].sprite +
+              "\") cannot be put in a code.");
 }
 
 Result<SharedLook> decodeShareCode(std::string_view typed) {
@@ -376,14 +396,16 @@ Result<SharedLook> decodeShareCode(std::string_view typed) {
   if (shareCodeCheckCharacter(body) != code.back()) {
     return fail("This code has a typing mistake: check it and try again.");
   }
-  if (body.front() != kVersion1) {
-    return digitValue(body.front()) > digitValue(kVersion1)
+  const auto version =
+      std::find_if(kVersions.begin(), kVersions.end(), [&](const Version& v) { return v.id == body.front(); });
+  if (version == kVersions.end()) {
+    return digitValue(body.front()) > digitValue(kVersions.back().id)
                ? fail("This code comes from a newer Quilmera: update the app to open it.")
                : fail(kDamaged);
   }
   BigNumber n;
   for (const char c : body.substr(1)) n.multiplyAdd(kBase, static_cast<std::uint32_t>(digitValue(c)));
-  return decodeVersion1(ChoiceReader(std::move(n)));
+  return decodeIn(*version, ChoiceReader(std::move(n)));
 }
 
 }  // namespace quilmera::sharing

@@ -20,7 +20,9 @@
 // look it was written from, at the precision it names.
 //
 // Codes are versioned: a later version reads every earlier one with that
-// version's own tables (bounds, default look), kept below as they were.
+// version's own tables (bounds, default look), kept as they were. A look is
+// written in the oldest version that holds all its sprites, so a look made
+// of older options keeps the code it always had.
 #pragma once
 
 #include <array>

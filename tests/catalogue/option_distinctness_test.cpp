@@ -91,6 +91,16 @@ struct Option {
   Structure structure;
 };
 
+// Tiles of ears, horns, eyebrows and tails stand over a faint silhouette of
+// the head or body, at most this opaque: only what the option draws counts.
+constexpr std::uint8_t kSilhouetteAlpha = 110;
+platform::Bitmap withoutSilhouette(platform::Bitmap tile) {
+  for (int y = 0; y < tile.height; ++y)
+    for (int x = 0; x < tile.width; ++x)
+      if (tile.pixel(x, y)[3] <= kSilhouetteAlpha) tile.pixel(x, y)[3] = 0;
+  return tile;
+}
+
 class OptionDistinctness : public testing::Test {
  protected:
   void SetUp() override {
@@ -118,6 +128,8 @@ class OptionDistinctness : public testing::Test {
 
   // The tile thumbnails of a category's options, as the panel shows them.
   std::vector<Option> thumbnails(const std::string& category) {
+    const bool onSilhouette =
+        category == "orejas" || category == "cuernos" || category == "cejas" || category == "cola";
     std::vector<Option> out;
     for (bool compra : {false, true}) {
       if (compra && !hasSecondSet(category)) continue;
@@ -125,7 +137,9 @@ class OptionDistinctness : public testing::Test {
       for (const platform::SpritePtr& part : set) {
         platform::SpritePtr thumb = store_.load(thumbnailPath(category, part->name()));
         EXPECT_TRUE(thumb) << part->name() << " has no thumbnail";
-        if (thumb) out.push_back({part->name(), structureOf(nullptr, {thumb->toBitmap()})});
+        if (!thumb) continue;
+        platform::Bitmap tile = thumb->toBitmap();
+        out.push_back({part->name(), structureOf(nullptr, {onSilhouette ? withoutSilhouette(std::move(tile)) : tile})});
       }
     }
     return out;

@@ -12,6 +12,7 @@
 #include "catalogue/option_thumbnails.h"
 #include "catalogue/sprite_naming.h"
 #include "catalogue/sprites.h"
+#include "platform/engine/render/bitmap.h"
 #include "platform/resources/resource_store.h"
 
 namespace quilmera::catalogue {
@@ -118,6 +119,38 @@ TEST_F(PackagedArt, EveryPartOptionHasAThumbnailInsideItsTile) {
   }
   EXPECT_FALSE(sprites_.thumbnail("boca", "boca_999"));
   EXPECT_FALSE(sprites_.thumbnail("fondo", "fondo_0"));  // backgrounds are shown whole
+}
+
+// Parts the app tints are drawn in greys; their tiles show them in colour
+// (the eyes' irises, for the eyes), as a tinted part looks on the figure.
+TEST_F(PackagedArt, TintedPartsShowOnTheirTilesInColour) {
+  auto colouredShare = [](const platform::Bitmap& b) {
+    int opaque = 0, coloured = 0;
+    for (int y = 0; y < b.height; ++y)
+      for (int x = 0; x < b.width; ++x) {
+        const std::uint8_t* p = b.pixel(x, y);
+        if (p[3] < 200) continue;
+        ++opaque;
+        coloured += std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 16;
+      }
+    return opaque ? static_cast<double>(coloured) / opaque : 0.0;
+  };
+  for (const char* c : {"cabelloFrente", "cabelloAtras", "cola", "orejas", "cejas", "ojos"}) {
+    for (const platform::SpritePtr& part : store_.loadAll(setPath(c))) {
+      platform::SpritePtr thumb = sprites_.thumbnail(c, part->name());
+      ASSERT_TRUE(thumb) << part->name();
+      const bool eyes = std::string_view(c) == "ojos";
+      if (!eyes) {
+        EXPECT_LT(colouredShare(part->toBitmap()), 0.02) << part->name() << " is not drawn in greys";
+      }
+      // Closed eyes have no iris to colour.
+      const platform::SpritePtr pupil =
+          eyes ? store_.load(spritePath("pupila", splitSpriteName(part->name())->index)) : nullptr;
+      if (!eyes || (pupil && pupil->content().w > 1)) {
+        EXPECT_GT(colouredShare(thumb->toBitmap()), eyes ? 0.05 : 0.3) << part->name() << "'s tile shows no colour";
+      }
+    }
+  }
 }
 
 // Tiles of one category compare sizes: a part that draws larger never gets a

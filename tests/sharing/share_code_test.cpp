@@ -153,6 +153,32 @@ TEST(ShareCode, VersionOneCodesKeepTheirMeaning) {
   EXPECT_EQ(codeOf(defaultSharedLook()), "1000000K");
 }
 
+// A look wearing an option added after version 1 is written as version 2 and
+// reads back whole; without one it keeps its version-1 code.
+TEST(ShareCode, OptionsAddedLaterTakeVersionTwo) {
+  for (auto [category, sprite] : {std::pair{"cabelloAtras", "cabelloAtras_71"},
+                                  {"cabelloFrente", "cabelloFrente_44"},
+                                  {"gorro", "gorro_35"},
+                                  {"cejas", "cejas_18"}}) {
+    SharedLook look = defaultSharedLook();
+    look[partIndex("gorro")].sprite = "gorro_5";
+    look[partIndex(category)].sprite = sprite;
+    look[partIndex(category)].tint = {10, 200, 90, 255};
+    const std::string code = codeOf(look);
+    EXPECT_EQ(code.front(), '2') << sprite;
+    EXPECT_EQ(decodeShareCode(code), look) << sprite;
+  }
+  SharedLook eyes = defaultSharedLook();
+  eyes[partIndex("ojos")].sprite = "ojos_47";
+  eyes[partIndex("pupila")].sprite = "pupila_47";
+  EXPECT_EQ(decodeShareCode(codeOf(eyes)), eyes);
+  EXPECT_EQ(codeOf(eyes).front(), '2');
+  SharedLook past = defaultSharedLook();
+  past[partIndex("cabelloAtras")].sprite = "cabelloAtras_72";
+  EXPECT_FALSE(encodeShareCode(past).ok()) << "past the last table";
+  EXPECT_EQ(codeOf(defaultSharedLook()).front(), '1');
+}
+
 TEST(ShareCode, TheCheckCatchesEverySingleSubstitutionAndNeighbourSwap) {
   std::mt19937 random(99);
   std::vector<std::string> samples = {codeOf(defaultSharedLook())};
@@ -196,7 +222,7 @@ TEST(ShareCode, TypedFormsAndRefusals) {
   EXPECT_TRUE(decodeShareCode(lower).ok()) << lower;
 
   // A code of a newer version with a right check character.
-  std::string newer = "2" + code.substr(1, code.size() - 2);
+  std::string newer = "3" + code.substr(1, code.size() - 2);
   newer.push_back(shareCodeCheckCharacter(newer));
   // The right check over a payload that holds more than a look.
   std::string extra = "1" + std::string(120, 'Z');

@@ -7,7 +7,7 @@ expect resource Sprites/fondo/fondo_3 is "540 960"
 expect resource mascara is "512 768"
 expect resource moneda is "128 128"
 expect resource fondo1 is "540 960"
-expect set Sprites/pantalon/pantalon is 18
+expect set Sprites/pantalon/pantalon is 36
 expect set Sprites/pantalon/pantalonCompra is 6
 expect set Sprites/boca/boca is 48
 expect set Sprites/botones/botones is 54

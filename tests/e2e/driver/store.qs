@@ -17,5 +17,5 @@ expect files is "prefs.sqlite3 4096"
 expect resource Sprites/botones/botones_24 is 160 160
 expect resource Sprites/botones/botones_9999 is none
 expect resource ../../etc/passwd is none
-expect set Sprites/alas/alas is 18
+expect set Sprites/alas/alas is 36
 expect set Sprites/nothing/nothing is 0
