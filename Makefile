@@ -8,7 +8,7 @@ POWER_ROUNDS ?= 300
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run demo install test bench bench-drawing bench-gif bench-startup window-tour fuzz tsan sheets clean crash-test
+.PHONY: deps configure build run demo install test bench bench-drawing bench-gif bench-startup window-tour fuzz tsan sheets clean crash-test reproducible
 
 deps:
 	@./tools/install-deps
@@ -33,9 +33,10 @@ run: build
 demo: build
 	@./tools/demo/run $(BUILD)
 
-# The program, its assets, a desktop entry, its icon and AppStream metadata.
+# The program (stripped of its debug information), its assets, a desktop
+# entry, its icons, the manual page and AppStream metadata.
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -89,6 +90,10 @@ crash-test: build
 	rm -rf $(BUILD)/crash-run
 	./$(BUILD)/tests/store_crash kill-rounds $(BUILD)/crash-run $(ROUNDS) ./$(BUILD)/quilmera
 	./$(BUILD)/tests/store_crash power-loss $(BUILD)/crash-run/power-loss $(POWER_ROUNDS)
+
+# Two clones at different places build the same program, byte for byte.
+reproducible: deps
+	./tools/check-reproducible $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(TSAN_BUILD)
