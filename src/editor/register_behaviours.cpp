@@ -4,6 +4,7 @@
 
 #include "editor/boton_panel_partes.h"
 #include "editor/category_locks.h"
+#include "editor/category_tiles.h"
 #include "editor/character_history.h"
 #include "editor/code_wired_buttons.h"
 #include "editor/control_botones.h"
@@ -76,6 +77,14 @@ void registerBehaviours(platform::BehaviourRegistry& registry) {
   registry.add<OptionMarks>("OptionMarks");
   registry.add<HeadwearFit>("HeadwearFit");
   registry.add<RoomLeft>("RoomLeft").field("input", &RoomLeft::input);
+  registry.add<CategoryTiles>("CategoryTiles")
+      .field("options", &CategoryTiles::options)
+      .field("view", &CategoryTiles::view)
+      .field("grid", &CategoryTiles::grid)
+      .field("editorBar", &CategoryTiles::editorBar)
+      .field("sceneBar", &CategoryTiles::sceneBar)
+      .field("tileTemplate", &CategoryTiles::tileTemplate)
+      .wiresButtons(CategoryTiles::kWiredButtons);
   registry.add<CategoryLocks>("CategoryLocks")
       .field("bar", &CategoryLocks::bar)
       .field("lockTemplate", &CategoryLocks::lockTemplate);

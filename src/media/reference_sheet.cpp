@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "art/figure.h"
+#include "catalogue/category_names.h"
 #include "media/cairo_picture.h"
 #include "media/figure_drawing.h"
 
@@ -22,36 +23,6 @@ constexpr std::string_view kFont = "Quicksand";
 constexpr double kInk[3] = {0x5b / 255.0, 0x3a / 255.0, 0x8e / 255.0};
 constexpr double kSoftInk[3] = {0x8a / 255.0, 0x6f / 255.0, 0xb0 / 255.0};
 constexpr double kCard[3] = {0xf7 / 255.0, 0xf2 / 255.0, 0xfc / 255.0};
-
-// The name a person reads for a part's category.
-std::string_view partName(std::string_view category) {
-  static constexpr std::pair<std::string_view, std::string_view> kNames[] = {{"cuerpo", "Skin"},
-                                                                             {"ojos", "Eyes"},
-                                                                             {"pupila", "Pupils"},
-                                                                             {"cejas", "Eyebrows"},
-                                                                             {"boca", "Mouth"},
-                                                                             {"cachetes", "Cheeks"},
-                                                                             {"orejas", "Ears"},
-                                                                             {"cabelloFrente", "Front hair"},
-                                                                             {"cabelloAtras", "Back hair"},
-                                                                             {"cola", "Tail"},
-                                                                             {"alas", "Wings"},
-                                                                             {"cuernos", "Horns"},
-                                                                             {"gorro", "Hat"},
-                                                                             {"lentes", "Glasses"},
-                                                                             {"camiseta", "Shirt"},
-                                                                             {"sueter", "Sweater"},
-                                                                             {"vestido", "Dress"},
-                                                                             {"pantalon", "Trousers"},
-                                                                             {"calcetines", "Socks"},
-                                                                             {"zapatos", "Shoes"},
-                                                                             {"collar", "Necklace"},
-                                                                             {"manos", "Hands"},
-                                                                             {"sostener", "Held item"}};
-  for (const auto& [c, name] : kNames)
-    if (c == category) return name;
-  return category;
-}
 
 std::uint8_t to8(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -169,8 +140,8 @@ void drawSwatchesPart(cairo_t* cr, const std::vector<Swatch>& swatches) {
     cairo_set_source_rgb(cr, kSoftInk[0], kSoftInk[1], kSoftInk[2]);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    text(cr, std::string(partName(swatches[i].category)), x + kSwatchSide + 20, y + 6, column - kSwatchSide - 30, 44,
-         30, true, kInk);
+    text(cr, std::string(catalogue::categoryName(swatches[i].category)), x + kSwatchSide + 20, y + 6,
+         column - kSwatchSide - 30, 44, 30, true, kInk);
     text(cr, hexCode(c), x + kSwatchSide + 20, y + 48, column - kSwatchSide - 30, 44, 30, false, kSoftInk);
   }
 }

@@ -57,8 +57,9 @@ def check(name, size, radius, stored):
     assert done.returncode == 0, done.stderr[-2000:]
 
     shot = np.asarray(Image.open(os.path.join(work, "shown.png")).convert("RGB")).astype(int)
-    # The stage left of the scene mode's round buttons (the record button is red too).
-    left, top, right, bottom = 0, 160, 900, 1130
+    # The stage left of the scene mode's round buttons (the record button is red
+    # too), above the category bar.
+    left, top, right, bottom = 0, 160, 900, 1080
     red = (np.abs(shot[top:bottom, left:right] - RING).max(axis=2) < 40)
     rows, cols = np.nonzero(red)
     rows, cols = rows + top, cols + left
@@ -81,5 +82,5 @@ def check(name, size, radius, stored):
             assert np.abs(shot[y, x] - BACK).max() < 30, (name, x, y, shot[y, x])
 
 
-check("wide", (2000, 1200), 100, "1080 648")
-check("tall", (1200, 2000), 100, "648 1080")
+check("wide", (2000, 1200), 70, "1080 648")
+check("tall", (1200, 2000), 70, "648 1080")

@@ -32,7 +32,7 @@ press panel_curated/eyeColours/swatch_5/btnAplicar
 expect colour pupila is 0.24705882 0.49803922 0.7882353 1
 expect colour ojos is 1 1 1 1
 # The options grid ends above the rows: its first row stays where it was.
-tap 329 489
+tap 297 573
 expect sprite ojos is ojos_1
 # The saved row: empty at first, then the colour just added, newest first,
 # applied with the picker closed.

@@ -6,7 +6,7 @@ press tienda/Card/btnClose
 wait 1
 press BtncabelloFrente
 press btnColor
-expect position campoPersonaje is 0 524 0
+expect position campoPersonaje is 0 -436 0
 expect shown lblHue is shown
 expect shown lblShade is shown
 expect shown lblSaturation is shown
@@ -47,7 +47,7 @@ slide slider_sat 1
 expect text inputHex is "#E60300"
 press btnAddColor
 expect colour panel_color/prefab_color is 0.9019608 0.011764706 0 1
-expect position campoPersonaje is 0 315 0
+expect position campoPersonaje is 0 -645 0
 # The eyedropper: with the hair black, a touch on it gives the ears black.
 press btnColor
 type inputHex "#000000"

@@ -29,10 +29,10 @@ type TextoDrag/InputTexto "Hello there!"
 expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>-114</X>\n    <Y>11</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
 # Dragging the text box (on top) rewrites the list with both.
 touch down 426 971
-touch move 486 881
-touch move 526 781
-touch up 526 781
-expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>-14</X>\n    <Y>-179</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
+touch move 486 921
+touch move 526 881
+touch up 526 881
+expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>-14</X>\n    <Y>-79</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
 # A food and an extra beside them; the extra dragged onto the trash is missing
 # from the list stored at that moment, though it is destroyed only later.
 press Btncomida
@@ -42,7 +42,7 @@ press panelextra_5/extra_5
 touch down 303 1288
 touch move 200 1000
 touch move 110 890
-expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>-14</X>\n    <Y>-179</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n  <ObjetoDragable>\n    <X>227</X>\n    <Y>313</Y>\n    <Name>comida_1</Name>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
+expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>-14</X>\n    <Y>-79</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n  <ObjetoDragable>\n    <X>227</X>\n    <Y>313</Y>\n    <Name>comida_1</Name>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
 touch up 110 890
 expect count ObjetoDrag is 3
 # restart
@@ -55,7 +55,7 @@ press btnMenu
 press btnMenuexit
 press btnConfirmar
 wait 1
-expect position TextoDrag is "-14 -409 -1"
+expect position TextoDrag is "-14 -309 -1"
 expect sprite TextoDrag is texto_2
 expect text TextoDrag/InputTexto is "Hello there!"
 expect count ObjetoDrag is 3
@@ -66,10 +66,10 @@ expect sprite ObjetoDrag is animal_3
 toggle tgDelete on
 tap 767 1273
 expect count ObjetoDrag is 2
-expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>-14</X>\n    <Y>-179</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
+expect key drags_escena is "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfObjetoDragable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <ObjetoDragable>\n    <X>0</X>\n    <Y>230</Y>\n    <Name>animal_3</Name>\n  </ObjetoDragable>\n  <ObjetoDragable xsi:type=\"ObjetoDragableLetra\">\n    <X>-14</X>\n    <Y>-79</Y>\n    <Name>TextoDrag</Name>\n    <TipoCuadro>texto_2</TipoCuadro>\n    <Texto>Hello there!</Texto>\n  </ObjetoDragable>\n</ArrayOfObjetoDragable>"
 # A tap on a text box's text deletes the box too: in the delete mode its
 # field does not take the tap.
-tap 526 781
+tap 526 881
 expect count TextoDrag is 1
 toggle tgDelete off
 # Stored names land in their category: "comida_4", an "animal", and a name

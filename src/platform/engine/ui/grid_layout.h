@@ -1,6 +1,7 @@
 // GridLayout: places its object's children in cells, in creation (child)
 // order, starting at the top-left, rows first. A fixed count of columns (or
 // rows) constrains the grid; the object's rect grows to hold every cell.
+// Without one the grid takes as many columns as its width holds, centred.
 #pragma once
 
 #include "platform/engine/core/component.h"

@@ -42,12 +42,16 @@ void GridLayout::arrange() {
     o.setSize(size);
   }
   const RectF r = o.localRect();
+  // A flexible grid centres its columns in the width they leave over.
+  const float spare = constraint == Constraint::Flexible && columns > 0
+                          ? std::max(0.0f, r.w - 2 * padding - columns * cellSize.x - (columns - 1) * spacing.x) / 2
+                          : 0;
   // Fixed rows fill columns first (top to bottom), otherwise rows first.
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const int idx = static_cast<int>(i);
     const int col = constraint == Constraint::FixedRows ? idx / std::max(1, rows) : idx % std::max(1, columns);
     const int row = constraint == Constraint::FixedRows ? idx % std::max(1, rows) : idx / std::max(1, columns);
-    const Vec2 centre{r.x + padding + col * (cellSize.x + spacing.x) + cellSize.x / 2,
+    const Vec2 centre{r.x + padding + spare + col * (cellSize.x + spacing.x) + cellSize.x / 2,
                       r.y + r.h - padding - row * (cellSize.y + spacing.y) - cellSize.y / 2};
     SceneObject& c = *cells[i];
     RectLayout l = c.layout();
