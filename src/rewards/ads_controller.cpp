@@ -9,6 +9,7 @@
 #include "platform/system/log.h"
 #include "records/manejador_datos.h"
 #include "rewards/chest_opening.h"
+#include "rewards/chest_script.h"
 #include "rewards/reward_services.h"
 #include "rewards/rewarded_ads_button.h"
 
@@ -89,6 +90,9 @@ void AdsController::finalizoAd(bool showResult) {
     return;
   }
   platform::log("El ad se mostró por completo.");
+  // A watched advert pays what its button promises: one opening of the
+  // chest, an extra one while the free one is locked.
+  if (ChestScript* chest = ChestScript::Instance.get(); chest && chest->precioReal != 0) chest->addchest = 1;
   if (platform::SceneObject* o = editor::findShown(*engine(), "ControlJuego")) {
     if (auto* juego = static_cast<ControlJuego*>(o->behaviourByClass("ControlJuego")))
       juego->part<ChestOpening>().activarCofre(idItemCompra);

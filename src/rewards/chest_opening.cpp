@@ -7,6 +7,7 @@
 #include "platform/engine/render/animator.h"
 #include "platform/engine/render/image.h"
 #include "platform/system/log.h"
+#include "records/manejador_datos.h"
 #include "rewards/chest_script.h"
 #include "rewards/currency_controller.h"
 #include "rewards/prize_table.h"
@@ -16,8 +17,11 @@ namespace quilmera {
 
 namespace {
 
-void setShownText(platform::Engine& engine, const char* name, const std::string& text) {
-  editor::setLabelText(editor::findShown(engine, name), text);
+// A card's own texts: the labels below it, never those of another card.
+void setCardTexts(const platform::ObjectHandle& card, const std::string& title, const std::string& text) {
+  platform::SceneObject* o = card.get();
+  editor::setLabelText(o ? o->findDescendant("texto1") : nullptr, title);
+  editor::setLabelText(o ? o->findDescendant("texto2") : nullptr, text);
 }
 
 }  // namespace
@@ -38,28 +42,49 @@ void ChestOpening::activarPanelConfirmacion() {
   c.sonidoClick();
   ChestScript* chest = ChestScript::Instance.get();
   if (chest == nullptr) return;
+  // One card at a time: a prize card left open does not cover the next answer.
+  editor::setShown(c.chestPrizePanel(), false);
+  editor::setShown(c.chestConfirmationPanel(), false);
   if (chest->precioReal != 0 && chest->addchest != 1) {
     editor::setShown(c.chestConfirmationPanel(), true);
-    setShownText(engine, "texto1", "SORRY!");
-    setShownText(engine, "texto2", "Comeback tomorrow to unlock another chest!.");
+    setCardTexts(c.chestConfirmationPanel(), "SORRY!", "Comeback tomorrow to unlock another chest!.");
     platform::log("you dont have enough");
     return;
   }
+  const int coins = rewards::coinsForDraw(rewards::drawInRange(engine, rewards::kFirstDraw, rewards::kDrawEnd));
+  // The opening and its prize are stored together, or the chest stays as it was and says why.
+  const auto failed = [&](const std::string& why) {
+    platform::log("the chest was not opened: " + why);
+    c.mostrarFallo("The chest could not be opened: " + why);
+  };
+  CurrencyController* currency = CurrencyController::Instance.get();
+  if (currency == nullptr) return failed("no coin balance here");
+  Result<platform::PreferenceStore::Transaction> opening = ManejadorDatos::Instance().store().beginTransaction();
+  if (!opening) return failed(opening.error());
+  if (chest->precioReal == 0) {
+    if (Status opened = chest->clickButton(); !opened) return failed(opened.error());
+  }
+  const int before = currency->dineroDelJugador;
+  Result<int> added = currency->addCoins(coins);
+  if (!added) return failed(added.error());
+  if (Status committed = opening->commit(); !committed) {
+    currency->dineroDelJugador = before;
+    currency->showBalance();
+    return failed(committed.error());
+  }
   if (chest->precioReal != 0) {
-    chest->addchest = 0;
+    chest->addchest = 0;  // the extra credit is spent
     editor::setShown(chest->adButton, true);
   } else {
-    chest->clickButton();
     editor::setShown(chest->adButton, false);
   }
   editor::setShown(c.chestPrizePanel(), true);
-  const int coins = rewards::coinsForDraw(rewards::drawInRange(engine, rewards::kFirstDraw, rewards::kDrawEnd));
   if (auto* picture = editor::imageOf(editor::findShown(engine, "ImageChest")); picture && DicGrafico::Instance)
     picture->setSprite(DicGrafico::Instance->moneda);
-  if (CurrencyController::Instance != nullptr) CurrencyController::Instance->AddCurrency(coins);
   c.playPrizeSound();
-  setShownText(engine, "texto1", "Congratulations!");
-  setShownText(engine, "texto2", "You won " + std::to_string(coins) + " Coins!");
+  setCardTexts(
+      c.chestPrizePanel(), "Congratulations!",
+      "You won " + std::to_string(coins) + " Coins!" + (*added < coins ? " Your balance is at its maximum." : ""));
 }
 
 }  // namespace quilmera

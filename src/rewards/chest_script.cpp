@@ -59,12 +59,13 @@ void ChestScript::update() {
   editor::setLabelText(chestTimer.get(), rewards::countdownText(left));
 }
 
-void ChestScript::clickButton() {
+Status ChestScript::clickButton() {
   if (lastOpen_ != nullptr) {
     if (const Status stored = lastOpen_->set(rewards::clockNow(*engine())); !stored)
-      platform::log("the chest's opening time could not be stored: " + stored.error());
+      return fail("the chest's opening time could not be stored: " + stored.error());
   }
   freechest = false;
+  return {};
 }
 
 }  // namespace quilmera

@@ -8,6 +8,7 @@
 
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/object_handle.h"
+#include "platform/system/result.h"
 #include "platform/system/single_instance.h"
 #include "rewards/stored_wait_start.h"
 #include "rewards/wait_time.h"
@@ -35,7 +36,7 @@ class ChestScript : public platform::BehaviourOf<ChestScript> {
   platform::Ticks lastChestOpen();
 
   bool isChestReady();
-  void clickButton();
+  Status clickButton();
 
   void awake() override;
   void start() override;

@@ -1,5 +1,7 @@
 #include "rewards/currency_controller.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/engine/core/scene_object.h"
@@ -40,11 +42,23 @@ void CurrencyController::start() {
 }
 
 void CurrencyController::AddCurrency(int cantidad) {
-  if (auto* popup = labelOn(coinsAnimacion.get())) popup->setText("+" + std::to_string(cantidad));
-  dineroDelJugador += cantidad;
+  if (const Result<int> added = addCoins(cantidad); !added) platform::log("the coins were not added: " + added.error());
+}
+
+Result<int> CurrencyController::addCoins(int cantidad) {
+  if (!balanceRead_) return fail("the stored coin balance could not be read");
+  // The balance stops at its maximum instead of wrapping round.
+  const long long wanted = static_cast<long long>(dineroDelJugador) + std::max(cantidad, 0);
+  const int balance = static_cast<int>(std::min<long long>(wanted, std::numeric_limits<int>::max()));
+  if (const Status written = ManejadorDatos::Instance().actualizarMondeas(balance); !written)
+    return fail("the coin balance could not be stored: " + written.error());
+  const int added = balance - dineroDelJugador;
+  if (added < cantidad) platform::log("the coin balance is at its maximum: " + std::to_string(balance));
+  dineroDelJugador = balance;
+  if (auto* popup = labelOn(coinsAnimacion.get())) popup->setText("+" + std::to_string(added));
   showBalance();
-  storeBalance();
   activarAnimacionMonedas();
+  return added;
 }
 
 bool CurrencyController::RemoveCurrency(int cantidad) {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/object_handle.h"
+#include "platform/system/result.h"
 #include "platform/system/single_instance.h"
 
 namespace quilmera {
@@ -16,16 +17,21 @@ class CurrencyController : public platform::BehaviourOf<CurrencyController> {
   platform::ObjectHandle coinsAnimacion;  // popup: a label and an animator
   int dineroDelJugador = 0;
 
+  // Adds through addCoins; a failure goes to the log.
   void AddCurrency(int cantidad);
+  // Stores the balance with `cantidad` more coins, then shows it: the coins
+  // added (fewer once the balance reaches its maximum, where it stops), or
+  // why nothing changed.
+  Result<int> addCoins(int cantidad);
   bool RemoveCurrency(int cantidad);
   void activarAnimacionMonedas();
+  void showBalance();
 
   void awake() override;
   void start() override;
   void onDestroy() override;
 
  private:
-  void showBalance();
   void storeBalance();
   // False when the stored balance did not read: it is then left as it is.
   bool balanceRead_ = true;

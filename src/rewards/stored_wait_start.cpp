@@ -35,8 +35,9 @@ platform::Ticks StoredWaitStart::current(platform::Ticks now) {
 }
 
 Status StoredWaitStart::set(platform::Ticks start) {
+  if (Status written = write_(std::to_string(start)); !written) return written;
   start_ = start;
-  return write_(std::to_string(start));
+  return {};
 }
 
 }  // namespace quilmera::rewards

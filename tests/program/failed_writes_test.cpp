@@ -106,6 +106,38 @@ TEST_F(FailedWrites, ALockOrHairLinkThatCannotBeKeptGoesBackAndSaysSo) {
   EXPECT_THAT(out, HasSubstr("the hair link could not be kept: "));
 }
 
+// The chest with the store locked by another connection: no prize is shown
+// or counted, the chest stays free, and the card says why.
+TEST_F(FailedWrites, AChestThatCannotBeStoredShowsNoPrize) {
+  options_.clock = platform::ticksFromCivil(*platform::parseIsoLocalTime("2026-05-01T10:00:00"));
+  App app(options_);
+  std::string out, err;
+  ASSERT_EQ(run(app, "load Editor\nframes 2\nexpect text textoMonedas is 100\nprint key Chest_Controller\n", out, err),
+            0)
+      << err;
+  const std::string chestBefore = out;
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((data_ / "prefs.sqlite3").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const int code = run(app,
+                       "press btnCofre\n"
+                       "press btnComprar\n"
+                       "wait 1.1\n"
+                       "expect shown panelCofre is hidden\n"
+                       "expect text panelConfirmacion/Card/Panel/texto1 is \"SOMETHING WENT WRONG\"\n"
+                       "print text panelConfirmacion/Card/Panel/texto2\n"
+                       "expect text textoMonedas is 100\n"
+                       "expect text chestTimer is \"GET FOR FREE!\"\n",
+                       out, err);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(code, 0) << err;
+  EXPECT_THAT(out, HasSubstr("The chest could not be opened: "));
+  EXPECT_THAT(out, HasSubstr("locked by another connection"));
+  ASSERT_EQ(run(app, "expect key Monedas is 100\nprint key Chest_Controller\n", out, err), 0) << err;
+  EXPECT_EQ(out, chestBefore);
+}
+
 TEST_F(FailedWrites, AFolderInTheStoresPlaceStopsTheStartWithPathAndReason) {
   std::filesystem::create_directories(data_ / "prefs.sqlite3");
   try {
