@@ -2,6 +2,8 @@
 // missing sprites, screen reads and the picture codecs.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 
 #include "platform/engine/core/engine.h"
@@ -325,6 +327,50 @@ TEST(Grid, PlacesChildrenInCreationOrderRowsFirst) {
   EXPECT_FLOAT_EQ(p1.y, -25);
   EXPECT_FLOAT_EQ(p2.x, -150 + 50);
   EXPECT_FLOAT_EQ(p2.y, -25 - 70);
+}
+
+// Places and sizes far past the screen (2^31 and beyond, NaN) draw nothing
+// of themselves and leave the rest of the frame as it is; the pixel
+// arithmetic holds them inside int (UBSan checks the sums).
+TEST_F(Drawing, PlacesAndSizesPastIntegersDrawNothingOfThemselves) {
+  engine.renderer().clearColour = {0, 0, 1, 1};
+  image("Seen", redWhite(), {0, 0, 0}, {40 * kUnit, 20 * kUnit});
+  const float huge = 2147483648.0f, nan = std::nanf("");
+  const struct {
+    Vec3 pos;
+    Vec2 size;
+  } cases[] = {{{huge, huge, 0}, {10, 10}},
+               {{-huge, -huge, 0}, {huge, huge}},
+               {{0, 0, 0}, {huge * 1e6f, 10}},
+               {{nan, 0, 0}, {10, nan}},
+               {{1e38f, -1e38f, 0}, {1e38f, 1e38f}}};
+  for (const auto& c : cases) {
+    SceneObject& far = image("Far", redWhite(), c.pos, c.size);
+    const Bitmap shown = engine.readScreen();
+    expectNear(at(shown, 90, 100), {255, 0, 0});
+    expectNear(at(shown, 100, 190), {0, 0, 255});
+    far.destroy();
+    engine.runFrame(0);
+  }
+}
+
+// Counts from a scene file at the ends of int lay out without overflow.
+TEST(Grid, ExtremeCountsAndSizesStayInsideIntegers) {
+  for (const int count : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 0}) {
+    for (const auto constraint :
+         {GridLayout::Constraint::FixedColumns, GridLayout::Constraint::FixedRows, GridLayout::Constraint::Flexible}) {
+      Engine engine;
+      SceneObject& g = engine.scenes().createRoot("Grid");
+      g.setLayout({{3e38f, 100}, {0.5f, 1}, {0.5f, 0.5f}, {0.5f, 0.5f}});
+      GridLayout& grid = g.add<GridLayout>();
+      grid.cellSize = {0, 50};
+      grid.constraint = constraint;
+      grid.constraintCount = count;
+      for (int i = 0; i < 3; ++i) g.createChild("c" + std::to_string(i));
+      grid.arrange();
+      for (int i = 0; i < 3; ++i) EXPECT_FALSE(std::isnan(g.child(i)->localPosition().y));
+    }
+  }
 }
 
 TEST(Pictures, JpgRoundTripAndBadBytes) {

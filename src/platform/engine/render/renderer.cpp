@@ -17,13 +17,11 @@ namespace quilmera::platform {
 
 PixelBox Renderer::Impl::toBox(const RectF& r) const {
   const int H = frame->h;
-  return {static_cast<int>(std::lround(r.x)), H - static_cast<int>(std::lround(r.y + r.h)),
-          static_cast<int>(std::lround(r.x + r.w)), H - static_cast<int>(std::lround(r.y))};
+  return {roundPixel(r.x), H - roundPixel(double(r.y) + r.h), roundPixel(double(r.x) + r.w), H - roundPixel(r.y)};
 }
 
 PixelBox Renderer::Impl::outerBox(const RectF& r) {
-  return {static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), static_cast<int>(std::ceil(r.x + r.w)),
-          static_cast<int>(std::ceil(r.y + r.h))};
+  return {floorPixel(r.x), floorPixel(r.y), ceilPixel(double(r.x) + r.w), ceilPixel(double(r.y) + r.h)};
 }
 
 void Renderer::Impl::emitBlit(SDL_Surface* s, int x, int y, const PixelBox& clip, SurfacePtr scratch) {

@@ -164,7 +164,7 @@ void Renderer::Impl::drawTurned(const Sprite& sprite, const RectF& dr, const Aff
       if (!made) return;
       copy = keepCopy(turn, std::move(made), scratch);
     }
-    x = static_cast<int>(std::floor(toFrame.tx)) + own.x0, y = static_cast<int>(std::floor(toFrame.ty)) + own.y0;
+    x = floorPixel(toFrame.tx) + own.x0, y = floorPixel(toFrame.ty) + own.y0;
     if (mask) copy = maskedPicture(copy, x, y, *mask, scratch);
   } else if (mask) {
     SurfacePtr made = turned(toFrame, box);

@@ -9,18 +9,22 @@
 namespace quilmera::platform {
 
 void GridLayout::dimensions(int n, int& columns, int& rows) const {
+  // Counts from scene files may be anything: every division rounds up
+  // without a sum that could pass int, and the fitted count is held to n.
+  const auto across = [n](int per) { return n == 0 ? 0 : 1 + (n - 1) / per; };
   const int k = std::max(1, constraintCount);
   if (constraint == Constraint::FixedColumns) {
     columns = k;
-    rows = (n + k - 1) / k;
+    rows = across(k);
   } else if (constraint == Constraint::FixedRows) {
     rows = k;
-    columns = (n + k - 1) / k;
+    columns = across(k);
   } else {
     // Flexible: as many columns as fit the rect's width.
-    const float w = object().rectSize().x - 2 * padding;
-    columns = std::max(1, static_cast<int>(std::floor((w + spacing.x) / (cellSize.x + spacing.x))));
-    rows = (n + columns - 1) / columns;
+    const double w = double(object().rectSize().x) - 2.0 * padding;
+    const double fit = std::floor((w + spacing.x) / (double(cellSize.x) + spacing.x));
+    columns = std::isfinite(fit) ? static_cast<int>(std::clamp(fit, 1.0, double(std::max(1, n)))) : 1;
+    rows = across(columns);
   }
   if (n == 0) columns = rows = 0;
 }
