@@ -40,14 +40,16 @@ constexpr Sample kSamples[] = {
     {"Japanese", "こんにちは、カタカナ、漢字"},
     {"Korean", "안녕하세요, 한글"},
     {"Emoji", "😀🐱❤️👍🏽🎨🇯🇵"},
+    {"Digits and signs", "0123456789 (5 a day) #*"},
 };
 
 // What Pango makes of a text with the app's families: how many glyphs it
-// could not find in any font (drawn as the hex box), and whether every run
-// that holds emoji is set in a face with colour glyphs.
+// could not find in any font (drawn as the hex box), and how many runs of
+// emoji and of other text are set in a face with colour glyphs.
 struct Shaped {
   int missing = 0;
-  bool emojiInColourFace = true;
+  int emojiRuns = 0, emojiInColour = 0;
+  int plainRuns = 0, plainInColour = 0;
 };
 
 Shaped shape(const std::string& text) {
@@ -68,13 +70,12 @@ Shaped shape(const std::string& text) {
       const PangoGlyph g = run->glyphs->glyphs[i].glyph;
       if ((g & PANGO_GLYPH_UNKNOWN_FLAG) != 0 || g == 0) ++out.missing;
     }
-    const gunichar first = g_utf8_get_char(text.data() + run->item->offset);
-    if (first >= 0x1F000 && run->item->analysis.font != nullptr) {
-      hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(run->item->analysis.font));
-      if (!hb_ot_color_has_png(face) && !hb_ot_color_has_layers(face) && !hb_ot_color_has_svg(face)) {
-        out.emojiInColourFace = false;
-      }
-    }
+    if (run->item->analysis.font == nullptr) continue;
+    hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(run->item->analysis.font));
+    const bool colour = hb_ot_color_has_png(face) || hb_ot_color_has_layers(face) || hb_ot_color_has_svg(face);
+    const bool emoji = g_utf8_get_char(text.data() + run->item->offset) >= 0x1F000;
+    (emoji ? out.emojiRuns : out.plainRuns) += 1;
+    (emoji ? out.emojiInColour : out.plainInColour) += colour ? 1 : 0;
   } while (pango_layout_iter_next_run(it));
   pango_layout_iter_free(it);
   g_object_unref(l);
@@ -87,8 +88,11 @@ TEST(ScriptText, EveryScriptHasRealGlyphs) {
   for (const Sample& s : kSamples) {
     const Shaped shaped = shape(s.text);
     EXPECT_EQ(shaped.missing, 0) << s.script << ": " << s.text;
-    EXPECT_TRUE(shaped.emojiInColourFace) << s.script;
+    // Emoji in colour; letters, digits and signs never in the emoji face.
+    EXPECT_EQ(shaped.emojiInColour, shaped.emojiRuns) << s.script;
+    EXPECT_EQ(shaped.plainInColour, 0) << s.script;
   }
+  EXPECT_GT(shape(kSamples[10].text).emojiRuns, 0);
   // The check sees a box: an unassigned code point has no glyph anywhere.
   EXPECT_GT(shape("a\u0378b").missing, 0);
 }

@@ -1,6 +1,6 @@
 // TextRaster: renders text with Pango on cairo into ARGB surfaces. Fonts are
 // found through fontconfig by family, with a fallback chain: a rounded face
-// first, then faces that cover Japanese kana and kanji, Hangul, colour emoji,
+// first, then faces that cover Japanese kana and kanji, Hangul and Chinese,
 // then faces for the other scripts and any installed face, so a typed name
 // in any script shows as far as the machine's fonts allow (Pango picks a
 // font per character). Emoji keep their own colours whatever the text's tint.
@@ -21,11 +21,10 @@ namespace quilmera::platform {
 inline constexpr int kMaxTextSurfaceSide = 32767;
 
 // The family list tried in order for each character.
-// The emoji face stands before DejaVu Sans, which has plain outlines of many
-// emoji; the faces before it cover every letter and digit it also holds.
+// Emoji are not named: Pango asks fontconfig for a colour face for them
+// itself, and a colour face in the list would take digits too.
 inline constexpr const char* kTextFamilies =
-    "Quicksand,M PLUS 1,M PLUS 2,Noto Sans CJK JP,NanumSquareRound,NanumGothic,WenQuanYi Micro Hei,Noto Color "
-    "Emoji,DejaVu Sans,"
+    "Quicksand,M PLUS 1,M PLUS 2,Noto Sans CJK JP,NanumSquareRound,NanumGothic,WenQuanYi Micro Hei,DejaVu Sans,"
     "Lohit Devanagari,Loma,sans-serif";
 
 class TextRaster {
