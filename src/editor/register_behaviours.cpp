@@ -9,6 +9,7 @@
 #include "editor/code_wired_buttons.h"
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
+#include "editor/figure_life.h"
 #include "editor/headwear_fit.h"
 #include "editor/opcion_seleccionada.h"
 #include "editor/option_marks.h"
@@ -69,13 +70,14 @@ void registerControlBotones(platform::BehaviourRegistry& registry) {
 
 }  // namespace
 
-void registerBehaviours(platform::BehaviourRegistry& registry) {
+void registerBehaviours(platform::BehaviourRegistry& registry, const LifeSwitch* life) {
   registerControlJuego(registry);
   registerBotonPanelPartes(registry);
   registerControlBotones(registry);
   registry.add<OpcionSeleccionada>("OpcionSeleccionada").method("CambiarItem", &OpcionSeleccionada::CambiarItem);
   registry.add<OptionMarks>("OptionMarks");
   registry.add<HeadwearFit>("HeadwearFit");
+  registry.add<FigureLife>("FigureLife").whenCreated([life](FigureLife& f) { f.setSwitch(life); });
   registry.add<RoomLeft>("RoomLeft").field("input", &RoomLeft::input);
   registry.add<CategoryTiles>("CategoryTiles")
       .field("options", &CategoryTiles::options)

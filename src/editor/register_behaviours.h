@@ -2,10 +2,12 @@
 // methods and scene-settable fields, so scene files can attach and bind them.
 #pragma once
 
+#include "editor/life_switch.h"
 #include "platform/engine/core/behaviour_registry.h"
 
 namespace quilmera::editor {
 
-void registerBehaviours(platform::BehaviourRegistry& registry);
+// Figures breathe and blink while `life` runs (without one they stand still).
+void registerBehaviours(platform::BehaviourRegistry& registry, const LifeSwitch* life = nullptr);
 
 }  // namespace quilmera::editor

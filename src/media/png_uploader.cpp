@@ -63,6 +63,7 @@ void PNGUploader::start() {
 void PNGUploader::onDestroy() {
   warmer_.stop();
   share_.job.stop();
+  holdLife(false);
 }
 
 void PNGUploader::capturarImagen(const std::string& kind, const std::string& name) {
@@ -82,6 +83,8 @@ void PNGUploader::capturarImagen(const std::string& kind, const std::string& nam
 
 void PNGUploader::enviarImagen() {
   nombreArchivo = kShareFile;
+  // The animators keep running, but no figure is caught mid-blink.
+  holdLife(true);
   editor::setShown(botones, false);
   editor::setShown(principal, false);
   engine()->startRoutine(object().handle(), UploadPNG("send"));
@@ -93,6 +96,8 @@ platform::Routine PNGUploader::UploadPNG(std::string kind) {
   co_await platform::waitFrameDrawn();
   const std::vector<std::uint8_t> jpg =
       media::screenPictureJpg(*engine(), kind == "icon" ? media::PictureKind::Icon : media::PictureKind::Band);
+  // Read: the figures live again while the picture is delivered.
+  holdLife(false);
   const Status delivered = jpg.empty() ? Status(fail("the picture could not be encoded")) : deliver(kind, jpg);
   if (!delivered) platform::log("picture \"" + nombreArchivo + "\" not saved: " + delivered.error());
   Status shared;
@@ -217,9 +222,17 @@ void PNGUploader::removeSavedHandler(platform::Button& closeButton) {
 }
 
 void PNGUploader::administrarAnimaciones(bool si) {
+  holdLife(si);
   for (const char* part : {"ojos", "alas", "pupila"})
     if (SceneObject* o = editor::findShown(*engine(), part))
       if (auto* animator = o->get<platform::Animator>()) animator->setBool("Cicloo", !si);
+}
+
+void PNGUploader::holdLife(bool hold) {
+  if (!life_ || hold == holdingLife_) return;
+  holdingLife_ = hold;
+  if (hold) life_->hold();
+  else life_->release();
 }
 
 void PNGUploader::cerrarInfoGuardado() { editor::setShown(infoGuardado, false); }

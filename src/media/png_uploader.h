@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/life_switch.h"
 #include "editor/picture_taker.h"
 #include "media/icon_warmer.h"
 #include "platform/engine/core/background_job.h"
@@ -48,6 +49,8 @@ class PNGUploader : public platform::BehaviourOf<PNGUploader>, public editor::Pi
   std::string nombre;
   std::string nombreArchivo;
 
+  // The figures' idle life, held still while a picture is taken.
+  void setLifeSwitch(editor::LifeSwitch* life) { life_ = life; }
   // Starts decoding the saved characters' icons in the background.
   void start() override;
   void onDestroy() override;
@@ -75,6 +78,7 @@ class PNGUploader : public platform::BehaviourOf<PNGUploader>, public editor::Pi
   void giveSavedHandler(platform::Button& closeButton);
   int iconSideInPixels() const;
   platform::SpritePtr iconSprite(const std::string& name, Result<platform::Bitmap> picture) const;
+  void holdLife(bool hold);
 
   // action1 on the close button, and the bindings it replaced.
   std::optional<platform::HandlerId> action1_;
@@ -93,6 +97,8 @@ class PNGUploader : public platform::BehaviourOf<PNGUploader>, public editor::Pi
   ShareHandOff share_;
   // Icons taken since the warming started: its older pictures of them are dropped.
   std::set<std::string> takenSinceWarming_;
+  editor::LifeSwitch* life_ = nullptr;
+  bool holdingLife_ = false;
 };
 
 }  // namespace quilmera

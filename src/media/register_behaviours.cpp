@@ -7,7 +7,7 @@
 
 namespace quilmera::media {
 
-void registerBehaviours(platform::BehaviourRegistry& registry) {
+void registerBehaviours(platform::BehaviourRegistry& registry, editor::LifeSwitch& life) {
   registry.add<PNGUploader>("PNGUploader")
       .field("botones", &PNGUploader::botones)
       .field("principal", &PNGUploader::principal)
@@ -18,7 +18,8 @@ void registerBehaviours(platform::BehaviourRegistry& registry) {
       .field("listIconSize", &PNGUploader::listIconSize)
       .method("enviarImagen", &PNGUploader::enviarImagen)
       .method("metodoPngUpload", &PNGUploader::metodoPngUpload)
-      .method("cerrarInfoGuardado", &PNGUploader::cerrarInfoGuardado);
+      .method("cerrarInfoGuardado", &PNGUploader::cerrarInfoGuardado)
+      .whenCreated([&life](PNGUploader& u) { u.setLifeSwitch(&life); });
   // The exports answer the menu's words, so the part is made with the controller.
   registry.add<ControlJuego>("ControlJuego")
       .method("exportarPng", &ControlJuego::part<CharacterExport>, &CharacterExport::exportarPng)

@@ -85,7 +85,7 @@ App::App(const Options& options, std::optional<std::filesystem::path> sceneFolde
   engine_->setClipboard(&services_->clipboard());
   // A script sees a background load take the same frames on every run.
   engine_->scenes().setRepeatableLoads(options.script.has_value());
-  registerAllBehaviours(engine_->registry(), folders, gifJobs_);
+  registerAllBehaviours(engine_->registry(), folders, gifJobs_, life_);
   // A character's PNG dropped on the editor opens there.
   pictureRequests_->setDropHandler([engine = engine_.get()](const std::filesystem::path& file) {
     return media::importDroppedCharacter(*engine, file);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "editor/life_switch.h"
 #include "media/encoder_gate.h"
 #include "media/gif_jobs.h"
 #include "platform/engine/core/engine.h"
@@ -37,6 +38,8 @@ class App {
   platform::FileSceneSource& sceneSource() { return *sceneSource_; }
   // Where GIF encoders wait while a script holds them (`gif hold`).
   media::EncoderGate& encoderGate() { return encoderGate_; }
+  // Whether the figures breathe and blink (`idle on|off`).
+  editor::LifeSwitch& life() { return life_; }
 
   // One frame of `seconds` app time; a driven local clock moves with it.
   void runFrame(double seconds = kFrameSeconds);
@@ -50,6 +53,8 @@ class App {
   Options options_;
   media::EncoderGate encoderGate_;        // before the GIF jobs: they wait on it
   media::GifJobs gifJobs_{encoderGate_};  // before the engine: GIFs outlive the scenes that made them
+  // On in the window; a script's shots stay still until it asks (`idle on`).
+  editor::LifeSwitch life_{!options_.headless && !options_.script};
   std::unique_ptr<platform::Services> services_;
   std::unique_ptr<ManejadorDatos> datos_;  // bound as ManejadorDatos::Instance()
   std::unique_ptr<platform::FileSceneSource> sceneSource_;

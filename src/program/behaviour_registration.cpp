@@ -14,12 +14,12 @@
 namespace quilmera {
 
 void registerAllBehaviours(platform::BehaviourRegistry& registry, const platform::DataFolders& folders,
-                           media::GifJobs& gifJobs) {
+                           media::GifJobs& gifJobs, editor::LifeSwitch& life) {
   registerCatalogueBehaviours(registry);
-  editor::registerBehaviours(registry);
+  editor::registerBehaviours(registry, &life);
   colour::registerBehaviours(registry);
   scene::registerBehaviours(registry);
-  media::registerBehaviours(registry);
+  media::registerBehaviours(registry, life);
   media::registerRecording(registry, folders, gifJobs);
   rewards::registerBehaviours(registry);
   sharing::registerBehaviours(registry);

@@ -1,6 +1,8 @@
 // Time: `wait` and `frames` run frames at 60 a second of app time (the
 // clock moves with them); `clock` moves only the local clock; `print uptime`
-// reads the wall clock since the program began.
+// reads the wall clock since the program began; `idle on|off` lets the
+// figures breathe and blink with app time (off until a script asks, so
+// shots do not depend on how long a script waited).
 #include <chrono>
 #include <cmath>
 
@@ -64,6 +66,11 @@ std::string uptime(DriverSession& s, Arguments) {
   return numbersText({static_cast<float>(elapsed.count())});
 }
 
+void idle(DriverSession& s, Arguments a) {
+  if (a[0] != "on" && a[0] != "off") throw CommandFailure("idle wants on or off, not \"" + a[0] + "\"");
+  driver::app(s).life().setOn(a[0] == "on");
+}
+
 }  // namespace
 
 void addTimeCommands(CommandTable& table) {
@@ -71,6 +78,7 @@ void addTimeCommands(CommandTable& table) {
   table.addCommand("frames", {"frames N", 1, 1, frames});
   table.addCommand("clock", {"clock +SECONDS | clock set YYYY-MM-DDTHH:MM:SS", 1, 2, clock});
   table.addPrintForm("uptime", {"uptime", 0, 0, uptime});
+  table.addCommand("idle", {"idle on|off", 1, 1, idle});
 }
 
 }  // namespace quilmera

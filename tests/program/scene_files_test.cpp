@@ -113,13 +113,14 @@ class SceneFiles : public ::testing::Test {
   SceneFiles() {
     folders.data = std::filesystem::temp_directory_path() / ("quilmera-scene-files-" + std::to_string(getpid()));
     folders.pictures = folders.data / "pictures";
-    registerAllBehaviours(registry, folders, gifJobs);
+    registerAllBehaviours(registry, folders, gifJobs, life);
   }
   ~SceneFiles() override { std::filesystem::remove_all(folders.data); }
 
   platform::DataFolders folders;
   media::EncoderGate encoderGate;
   media::GifJobs gifJobs{encoderGate};
+  editor::LifeSwitch life;
   BehaviourRegistry registry;
 };
 

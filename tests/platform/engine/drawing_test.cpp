@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/engine/core/engine.h"
+#include "platform/engine/render/draw_pose.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/label.h"
 #include "platform/engine/render/renderer.h"
@@ -56,6 +57,32 @@ class Drawing : public ::testing::Test {
 // A 200 × 200 screen shows the 1080 × 1920 reference screen at scale 200/1920,
 // so work in a camera-free helper: scene units per pixel = 9.6.
 constexpr float kUnit = 1920.0f / 200.0f;
+
+// A draw pose moves and squashes what an object and its children draw, while
+// their layout stays where it was; back at rest the frame is as before.
+TEST_F(Drawing, PoseMovesWhatIsDrawnNotTheLayout) {
+  engine.renderer().clearColour = {0, 0, 1, 1};
+  SceneObject& o = image("I", redWhite(), {0, 0, 0}, {40 * kUnit, 20 * kUnit});
+  SceneObject& child = image("C", redWhite(), {0, -30 * kUnit, 0}, {40 * kUnit, 20 * kUnit}, &o);
+  const Bitmap rest = engine.readScreen();
+  DrawPose& pose = o.add<DrawPose>();
+  pose.set({}, {1, 1}, {0, 40 * kUnit});
+  const Bitmap moved = engine.readScreen();
+  expectNear(at(moved, 90, 95), {0, 0, 255});   // left where it was laid out
+  expectNear(at(moved, 90, 140), {255, 0, 0});  // drawn 40 pixels up
+  expectNear(at(moved, 90, 110), {255, 0, 0});  // its child too
+  expectNear(at(moved, 90, 70), {0, 0, 255});
+  EXPECT_EQ(o.worldPosition().y, 0);
+  EXPECT_EQ(child.worldPosition().y, -30 * kUnit);
+  // Squashed to a fifth of its height about its top edge.
+  pose.set({0, 10 * kUnit}, {1, 0.2f});
+  const Bitmap squashed = engine.readScreen();
+  expectNear(at(squashed, 90, 108), {255, 0, 0});
+  expectNear(at(squashed, 90, 92), {0, 0, 255});
+  pose.reset();
+  const Bitmap again = engine.readScreen();
+  EXPECT_EQ(again.rgba, rest.rgba);
+}
 
 TEST_F(Drawing, TintMultipliesAndMirrorFlips) {
   engine.renderer().clearColour = {0, 0, 1, 1};

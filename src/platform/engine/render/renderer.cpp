@@ -9,6 +9,7 @@
 
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/render/affine_blit.h"
+#include "platform/engine/render/draw_pose.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/pixel_kernels.h"
 #include "platform/engine/render/pressed_look.h"
@@ -70,6 +71,11 @@ void Renderer::Impl::fill(const PixelBox& b, std::uint32_t argb) {
 void Renderer::Impl::visit(SceneObject& o, const Affine2& parent, PixelBox clip, bool pressed) {
   if (!o.activeSelf()) return;
   Affine2 m = parent * o.localToParent();
+  const DrawPose* pose = o.get<DrawPose>();
+  if (pose && !pose->still()) m = m * pose->map();
+  // A pose's shade darkens the object and what lies under it, until the walk leaves it.
+  const float outerShade = poseShade;
+  if (pose) poseShade *= pose->shade();
   bool held = false, clips = false;
   for (const auto& comp : o.components())
     if (auto* look = dynamic_cast<const ControlLook*>(comp.get())) {
@@ -86,8 +92,9 @@ void Renderer::Impl::visit(SceneObject& o, const Affine2& parent, PixelBox clip,
       if (const std::optional<FieldLook> field = look->field()) drawField(*field, m, o.localRect(), clip);
   }
   if (clips) clip = cut(clip, toBox(m.bounds(o.localRect())));
-  if (clip.empty()) return;
-  for (std::size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), m, clip, pressed);
+  if (!clip.empty())
+    for (std::size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), m, clip, pressed);
+  poseShade = outerShade;
 }
 
 Renderer::Renderer(ScreenFit fit) : impl_(std::make_unique<Impl>()), fit_(fit) {

@@ -186,7 +186,8 @@ void Renderer::Impl::drawTurned(const Sprite& sprite, const RectF& dr, const Aff
 void Renderer::Impl::drawImage(const Image& img, const Affine2& m, const PixelBox& outerClip, bool pressed,
                                const std::optional<MaskPlacement>& mask) {
   const SpritePtr& sprite = img.sprite();
-  const Colour c = pressed ? pressedColour(img.colour()) : img.colour();
+  Colour c = pressed ? pressedColour(img.colour()) : img.colour();
+  c.r *= poseShade, c.g *= poseShade, c.b *= poseShade;
   // The sprite's pixels are asked for only where it shows and has no kept
   // copy, so a picture scrolled out of view is never decoded.
   if (!sprite || c.a <= 0 || img.fillAmount() <= 0) return;

@@ -154,6 +154,8 @@ struct Renderer::Impl {
   void drawField(const FieldLook& in, const Affine2& m, const RectF& rect, const PixelBox& clip);
 
   void visit(SceneObject& o, const Affine2& parent, PixelBox clip, bool pressed = false);
+  // What the draw poses of the objects being walked multiply colours by (draw_pose.h).
+  float poseShade = 1;
 };
 
 }  // namespace quilmera::platform

@@ -1,0 +1,104 @@
+// The breath and the blink of a figure, as draw poses.
+#include "editor/figure_life.h"
+
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "platform/engine/core/engine.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/render/draw_pose.h"
+
+namespace quilmera::editor {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kBreathSeconds = 3.4;
+// The breath's height as a share of the figure's, and its least height in
+// screen pixels (a figure shown small still breathes).
+constexpr float kBreathShare = 0.008f;
+constexpr float kLeastBreathPixels = 1;
+// One blink in each span of this length, starting at a drawn moment in its
+// first part: blinks come 2.0 to 2.8 s apart, so any 3 s (a GIF) holds one.
+constexpr double kBlinkSpan = 2.4;
+constexpr double kBlinkEarliest = 0.2, kBlinkSpread = 0.4;
+// The blink's steps: half shut, shut, half open.
+constexpr double kHalfShut = 0.05, kShut = 0.13, kOpen = 0.19;
+constexpr float kHalfEyes = 0.5f, kShutEyes = 0.1f, kShutShade = 0.4f;
+// Rows of the parts' shared 512 x 768 canvas (y down): the figure's height
+// runs from its head's top to its feet; the eyes close about their line.
+constexpr float kCanvasHeight = 768, kFeetY = 735, kEyeLineY = 305, kHeadTopY = 122;
+// A figure starts its own clock up to this far along, from its name.
+constexpr double kStartsSpread = 10;
+
+// A share in [0, 1) drawn from n: the same n, the same share.
+double drawnShare(std::uint64_t n) {
+  n ^= n >> 33;
+  n *= 0xff51afd7ed558ccdULL;
+  n ^= n >> 33;
+  n *= 0xc4ceb9fe1a85ec53ULL;
+  n ^= n >> 33;
+  return static_cast<double>(n >> 11) / 9007199254740992.0;
+}
+
+std::uint64_t nameHash(std::string_view name) {
+  std::uint64_t h = 1469598103934665603ULL;
+  for (unsigned char c : name) h = (h ^ c) * 1099511628211ULL;
+  return h;
+}
+
+// The canvas row y as a height in the object's own space.
+float rowY(const platform::RectF& rect, float y) { return rect.y + rect.h * (1 - y / kCanvasHeight); }
+
+}  // namespace
+
+LifePose lifePoseAt(double t) {
+  LifePose p;
+  p.breath = static_cast<float>((1 - std::cos(2 * kPi * t / kBreathSeconds)) / 2);
+  const double span = std::floor(t / kBlinkSpan);
+  const double since =
+      t - span * kBlinkSpan - (kBlinkEarliest + kBlinkSpread * drawnShare(static_cast<std::uint64_t>(span)));
+  if (since >= 0 && since < kOpen) {
+    const bool shut = since >= kHalfShut && since < kShut;
+    p.eyes = shut ? kShutEyes : kHalfEyes;
+    p.lids = shut ? kShutShade : 1;
+  }
+  return p;
+}
+
+void FigureLife::start() { startsAt_ = kStartsSpread * drawnShare(nameHash(object().name())); }
+
+void FigureLife::update() {
+  pose(life_ && life_->running() ? lifePoseAt(engine()->time().time + startsAt_) : LifePose{});
+}
+
+void FigureLife::onDisable() { pose({}); }
+
+void FigureLife::pose(const LifePose& p) {
+  platform::SceneObject& figure = object();
+  const platform::RectF rect = figure.localRect();
+  // The breath in whole screen pixels, so the frame changes only when a
+  // pixel does and the figure's copies are laid again unchanged. The figure
+  // settles from where it stands and rises back: its feet never leave the
+  // floor they stand on (a pixel or two into it does not show).
+  const platform::Affine2 toScene = figure.worldTransform();
+  const float pixelsPerUnit = std::hypot(toScene.c, toScene.d) * engine()->screen().scale();
+  const float height = rect.h * (kFeetY - kHeadTopY) / kCanvasHeight * pixelsPerUnit;
+  const float most = std::max(kLeastBreathPixels, std::round(height * kBreathShare));
+  const float settle = pixelsPerUnit > 0 ? std::round(p.breath * most) / pixelsPerUnit : 0;
+  const auto poseOf = [](platform::SceneObject& o) -> platform::DrawPose& {
+    platform::DrawPose* d = o.get<platform::DrawPose>();
+    return d ? *d : o.add<platform::DrawPose>();
+  };
+  poseOf(figure).set({}, {1, 1}, {0, -settle});
+  // Shut eyes show their lashes' line alone: the pupils go.
+  const float pupils = p.eyes < kHalfEyes ? 0 : p.eyes;
+  for (auto [part, height] : {std::pair{"ojos", p.eyes}, std::pair{"pupila", pupils}})
+    if (platform::SceneObject* eyes = figure.findChild(part)) {
+      const platform::RectF own = eyes->localRect();
+      poseOf(*eyes).set({own.x + own.w / 2, rowY(own, kEyeLineY)}, {1, height}, {}, p.lids);
+    }
+}
+
+}  // namespace quilmera::editor
