@@ -8,7 +8,7 @@ POWER_ROUNDS ?= 300
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run demo install test bench bench-drawing bench-gif bench-startup window-tour fuzz tsan sheets clean crash-test reproducible
+.PHONY: deps configure build run demo install test bench bench-drawing bench-gif bench-startup window-tour fuzz tsan sheets clean crash-test reproducible package package-test
 
 deps:
 	@./tools/install-deps
@@ -37,6 +37,16 @@ demo: build
 # entry, its icons, the manual page and AppStream metadata.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+# A Debian package of the installed tree in $(BUILD)/package/ (CPack).
+package: build
+	cd $(BUILD) && cpack
+
+# The package built, held to lintian, unpacked into a scratch root and started
+# (installs lintian when missing). Not part of `make test`: it takes a minute.
+package-test: build
+	@./tools/install-deps --package
+	./tests/install/check-package $(BUILD)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
