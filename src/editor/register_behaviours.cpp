@@ -11,6 +11,7 @@
 #include "editor/control_juego.h"
 #include "editor/figure_life.h"
 #include "editor/headwear_fit.h"
+#include "editor/held_item_pose.h"
 #include "editor/opcion_seleccionada.h"
 #include "editor/option_marks.h"
 #include "editor/room_left.h"
@@ -78,6 +79,7 @@ void registerBehaviours(platform::BehaviourRegistry& registry, const LifeSwitch*
   registry.add<OptionMarks>("OptionMarks");
   registry.add<HeadwearFit>("HeadwearFit");
   registry.add<FigureLife>("FigureLife").whenCreated([life](FigureLife& f) { f.setSwitch(life); });
+  registry.add<HeldItemPose>("HeldItemPose");
   registry.add<RoomLeft>("RoomLeft").field("input", &RoomLeft::input);
   registry.add<CategoryTiles>("CategoryTiles")
       .field("options", &CategoryTiles::options)

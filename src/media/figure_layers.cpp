@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "catalogue/sprite_naming.h"
+#include "platform/engine/render/drawn_turn.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/image_mask.h"
 
@@ -37,11 +38,13 @@ std::vector<FigureLayer> figureLayers(const platform::SceneObject& figure) {
     layer.category = part.name();
     layer.sprite = image->sprite();
     layer.tint = image->colour();
-    layer.canvasToReference = kSceneToReference * part.worldTransform() * canvasOnto(*layer.sprite, part.localRect());
+    layer.canvasToReference =
+        kSceneToReference * platform::drawnWorldTransform(part) * canvasOnto(*layer.sprite, part.localRect());
     if (const auto* mask = part.get<platform::ImageMask>(); mask && mask->sprite() && mask->sprite()->width() > 0) {
       const platform::SceneObject* frame = mask->frame();
       layer.mask = FigureMask{
-          mask->sprite(), kSceneToReference * frame->worldTransform() * canvasOnto(*mask->sprite(), frame->localRect()),
+          mask->sprite(),
+          kSceneToReference * platform::drawnWorldTransform(*frame) * canvasOnto(*mask->sprite(), frame->localRect()),
           mask->inverted()};
     }
     layers.push_back(std::move(layer));

@@ -10,6 +10,7 @@
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/render/affine_blit.h"
 #include "platform/engine/render/draw_pose.h"
+#include "platform/engine/render/drawn_turn.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/pixel_kernels.h"
 #include "platform/engine/render/pressed_look.h"
@@ -70,7 +71,7 @@ void Renderer::Impl::fill(const PixelBox& b, std::uint32_t argb) {
 
 void Renderer::Impl::visit(SceneObject& o, const Affine2& parent, PixelBox clip, bool pressed) {
   if (!o.activeSelf()) return;
-  Affine2 m = parent * o.localToParent();
+  Affine2 m = parent * drawnLocalToParent(o);
   const DrawPose* pose = o.get<DrawPose>();
   if (pose && !pose->still()) m = m * pose->map();
   // A pose's shade darkens the object and what lies under it, until the walk leaves it.

@@ -2,6 +2,7 @@
 #include "platform/engine/render/renderer_impl.h"
 
 #include "platform/engine/core/scene_object.h"
+#include "platform/engine/render/drawn_turn.h"
 #include "platform/engine/render/image_mask.h"
 
 namespace quilmera::platform {
@@ -10,7 +11,9 @@ std::optional<MaskPlacement> Renderer::Impl::placeMask(const SceneObject& o, con
   const ImageMask* mask = o.get<ImageMask>();
   if (!mask || !mask->sprite() || !mask->sprite()->surface()) return std::nullopt;
   const SceneObject* f = mask->frame();
-  const Affine2 fm = f == &o ? m : f->parent() == o.parent() ? parent * f->localToParent() : view * f->worldTransform();
+  const Affine2 fm = f == &o                     ? m
+                     : f->parent() == o.parent() ? parent * drawnLocalToParent(*f)
+                                                 : view * drawnWorldTransform(*f);
   if (!fm.axisAligned()) return std::nullopt;
   MaskPlacement place{nullptr, 0, 0, mask->inverted()};
   const PixelBox box = toBox(fm.bounds(mask->drawRect()));
