@@ -96,14 +96,17 @@ void newerBangs(cairo_t* cr, const Front& f, double xR, double xL) {
       cairo_line_to(cr, kMidX - 12, kHeadTop + 64);
       cairo_curve_to(cr, kMidX - 70, f.tipY - 10, xL + 10, f.tipY + 20, xL, f.tipY + 10);
       break;
-    case Cut::SideSwept:  // one sweep from high on the right to low over the left eye
-      for (int k = 0; k < n; ++k) {
-        double x0 = xR - k * step, x1 = x0 - step, t = static_cast<double>(k + 1) / n;
-        double tip = kHeadTop + 90 + (f.tipY + 40 - kHeadTop - 90) * t;
-        cairo_curve_to(cr, x0 - step * 0.3, tip - 40, x1 + step * 0.5, tip - 4, x1 - step * 0.35, tip + 8);
-        if (k + 1 < n) cairo_curve_to(cr, x1 - step * 0.1, tip - 20, x1 + step * 0.1, tip - 44, x1 + step * 0.3, tip - 60);
+    case Cut::SideSwept: {  // three or four broad locks swept from high on the right to low over the left eye
+      const int locks = 3 + f.bangs % 2;
+      const double wide = (xR - xL) / locks;
+      for (int k = 0; k < locks; ++k) {
+        double x0 = xR - k * wide, x1 = x0 - wide, t = static_cast<double>(k + 1) / locks;
+        double tip = kHeadTop + 100 + (f.tipY + 36 - kHeadTop - 100) * t;
+        cairo_curve_to(cr, x0 - wide * 0.1, tip - 50, x1 + wide * 0.5, tip - 6, x1 - wide * 0.25, tip + 6);
+        if (k + 1 < locks) cairo_curve_to(cr, x1, tip - 30, x1 + wide * 0.15, tip - 60, x1 + wide * 0.3, tip - 80);
       }
       break;
+    }
     default:  // spiky: sharp points, deep gaps
       for (int k = 0; k < n; ++k) {
         double x0 = xR - k * step, x1 = x0 - step;

@@ -26,7 +26,7 @@ TEST(HeldItemPose, TheOtherHandShowsTheMirrorImageAndTheKeptTurnStays) {
   EXPECT_EQ(drawn(), std::nullopt) << "unturned: drawn as it stands";
 
   struct Step {
-    float angle;                        // the kept turn after the press
+    float angle;                         // the kept turn after the press
     std::optional<platform::Quat> pose;  // how it is drawn
   };
   for (const Step step : {Step{120, platform::Quat::mirror()}, Step{240, platform::Quat{}},
