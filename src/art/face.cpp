@@ -989,7 +989,7 @@ void drawCheekMark(cairo_t* cr, int kind) {
       break;
     case 30:  // three whisker dots
       for (auto [dx, dy] : {std::pair{-10.0, -6.0}, {4.0, -8.0}, {-3.0, 6.0}})
-        fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x + dx, y + dy, 3.5, 3.5); }, kInk);
+        fillShape(cr, [&, dx = dx, dy = dy](cairo_t* c2) { ellipsePath(c2, x + dx, y + dy, 3.5, 3.5); }, kInk);
       break;
     case 31:  // an outlined flower
       for (int p = 0; p < 6; ++p) {

@@ -355,7 +355,7 @@ void drawNewerHat(int n, Canvas& c) {
     case NewerHat::Mushroom:
       fill(dome(top + 80, 190, 1.0, 2.0), hex(0xe05a6b));
       for (auto [dx, dy, r] : {std::tuple{-110.0, 40.0, 20.0}, {-30.0, -40.0, 26.0}, {70.0, -10.0, 22.0}, {130.0, 50.0, 14.0}})
-        fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, kMidX + dx, top + dy, r, r * 0.8); }, kWhite);
+        fillShape(cr, [&, dx = dx, dy = dy, r = r](cairo_t* c2) { ellipsePath(c2, kMidX + dx, top + dy, r, r * 0.8); }, kWhite);
       break;
     case NewerHat::FlapBeanie:
       fill([&](cairo_t* c2) {
@@ -425,7 +425,7 @@ void drawNewerHat(int n, Canvas& c) {
         cairo_line_to(c2, kMidX + 100, top + 50); cairo_close_path(c2);
       }, col);
       for (auto [dx, dy] : {std::pair{-30.0, 0.0}, {20.0, -50.0}, {40.0, 20.0}})
-        fillShape(cr, [&](cairo_t* c2) { starPath(c2, kMidX + dx, top + dy, 12, 5, 5); }, hex(0xffe27a));
+        fillShape(cr, [&, dx = dx, dy = dy](cairo_t* c2) { starPath(c2, kMidX + dx, top + dy, 12, 5, 5); }, hex(0xffe27a));
       break;
     default:  // one big flower over the ear
       for (int p = 0; p < 6; ++p) {
