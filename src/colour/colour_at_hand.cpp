@@ -10,6 +10,7 @@
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/ui/grid_layout.h"
 #include "platform/system/log.h"
+#include "platform/system/translations.h"
 #include "records/manejador_datos.h"
 
 namespace quilmera::colour {
@@ -93,7 +94,7 @@ void ColourAtHand::buildCurated(const std::string& category) {
     platform::SceneObject& made = engine()->instantiate(*tmpl, list);
     made.setName(std::string(row.name));
     made.setActive(true);
-    editor::setLabelText(made.findChild("Title"), std::string(row.title));
+    editor::setLabelText(made.findChild("Title"), platform::tr(row.title));
     platform::SceneObject* grid = made.findDescendant("Swatches");
     if (grid == nullptr) continue;
     int i = 0;

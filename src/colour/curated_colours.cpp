@@ -1,4 +1,5 @@
 #include "colour/curated_colours.h"
+#include "platform/system/translations.h"
 
 #include <array>
 
@@ -19,10 +20,10 @@ constexpr std::array<std::uint32_t, 10> kEyeColours = {0x6b4226, 0x8e7a3a, 0xc08
 constexpr std::array<std::uint32_t, 10> kPastels = {0xffc1d6, 0xffd9b3, 0xfff2a8, 0xc8f0c0, 0xb8e6f0,
                                                     0xc9c2f2, 0xf0c2ef, 0xffb3b3, 0xb3f0e0, 0xe6d4c0};
 
-constexpr CuratedRow kSkin{"skinTones", "Skin", kSkinTones};
-constexpr CuratedRow kHair{"hairColours", "Hair", kHairColours};
-constexpr CuratedRow kEyes{"eyeColours", "Eyes", kEyeColours};
-constexpr CuratedRow kPastel{"pastels", "Pastel", kPastels};
+constexpr CuratedRow kSkin{"skinTones", platform::translatable("Skin"), kSkinTones};
+constexpr CuratedRow kHair{"hairColours", platform::translatable("Hair"), kHairColours};
+constexpr CuratedRow kEyes{"eyeColours", platform::translatable("Eyes"), kEyeColours};
+constexpr CuratedRow kPastel{"pastels", platform::translatable("Pastel"), kPastels};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/scroll_view.h"
+#include "platform/system/translations.h"
 
 namespace quilmera::editor {
 
@@ -61,7 +62,7 @@ void CategoryTiles::build(platform::SceneObject& bar) {
     const platform::SceneObject* picture = tab->findChild("Image");
     const platform::Image* shows = picture ? picture->get<platform::Image>() : nullptr;
     if (auto* image = imageOf(tile.findChild("Picture")); image && shows) image->setSprite(shows->sprite());
-    setLabelText(tile.findChild("Name"), std::string(catalogue::categoryName(category)));
+    setLabelText(tile.findChild("Name"), platform::tr(catalogue::categoryName(category)));
     if (auto* button = tile.get<platform::Button>()) button->addHandler([this, category] { open(category); });
   }
 }

@@ -17,6 +17,7 @@
 #include "platform/engine/core/engine.h"
 #include "platform/engine/ui/text_input.h"
 #include "platform/system/log.h"
+#include "platform/system/translations.h"
 #include "records/character_name.h"
 
 namespace quilmera {
@@ -61,7 +62,7 @@ void ControlJuego::askToSave() {
   if (personaje.Name) personaje.Name = trimmed(*personaje.Name);
   if (missing(personaje.Name)) {
     PonerTextoPanel(
-        "panelConfirmar", "ARE YOU SURE?", "give your character a name:", "btnConfirmar",
+        "panelConfirmar", platform::tr("ARE YOU SURE?"), platform::tr("give your character a name:"), "btnConfirmar",
         [this] { guardarPersonaje(false); }, true);
     return;
   }
@@ -69,7 +70,8 @@ void ControlJuego::askToSave() {
   if (!editor::storeSucceeded(scene().failures(), "save", existing)) return;
   if (existing->has_value()) {
     PonerTextoPanel(
-        "panelConfirmar", "ALREADY EXISTS", "You will lose the existing character if you override.", "btnConfirmar",
+        "panelConfirmar", platform::tr("ALREADY EXISTS"),
+        platform::tr("You will lose the existing character if you override."), "btnConfirmar",
         [this] { guardarPersonaje(true); }, false);
     return;
   }
@@ -81,7 +83,7 @@ void ControlJuego::guardarPersonaje(bool overr) {
   if (missing(personaje.Name) && input && !trimmed(input->text()).empty()) personaje.Name = trimmed(input->text());
   if (missing(personaje.Name)) {
     if (SceneObject* text = panelConfirmar ? panelConfirmar->findDescendant("texto2") : nullptr)
-      editor::setLabelText(text, "Empty names are not allowed");
+      editor::setLabelText(text, platform::tr("Empty names are not allowed"));
     return;
   }
   if (std::optional<std::string> problem = characterNameProblem(*personaje.Name)) {
@@ -105,7 +107,8 @@ void ControlJuego::guardarPersonaje(bool overr) {
   // Stored first: a character the store refused gets no icon and no
   // "CHARACTER SAVED!", and keeps its name for another try.
   if (!editor::storeSucceeded(scene().failures(), "save", manager->guardar(personaje, name))) {
-    PonerTextoPanel("panelConfirmacion", "NOT SAVED", "Your character could not be saved.", "btnCerrar", {}, false);
+    PonerTextoPanel("panelConfirmacion", platform::tr("NOT SAVED"), platform::tr("Your character could not be saved."),
+                    "btnCerrar", {}, false);
     return;
   }
   if (editor::PictureTaker* taker = pictures()) taker->capturarImagen("icon", name);
@@ -205,7 +208,7 @@ void ControlJuego::CrearNuevoPersonaje() {
 
 void ControlJuego::borrarPersonajePantalla(const std::string& nombre) {
   PonerTextoPanel(
-      "panelConfirmar", "ARE YOU SURE?", "this action can not be undone.", "btnConfirmar",
+      "panelConfirmar", platform::tr("ARE YOU SURE?"), platform::tr("this action can not be undone."), "btnConfirmar",
       [this, nombre] { borrarPersonaje(nombre); }, false);
 }
 
@@ -275,7 +278,7 @@ platform::Button::Handler ControlJuego::storeBio() {
   if (!stored->has_value()) {
     return [this, name] {
       PonerTextoPanel(
-          "panelConfirmar", "ARE YOU SURE?", "give your character a name:", "btnConfirmar",
+          "panelConfirmar", platform::tr("ARE YOU SURE?"), platform::tr("give your character a name:"), "btnConfirmar",
           [this] {
             // The prompt's text is the name, as for a character without one.
             personaje.Name.reset();
@@ -292,7 +295,8 @@ platform::Button::Handler ControlJuego::storeBio() {
   record.Resumen = personaje.Resumen;
   if (Status written = manager->guardar(record, name); !written) return failed(written.error());
   return [this, name] {
-    PonerTextoPanel("panelConfirmacion", "BIO SAVED", "The bio of " + name + " is saved.", "btnCerrar", {}, false);
+    PonerTextoPanel("panelConfirmacion", platform::tr("BIO SAVED"), platform::tr("The bio of {} is saved.", {name}),
+                    "btnCerrar", {}, false);
   };
 }
 

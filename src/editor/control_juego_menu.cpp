@@ -13,6 +13,7 @@
 #include "platform/engine/render/label.h"
 #include "platform/engine/ui/text_input.h"
 #include "platform/system/log.h"
+#include "platform/system/translations.h"
 
 namespace quilmera {
 
@@ -28,13 +29,13 @@ void setInput(SceneObject* panel, const char* name, const std::optional<std::str
 // The bio as the display beside the character shows it.
 std::string bioText(const Personaje& p) {
   std::string text;
-  const auto line = [&](const char* title, const std::optional<std::string>& value) {
-    if (value && !value->empty()) text += std::string(title) + *value + "\n";
+  const auto line = [&](std::string_view title, const std::optional<std::string>& value) {
+    if (value && !value->empty()) text += (title.empty() ? std::string() : platform::tr(title)) + *value + "\n";
   };
   line("", p.Name);
-  line("Age: ", p.Edad);
-  line("Likes: ", p.Gustos);
-  line("Dislikes: ", p.Disgustos);
+  line(platform::translatable("Age: "), p.Edad);
+  line(platform::translatable("Likes: "), p.Gustos);
+  line(platform::translatable("Dislikes: "), p.Disgustos);
   line("", p.Resumen);
   return text;
 }
@@ -81,7 +82,8 @@ void ControlJuego::cambioMenu(const std::string& valorReal) {
     cargarPersonajes();
   } else if (c == "exit") {
     PonerTextoPanel(
-        "panelConfirmar", "ARE YOU SURE?", "You will lose your character if you did not save.", "btnConfirmar",
+        "panelConfirmar", platform::tr("ARE YOU SURE?"),
+        platform::tr("You will lose your character if you did not save."), "btnConfirmar",
         [this] { cambioMenu("exit1"); }, false);
   } else if (c == "exit1") {
     enterSceneMode();
@@ -133,7 +135,7 @@ void ControlJuego::showBioCard(bool show) {
   refreshBio();
   SceneObject* toggle = editor::findShown(scene(), "btnOcultar");
   SceneObject* text = toggle ? toggle->findDescendant("Text") : nullptr;
-  if (auto* label = text ? text->get<platform::Label>() : nullptr) label->setText(show ? "HIDE" : "SHOW");
+  if (auto* label = text ? text->get<platform::Label>() : nullptr) label->setTranslatedText(show ? "HIDE" : "SHOW");
 }
 
 void ControlJuego::refreshBio() {

@@ -11,6 +11,7 @@
 #include "platform/engine/render/animator.h"
 #include "platform/engine/render/label.h"
 #include "platform/system/log.h"
+#include "platform/system/translations.h"
 #include "platform/system/utf8.h"
 
 namespace quilmera {
@@ -52,9 +53,10 @@ void ControlJuego::PonerTextoPanel(const std::string& nomrePanel, const std::str
 void ControlJuego::mostrarFallo(const std::string& why) {
   // The reason may carry a long path or a stored value; the panel shows its start.
   constexpr std::size_t kShownCharacters = 160;
-  const std::string_view shown = utf8Prefix(why, kShownCharacters);
-  PonerTextoPanel("panelConfirmacion", "SOMETHING WENT WRONG",
-                  std::string(shown) + (shown.size() < why.size() ? "..." : ""), "btnCerrar", {}, false);
+  const std::string said = platform::tr(why);
+  const std::string_view shown = utf8Prefix(said, kShownCharacters);
+  PonerTextoPanel("panelConfirmacion", platform::tr("SOMETHING WENT WRONG"),
+                  std::string(shown) + (shown.size() < said.size() ? "..." : ""), "btnCerrar", {}, false);
 }
 
 void ControlJuego::cerrar() {

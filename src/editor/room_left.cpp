@@ -5,6 +5,7 @@
 
 #include "editor/scene_access.h"
 #include "platform/engine/ui/text_input.h"
+#include "platform/system/translations.h"
 
 namespace quilmera::editor {
 
@@ -15,9 +16,9 @@ void RoomLeft::update() {
   if (room == shown_) return;
   shown_ = room;
   setLabelText(&object(), room < 0    ? std::string()
-                          : room == 0 ? std::string("No room left")
-                          : room == 1 ? std::string("1 character left")
-                                      : std::to_string(room) + " characters left");
+                          : room == 0 ? platform::tr("No room left")
+                          : room == 1 ? platform::tr("1 character left")
+                                      : platform::tr("{} characters left", {std::to_string(room)}));
 }
 
 }  // namespace quilmera::editor

@@ -17,6 +17,7 @@
 #include "platform/system/file_read.h"
 #include "platform/system/log.h"
 #include "platform/system/permission.h"
+#include "platform/system/translations.h"
 
 namespace quilmera::media {
 
@@ -120,19 +121,20 @@ void CharacterExport::saveToAlbum(const std::string& suffix, const std::string& 
   }
   if (!saved) {
     platform::log("the export was not saved: " + saved.error());
-    juego.PonerTextoPanel("panelConfirmacion", "NOT SAVED", "Could not save the file: " + saved.error(), "btnCerrar",
-                          {}, false);
+    juego.PonerTextoPanel("panelConfirmacion", platform::tr("NOT SAVED"),
+                          platform::tr("Could not save the file: {}", {saved.error()}), "btnCerrar", {}, false);
     return;
   }
   platform::log("Exported " + fileName);
-  juego.PonerTextoPanel("panelConfirmacion", "Saved successfully",
-                        std::string("Save direction:") + kAlbum + "/" + fileName, "btnCerrar", {}, false);
+  juego.PonerTextoPanel("panelConfirmacion", platform::tr("Saved successfully"),
+                        platform::tr("Save direction:{}", {std::string(kAlbum) + "/" + fileName}), "btnCerrar", {},
+                        false);
 }
 
 void CharacterExport::importarPersonaje() {
   controller().sonidoClick();
   platform::ObjectHandle owner = controller().object().handle();
-  controller().engine()->services().picker().request({"Select a character picture", "image/png"},
+  controller().engine()->services().picker().request({platform::tr("Select a character picture"), "image/png"},
                                                      [owner](const std::optional<std::filesystem::path>& path) {
                                                        auto* juego = owner ? owner->get<ControlJuego>() : nullptr;
                                                        if (path && juego)
@@ -152,7 +154,8 @@ void CharacterExport::importarArchivo(const std::filesystem::path& path) {
   }
   if (!read.character) {
     platform::log("no character imported from " + path.string() + ": " + read.detail);
-    juego.PonerTextoPanel("panelConfirmacion", "NOT IMPORTED", recipeMessage(read.problem), "btnCerrar", {}, false);
+    juego.PonerTextoPanel("panelConfirmacion", platform::tr("NOT IMPORTED"), recipeMessage(read.problem), "btnCerrar",
+                          {}, false);
     return;
   }
   Personaje p = std::move(*read.character);
@@ -172,8 +175,9 @@ void CharacterExport::importarArchivo(const std::filesystem::path& path) {
   }
   // The name is taken: the user chooses a name first, as a save does.
   juego.PonerTextoPanel(
-      "panelConfirmar", "ALREADY EXISTS",
-      "A saved character has this name. Keep it to replace that one when you save, or type another:", "btnConfirmar",
+      "panelConfirmar", platform::tr("ALREADY EXISTS"),
+      platform::tr("A saved character has this name. Keep it to replace that one when you save, or type another:"),
+      "btnConfirmar",
       [this, p] {
         const platform::ObjectHandle& field = controller().nameInput();
         auto* input = field ? field->get<platform::TextInput>() : nullptr;

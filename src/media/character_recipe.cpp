@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/system/translations.h"
 #include "records/helper.h"
 
 namespace quilmera::media {
@@ -39,11 +40,11 @@ std::vector<PngText> recipeTexts(const Personaje& p) {
 
 std::string recipeMessage(RecipeProblem problem) {
   switch (problem) {
-    case RecipeProblem::NotPng: return "This file is not a PNG picture.";
-    case RecipeProblem::NoRecipe: return "This picture holds no Quilmera character.";
-    case RecipeProblem::Damaged: return "The character in this picture is damaged and cannot be opened.";
+    case RecipeProblem::NotPng: return platform::tr("This file is not a PNG picture.");
+    case RecipeProblem::NoRecipe: return platform::tr("This picture holds no Quilmera character.");
+    case RecipeProblem::Damaged: return platform::tr("The character in this picture is damaged and cannot be opened.");
     case RecipeProblem::NewerVersion:
-      return "This character was made with a newer Quilmera. Update the app to open it.";
+      return platform::tr("This character was made with a newer Quilmera. Update the app to open it.");
   }
   return {};
 }

@@ -19,6 +19,7 @@
 #include "platform/system/log.h"
 #include "platform/system/permission.h"
 #include "platform/system/share_sheet.h"
+#include "platform/system/translations.h"
 #include "records/manejador_datos.h"
 
 namespace quilmera {
@@ -30,7 +31,7 @@ namespace {
 constexpr double kPictureDelaySeconds = 2;
 constexpr const char* kAlbum = "Quilmera";
 constexpr const char* kShareFile = "sendFile";
-constexpr const char* kWaitText = "Please wait, do not touch any button";
+constexpr const char* kWaitText = platform::translatable("Please wait, do not touch any button");
 
 void setLabel(const platform::ObjectHandle& h, const std::string& text) {
   if (SceneObject* o = h.get())
@@ -75,7 +76,7 @@ void PNGUploader::capturarImagen(const std::string& kind, const std::string& nam
   editor::setShown(objetosItems, true);
   administrarAnimaciones(true);
   const bool icon = kind == "icon";
-  setLabel(icon ? textomostrarPersonaje : textomostrar, kWaitText);
+  setLabel(icon ? textomostrarPersonaje : textomostrar, platform::tr(kWaitText));
   // Both labels share the wait strip: the other one (a capture's "Done") is cleared.
   setLabel(icon ? textomostrar : textomostrarPersonaje, "");
   engine()->invokeAfter(object().handle(), kPictureDelaySeconds, [this] { metodoPngUpload(); });
@@ -110,7 +111,7 @@ platform::Routine PNGUploader::UploadPNG(std::string kind) {
     shared = *share_.outcome;
   }
 
-  setLabel(textomostrar, "Done");
+  setLabel(textomostrar, platform::tr("Done"));
   administrarAnimaciones(false);
   editor::setShown(botones, true);
   editor::setShown(principal, true);
@@ -179,23 +180,23 @@ void PNGUploader::showResult(const std::string& kind, const Status& delivered, c
   if (kind == "icon") {
     if (delivered) {
       platform::log("Se guardo correctamente el personaje");
-      show("CHARACTER SAVED!", "Your character has been saved sucessfully");
+      show(platform::tr("CHARACTER SAVED!"), platform::tr("Your character has been saved sucessfully"));
     } else {
-      show("CHARACTER SAVED!", "But its picture could not be written to the disk.");
+      show(platform::tr("CHARACTER SAVED!"), platform::tr("But its picture could not be written to the disk."));
     }
     SceneObject* close = panel ? panel->findDescendant("btnCerrar") : nullptr;
     if (auto* button = close ? close->get<platform::Button>() : nullptr) giveSavedHandler(*button);
   } else if (kind == "capture" && !engine()->services().permission().isGranted(platform::kStoragePermission)) {
-    show("NOT PERMISSION FOR THIS", "Go to your settings to set up storage permission");
+    show(platform::tr("NOT PERMISSION FOR THIS"), platform::tr("Go to your settings to set up storage permission"));
   } else if (!delivered) {
-    show("NOT SAVED", "The picture could not be written to the disk.");
+    show(platform::tr("NOT SAVED"), platform::tr("The picture could not be written to the disk."));
   } else if (kind == "send" && !shared) {
-    show("COULD NOT SHARE",
-         "The desktop did not take it: " + shared.error() + ". The picture is kept in " + sharedFile().string());
+    show(platform::tr("COULD NOT SHARE"), platform::tr("The desktop did not take it: {}. The picture is kept in {}",
+                                                       {shared.error(), sharedFile().string()}));
   } else if (kind == "send") {
-    show("Saved successfully", "Save direction:" + sharedFile().string());
+    show(platform::tr("Saved successfully"), platform::tr("Save direction:{}", {sharedFile().string()}));
   } else {
-    show("Saved successfully", "Save direction:Quilmera");
+    show(platform::tr("Saved successfully"), platform::tr("Save direction:{}", {"Quilmera"}));
   }
 }
 

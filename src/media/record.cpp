@@ -9,11 +9,13 @@
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/render/label.h"
 #include "platform/system/log.h"
+#include "platform/system/translations.h"
 
 namespace quilmera::media {
 
 namespace {
-constexpr const char* kSavedMessage = "File saved on Gallery, it might take a few minutes to show";
+constexpr std::string_view kSavedMessage =
+    platform::translatable("File saved on Gallery, it might take a few minutes to show");
 }  // namespace
 
 void Record::start() {
@@ -34,7 +36,7 @@ void Record::start() {
 void Record::empezaraCapturar() {
   if (!m_Recorder) return;
   m_Recorder->Record();
-  show("Processing GIF, do not touch any button");
+  show(platform::tr("Processing GIF, do not touch any button"));
   timer = 0;
   contando = true;
   engine()->invokeAfter(platform::ObjectHandle(&object()), kRecordingSeconds, [this] { CapturarGif(); });
@@ -59,7 +61,7 @@ void Record::OnFileSaved(int, const std::string& filepath) {
 
 void Record::OnFileSaveFailed(int, const std::string& reason) {
   m_IsSaving = false;
-  show("Could not save the GIF: " + reason);
+  show(platform::tr("Could not save the GIF: {}", {reason}));
 }
 
 void Record::update() {
@@ -75,13 +77,13 @@ void Record::lateUpdate() {
     show(text);
   }
   if (!m_LastFile.empty()) {
-    show(kSavedMessage);
+    show(platform::tr(kSavedMessage));
     if (m_Recorder) m_Recorder->Pause();
     m_LastFile.clear();
     // The message goes after a while, unless something else shows by then.
     engine()->invokeAfter(platform::ObjectHandle(&object()), kSavedMessageSeconds, [this] {
       auto* label = textoaMostrar ? textoaMostrar->get<platform::Label>() : nullptr;
-      if (label && label->text() == kSavedMessage) label->setText("");
+      if (label && label->text() == platform::tr(kSavedMessage)) label->setText("");
     });
   }
 }

@@ -14,6 +14,7 @@
 #include "catalogue/category_names.h"
 #include "media/cairo_picture.h"
 #include "media/figure_drawing.h"
+#include "platform/system/translations.h"
 
 namespace quilmera::media {
 
@@ -111,23 +112,26 @@ void drawBioPart(cairo_t* cr, const Personaje& p) {
   const SheetBox& b = kSheetText;
   double y = b.y + 30;
   const int inner = b.w - 60;
-  y += text(cr, p.Name && !p.Name->empty() ? *p.Name : "Unnamed", b.x + 30, y, inner, 200, 64, true, kInk) + 30;
+  y += text(cr, p.Name && !p.Name->empty() ? *p.Name : platform::tr("Unnamed"), b.x + 30, y, inner, 200, 64, true,
+            kInk) +
+       30;
   const auto field = [&](const char* title, const std::optional<std::string>& value, int maxHeight) {
     if (y > b.y + b.h - 60) return;
-    y += text(cr, title, b.x + 30, y, inner, 60, 30, true, kSoftInk) + 4;
+    y += text(cr, platform::tr(title), b.x + 30, y, inner, 60, 30, true, kSoftInk) + 4;
     const int room = std::min(maxHeight, static_cast<int>(b.y + b.h - 20 - y));
     y += text(cr, value && !value->empty() ? *value : "-", b.x + 30, y, inner, room, 34, false, kInk) + 22;
   };
-  field("Age", p.Edad, 90);
-  field("Likes", p.Gustos, 90);
-  field("Dislikes", p.Disgustos, 90);
-  field("Summary", p.Resumen, 240);
+  field(platform::translatable("Age"), p.Edad, 90);
+  field(platform::translatable("Likes"), p.Gustos, 90);
+  field(platform::translatable("Dislikes"), p.Disgustos, 90);
+  field(platform::translatable("Summary"), p.Resumen, 240);
 }
 
 void drawSwatchesPart(cairo_t* cr, const std::vector<Swatch>& swatches) {
   const SheetBox& b = kSheetSwatches;
-  text(cr, "Colours", b.x + 30, b.y + 24, b.w - 60, 60, 40, true, kInk);
-  if (swatches.empty()) text(cr, "No part is tinted.", b.x + 30, b.y + 100, b.w - 60, 60, 32, false, kSoftInk);
+  text(cr, platform::tr("Colours"), b.x + 30, b.y + 24, b.w - 60, 60, 40, true, kInk);
+  if (swatches.empty())
+    text(cr, platform::tr("No part is tinted."), b.x + 30, b.y + 100, b.w - 60, 60, 32, false, kSoftInk);
   const int column = (b.w - 60) / kSwatchColumns;
   for (std::size_t i = 0; i < swatches.size(); ++i) {
     const double x = b.x + 30 + static_cast<int>(i % kSwatchColumns) * column;
@@ -140,7 +144,7 @@ void drawSwatchesPart(cairo_t* cr, const std::vector<Swatch>& swatches) {
     cairo_set_source_rgb(cr, kSoftInk[0], kSoftInk[1], kSoftInk[2]);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    text(cr, std::string(catalogue::categoryName(swatches[i].category)), x + kSwatchSide + 20, y + 6,
+    text(cr, platform::tr(catalogue::categoryName(swatches[i].category)), x + kSwatchSide + 20, y + 6,
          column - kSwatchSide - 30, 44, 30, true, kInk);
     text(cr, hexCode(c), x + kSwatchSide + 20, y + 48, column - kSwatchSide - 30, 44, 30, false, kSoftInk);
   }

@@ -14,6 +14,7 @@
 #include "platform/system/log.h"
 #include "program/behaviour_registration.h"
 #include "program/picture_requests.h"
+#include "shell/language_choice.h"
 
 namespace quilmera {
 namespace {
@@ -70,6 +71,8 @@ App::App(const Options& options, std::optional<std::filesystem::path> sceneFolde
                     folder.string());
   }
   if (Status opened = services_->openStore(); !opened) throw std::runtime_error(opened.error());
+  if (Status language = services_->useLanguage(shell::startingLanguage(services_->store(), options.lang)); !language)
+    platform::log("the interface stays in English: " + language.error());
   datos_ = std::make_unique<ManejadorDatos>(services_->store());
   ManejadorDatos::shared.bind(*datos_);
   pictureRequests_ = std::make_unique<PictureRequests>(services_->picker(), options);

@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "platform/system/translations.h"
+
 namespace quilmera {
 namespace {
 
@@ -53,7 +55,7 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string_view
     } else if (name == "--version" && flag()) {
       options.version = true;
     } else if (name == "--data-dir" || name == "--screen" || name == "--seed" || name == "--clock" ||
-               name == "--script" || name == "--permission") {
+               name == "--script" || name == "--permission" || name == "--lang") {
       const auto text = value();
       if (!text) return std::string(name) + " needs a value";
       if (name == "--data-dir") {
@@ -74,6 +76,10 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string_view
         if (*text != "grant" && *text != "deny")
           return "--permission wants grant or deny, not \"" + std::string(*text) + "\"";
         options.storagePermission = *text == "grant";
+      } else if (name == "--lang") {
+        const auto code = platform::supportedLanguage(*text);
+        if (!code) return "--lang wants en, es, pt_BR, fr, de or ja, not \"" + std::string(*text) + "\"";
+        options.lang = std::string(*code);
       } else {
         if (text->empty()) return std::string("--script needs a file, or - for standard input");
         options.script = std::string(*text);
@@ -97,6 +103,7 @@ std::string optionsHelp() {
          "  --permission grant|deny\n"
          "                     the storage permission's answer from the start (granted)\n"
          "  --hand-to-desktop  shares and links go to xdg-open headless too\n"
+         "  --lang CODE        interface language for this run (en, es, pt_BR, fr, de, ja)\n"
          "  --help             show this text\n"
          "  --version          show the program's version\n";
 }

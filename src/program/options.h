@@ -36,6 +36,9 @@ struct Options {
   std::optional<bool> storagePermission;
   // "-" reads the script from standard input.
   std::optional<std::string> script;
+  // The interface language for this run, over the Settings choice and the
+  // desktop's locale (a catalogue's code: "es", "pt_BR").
+  std::optional<std::string> lang;
 
   ScreenSize screenSize() const { return screen.value_or(headless ? kHeadlessScreen : kWindowSize); }
 };

@@ -7,6 +7,7 @@
 #include "platform/engine/core/engine.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/system/log.h"
+#include "platform/system/translations.h"
 #include "records/manejador_datos.h"
 #include "rewards/chest_opening.h"
 #include "rewards/chest_script.h"
@@ -79,8 +80,8 @@ void AdsController::showTimeLeft(platform::Ticks since) {
   const float left = rewards::secondsLeft(rewards::clockNow(*engine()), since, msToWait);
   editor::setShown(panelCofre, false);
   editor::setShown(panelConfirmacion, true);
-  setLabel(panelConfirmacion, "texto1", "Comeback tomorrow!");
-  setLabel(panelConfirmacion, "texto2", "Time left: " + rewards::countdownText(left));
+  setLabel(panelConfirmacion, "texto1", platform::tr("Comeback tomorrow!"));
+  setLabel(panelConfirmacion, "texto2", platform::tr("Time left: {}", {rewards::countdownText(left)}));
 }
 
 void AdsController::finalizoAd(bool showResult) {

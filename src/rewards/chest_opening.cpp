@@ -7,6 +7,7 @@
 #include "platform/engine/render/animator.h"
 #include "platform/engine/render/image.h"
 #include "platform/system/log.h"
+#include "platform/system/translations.h"
 #include "records/manejador_datos.h"
 #include "rewards/chest_script.h"
 #include "rewards/currency_controller.h"
@@ -47,7 +48,8 @@ void ChestOpening::activarPanelConfirmacion() {
   editor::setShown(c.chestConfirmationPanel(), false);
   if (chest->precioReal != 0 && chest->addchest != 1) {
     editor::setShown(c.chestConfirmationPanel(), true);
-    setCardTexts(c.chestConfirmationPanel(), "SORRY!", "Comeback tomorrow to unlock another chest!.");
+    setCardTexts(c.chestConfirmationPanel(), platform::tr("SORRY!"),
+                 platform::tr("Comeback tomorrow to unlock another chest!."));
     platform::log("you dont have enough");
     return;
   }
@@ -82,9 +84,9 @@ void ChestOpening::activarPanelConfirmacion() {
   if (auto* picture = editor::imageOf(editor::findShown(engine, "ImageChest")); picture && DicGrafico::Instance)
     picture->setSprite(DicGrafico::Instance->moneda);
   c.playPrizeSound();
-  setCardTexts(
-      c.chestPrizePanel(), "Congratulations!",
-      "You won " + std::to_string(coins) + " Coins!" + (*added < coins ? " Your balance is at its maximum." : ""));
+  setCardTexts(c.chestPrizePanel(), platform::tr("Congratulations!"),
+               platform::tr("You won {} Coins!", {std::to_string(coins)}) +
+                   (*added < coins ? " " + platform::tr("Your balance is at its maximum.") : ""));
 }
 
 }  // namespace quilmera

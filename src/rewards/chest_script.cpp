@@ -3,6 +3,7 @@
 #include "editor/scene_access.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/system/log.h"
+#include "platform/system/translations.h"
 #include "records/manejador_datos.h"
 #include "rewards/reward_services.h"
 
@@ -51,7 +52,7 @@ void ChestScript::update() {
     editor::setLabelText(price.get(), "00");
     precioReal = 0;
     freechest = true;
-    editor::setLabelText(chestTimer.get(), "GET FOR FREE!");
+    editor::setLabelText(chestTimer.get(), platform::tr("GET FOR FREE!"));
     return;
   }
   editor::setLabelText(price.get(), "30");

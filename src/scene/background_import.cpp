@@ -8,6 +8,7 @@
 #include "platform/system/device_files.h"
 #include "platform/system/log.h"
 #include "platform/system/picture_picker.h"
+#include "platform/system/translations.h"
 #include "scene/control_fondo.h"
 
 namespace quilmera::scene {
@@ -32,7 +33,8 @@ ControlFondo* controlFondo(ControlJuego& juego) {
 void BackgroundImport::PickImage(int maxSize) {
   platform::ObjectHandle owner = controller().object().handle();
   controller().engine()->services().picker().request(
-      {"Select a PNG image", "image/png"}, [owner, maxSize](const std::optional<std::filesystem::path>& path) {
+      {platform::tr("Select a PNG image"), "image/png"},
+      [owner, maxSize](const std::optional<std::filesystem::path>& path) {
         platform::log("Image path: " + (path ? path->string() : std::string()));
         auto* juego = owner ? owner->get<ControlJuego>() : nullptr;
         if (!path || juego == nullptr) return;
@@ -46,14 +48,15 @@ void BackgroundImport::importPicture(const std::filesystem::path& path, int maxS
   if (!loaded) {
     platform::log("Couldn't load texture from " + path.string());
     platform::log("  " + loaded.error());
-    juego.mostrarFallo("This file is not a picture Quilmera can read: " + loaded.error() + ".");
+    juego.mostrarFallo(platform::tr("This file is not a picture Quilmera can read: {}.", {loaded.error()}));
     return;
   }
   platform::SpritePtr picture = platform::Sprite::fromBitmap(kPictureName, *loaded);
   if (auto* image = backgroundImage(juego)) image->setSprite(picture);
   if (Status written = guardarFondoPersonaje(); !written) {
     platform::log("the imported background could not be kept: " + written.error());
-    juego.mostrarFallo("The picture shows, but it could not be kept for the next start: " + written.error() + ".");
+    juego.mostrarFallo(
+        platform::tr("The picture shows, but it could not be kept for the next start: {}.", {written.error()}));
     return;
   }
   juego.guardarFondo(kPictureName);

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "platform/system/translations.h"
 #include "platform/system/utf8.h"
 #include "platform/system/zip_archive.h"
 #include "records/helper.h"
@@ -30,9 +31,11 @@ Bytes bytesFrom(const std::vector<std::byte>& bytes) {
 std::string characterEntry(std::size_t i) { return "characters/" + std::to_string(i + 1) + ".xml"; }
 std::string iconEntry(std::size_t i) { return "icons/" + std::to_string(i + 1) + ".jpg"; }
 
-const char* const kForeign = "This file is not a Quilmera backup.";
+const char* const kForeign = platform::translatable("This file is not a Quilmera backup.");
 
-Error damaged(const std::string& what) { return fail("This backup is damaged (" + what + "). Nothing was restored."); }
+Error damaged(const std::string& what) {
+  return fail(platform::fill(platform::translatable("This backup is damaged ({}). Nothing was restored."), {what}));
+}
 
 template <class T>
 Result<T> document(std::map<std::string, std::vector<std::byte>>& entries, const std::string& name) {
@@ -99,7 +102,7 @@ Result<std::vector<std::byte>> backupArchiveBytes(const GalleryContents& content
 
 Result<GalleryContents> readBackupArchive(std::span<const std::byte> archive) {
   Result<std::vector<ZipEntry>> read = readZipArchive(archive, kLimits);
-  if (!read) return fail("This file cannot be restored: " + read.error() + ".");
+  if (!read) return fail(platform::fill(platform::translatable("This file cannot be restored: {}."), {read.error()}));
   if (read->empty() || read->front().name != "mimetype" || textOf(read->front().bytes) != kMimeType) {
     return fail(kForeign);
   }
@@ -110,7 +113,7 @@ Result<GalleryContents> readBackupArchive(std::span<const std::byte> archive) {
   const auto version = entries.find("version");
   if (version == entries.end()) return damaged("it has no version");
   if (textOf(version->second) != kVersion) {
-    return fail("This backup comes from a newer Quilmera: update the app to restore it.");
+    return fail(platform::translatable("This backup comes from a newer Quilmera: update the app to restore it."));
   }
   entries.erase(version);
 

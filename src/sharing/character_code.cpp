@@ -7,6 +7,7 @@
 #include "platform/engine/ui/text_input.h"
 #include "platform/services/services.h"
 #include "platform/system/log.h"
+#include "platform/system/translations.h"
 #include "sharing/shared_look.h"
 
 namespace quilmera::sharing {
@@ -16,7 +17,8 @@ using platform::SceneObject;
 
 constexpr const char* kCodeCard = "panelCodigo";
 constexpr const char* kCodeEntry = "panelEnterCode";
-constexpr const char* kCodeHint = "Anyone with Quilmera can open it: My characters, Enter code.";
+constexpr const char* kCodeHint =
+    platform::translatable("Anyone with Quilmera can open it: My characters, Enter code.");
 
 // A panel of the editor's canvas, shown or not.
 SceneObject* panel(ControlJuego& juego, const char* name) {
@@ -51,7 +53,8 @@ void CharacterCode::menuCommand(const std::string& word) {
   const Result<ShareCode> code = encodeShareCode(sharedLookOf(juego.editorElements(), juego.initialPositions()));
   if (!code) {
     platform::log("no share code: " + code.error());
-    juego.PonerTextoPanel("panelConfirmacion", "NO CODE", code.error(), "btnCerrar", {}, false);
+    juego.PonerTextoPanel("panelConfirmacion", platform::tr("NO CODE"), platform::tr(code.error()), "btnCerrar", {},
+                          false);
     return;
   }
   SceneObject* card = panel(juego, kCodeCard);
@@ -59,7 +62,7 @@ void CharacterCode::menuCommand(const std::string& word) {
   shown_ = code->text;
   setText(card, "textoCodigo", groupedForReading(shown_));
   setText(card, "textoEstadoCodigo",
-          code->tintBits < 8 ? "Colours are rounded a little to keep the code short." : kCodeHint);
+          platform::tr(code->tintBits < 8 ? "Colours are rounded a little to keep the code short." : kCodeHint));
   card->setActive(true);
 }
 
@@ -68,7 +71,8 @@ void CharacterCode::copiarCodigo() {
   juego.sonidoClick();
   if (shown_.empty()) return;
   juego.engine()->services().clipboard().setText(shown_);
-  setText(panel(juego, kCodeCard), "textoEstadoCodigo", "Copied! Paste it anywhere to share your character.");
+  setText(panel(juego, kCodeCard), "textoEstadoCodigo",
+          platform::tr("Copied! Paste it anywhere to share your character."));
 }
 
 void CharacterCode::closeCodeCard() {
@@ -106,7 +110,7 @@ void CharacterCode::confirmarCodigo() {
   if (field == nullptr) return;
   const Result<SharedLook> look = decodeShareCode(field->text());
   if (!look) {
-    setText(entry, "textoErrorCodigo", look.error());
+    setText(entry, "textoErrorCodigo", platform::tr(look.error()));
     return;
   }
   entry->setActive(false);

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "media/icon_file_name.h"
+#include "platform/system/translations.h"
 
 namespace quilmera::sharing {
 namespace {
@@ -136,23 +137,28 @@ Result<RestorePlan> planRestore(GalleryContents backup, ManejadorDatos& datos) {
 
 std::string describeRestore(const RestorePlan& plan) {
   const std::size_t n = plan.incoming.characters.size();
-  std::string text = n == 1 ? "1 character will be added" : std::to_string(n) + " characters will be added";
+  const std::string count = n == 1 ? platform::tr("1 character will be added")
+                                   : platform::tr("{} characters will be added", {std::to_string(n)});
+  std::string text;
   if (plan.renamed.empty()) {
-    text += ".";
+    text = count + ".";
   } else {
-    text += "; names already taken get a new one: ";
+    std::string renamed;
     constexpr std::size_t kShown = 3;
     for (std::size_t i = 0; i < plan.renamed.size() && i < kShown; ++i)
-      text += (i ? ", " : "") + quoted(plan.renamed[i].first) + " as " + quoted(plan.renamed[i].second);
-    if (plan.renamed.size() > kShown) text += " and " + std::to_string(plan.renamed.size() - kShown) + " more";
-    text += ".";
+      renamed +=
+          (i ? ", " : "") + platform::tr("{} as {}", {quoted(plan.renamed[i].first), quoted(plan.renamed[i].second)});
+    if (plan.renamed.size() > kShown)
+      renamed = platform::tr("{} and {} more", {renamed, std::to_string(plan.renamed.size() - kShown)});
+    text = platform::tr("{}; names already taken get a new one: {}.", {count, renamed});
   }
   if (!plan.newColours.empty()) {
-    text += plan.newColours.size() == 1 ? " 1 colour joins the palette."
-                                        : " " + std::to_string(plan.newColours.size()) + " colours join the palette.";
+    text += " " + (plan.newColours.size() == 1
+                       ? platform::tr("1 colour joins the palette.")
+                       : platform::tr("{} colours join the palette.", {std::to_string(plan.newColours.size())}));
   }
-  if (plan.sceneRestored) text += " The scene is restored.";
-  if (plan.sceneKept) text += " Your scene stays as it is.";
+  if (plan.sceneRestored) text += " " + platform::tr("The scene is restored.");
+  if (plan.sceneKept) text += " " + platform::tr("Your scene stays as it is.");
   return text;
 }
 

@@ -9,6 +9,7 @@
 #include "catalogue/sprite_naming.h"
 #include "catalogue/sprites.h"
 #include "editor/default_look.h"
+#include "platform/system/translations.h"
 
 namespace quilmera::sharing {
 namespace {
@@ -281,7 +282,8 @@ std::string encodeIn(const Version& v, const SharedLook& look, const std::array<
   return text;
 }
 
-const char* const kDamaged = "This code is damaged: it holds no character. Check it and try again.";
+const char* const kDamaged =
+    platform::translatable("This code is damaged: it holds no character. Check it and try again.");
 
 Result<SharedLook> decodeIn(const Version& v, ChoiceReader in) {
   SharedLook look = defaultSharedLook();
@@ -359,7 +361,8 @@ char shareCodeCheckCharacter(std::string_view text) {
 Result<ShareCode> encodeShareCode(const SharedLook& look) {
   for (std::size_t p = 0; p < kSharedParts; ++p)
     if (look[p].nudge < -kMaxNudge || look[p].nudge > kMaxNudge)
-      return fail("The " + std::string(sharedCategories()[p]) + " part is moved too far to be put in a code.");
+      return fail(platform::fill(platform::translatable("The {} part is moved too far to be put in a code."),
+                                 {sharedCategories()[p]}));
   std::optional<std::size_t> unheld;  // a part the latest version cannot hold
   for (const Version& v : kVersions) {
     std::array<std::uint32_t, kSharedParts> sprites{};
@@ -382,25 +385,27 @@ Result<ShareCode> encodeShareCode(const SharedLook& look) {
 }
 
 Result<SharedLook> decodeShareCode(std::string_view typed) {
-  if (typed.size() > kShareCodeMaxTyped) return fail("This is too long to be a character code.");
+  if (typed.size() > kShareCodeMaxTyped)
+    return fail(platform::translatable("This is too long to be a character code."));
   std::string code;
   for (const char c : typed) {
     if (c == ' ' || c == '-' || c == '\t' || c == '\n' || c == '\r') continue;
     const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    if (digitValue(upper) < 0) return fail("A character code holds only letters and digits.");
+    if (digitValue(upper) < 0) return fail(platform::translatable("A character code holds only letters and digits."));
     code.push_back(upper);
   }
-  if (code.empty()) return fail("Type or paste a character code first.");
-  if (code.size() < 2 + kMinPayload) return fail("This code is too short: check it and try again.");
+  if (code.empty()) return fail(platform::translatable("Type or paste a character code first."));
+  if (code.size() < 2 + kMinPayload)
+    return fail(platform::translatable("This code is too short: check it and try again."));
   const std::string_view body = std::string_view(code).substr(0, code.size() - 1);
   if (shareCodeCheckCharacter(body) != code.back()) {
-    return fail("This code has a typing mistake: check it and try again.");
+    return fail(platform::translatable("This code has a typing mistake: check it and try again."));
   }
   const auto version =
       std::find_if(kVersions.begin(), kVersions.end(), [&](const Version& v) { return v.id == body.front(); });
   if (version == kVersions.end()) {
     return digitValue(body.front()) > digitValue(kVersions.back().id)
-               ? fail("This code comes from a newer Quilmera: update the app to open it.")
+               ? fail(platform::translatable("This code comes from a newer Quilmera: update the app to open it."))
                : fail(kDamaged);
   }
   BigNumber n;

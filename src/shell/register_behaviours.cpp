@@ -4,6 +4,7 @@
 #include "shell/cambiar_img_btn.h"
 #include "shell/destroy_animation.h"
 #include "shell/intro_script.h"
+#include "shell/language_choice.h"
 #include "shell/loading.h"
 #include "shell/manejador_url.h"
 #include "shell/sound_settings.h"
@@ -40,6 +41,12 @@ void registerBehaviours(platform::BehaviourRegistry& registry) {
       .field("spOff", &CambiarImgBtn::spOff)
       .method("CambiarImagen", &CambiarImgBtn::CambiarImagen);
   registry.add<SoundSettings>("SoundSettings");
+  registry.add<LanguageChoice>("LanguageChoice")
+      .field("list", &LanguageChoice::list)
+      .field("chosen", &LanguageChoice::chosen)
+      .method("openList", &LanguageChoice::openList)
+      .method("closeList", &LanguageChoice::closeList)
+      .method("choose", &LanguageChoice::choose);
   registry.add<TapAnimation>("TapAnimation");
   registry.add<DestroyAnimation>("DestroyAnimation").field("state", &DestroyAnimation::state);
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/render/label.h"
 #include "platform/resources/resource_store.h"
 #include "platform/services/services.h"
+#include "platform/system/translations.h"
 #include "shell/intro_script.h"
 #include "shell/sound_settings.h"
 
@@ -33,7 +34,8 @@ void StartScript::showSoundAction(bool on) {
   // The entry sits in the menu panel, which is often hidden: search below it.
   platform::SceneObject* entry = panelMenu.get() ? panelMenu->findDescendant("btnSonido") : nullptr;
   platform::SceneObject* text = entry ? entry->findDescendant("TextS") : nullptr;
-  if (auto* label = text ? text->get<platform::Label>() : nullptr) label->setText(on ? "SOUND OFF" : "SOUND ON");
+  if (auto* label = text ? text->get<platform::Label>() : nullptr)
+    label->setTranslatedText(on ? "SOUND OFF" : "SOUND ON");
   // Its icon shows the music's state, as the Settings switch does.
   platform::SceneObject* icon = entry ? entry->findChild("Icon") : nullptr;
   if (auto* image = icon ? icon->get<platform::Image>() : nullptr)

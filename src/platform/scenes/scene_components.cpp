@@ -96,7 +96,8 @@ void mask(Context& context, const SceneNode& node, SceneObject& object) {
 void label(Context& context, const SceneNode& node, SceneObject& object) {
   Attributes a(context, node);
   auto& label = object.add<Label>();
-  if (auto text = a.take("text")) label.setText(std::string(*text));
+  // The file's text is the English source of the shown one.
+  if (auto text = a.take("text")) label.setTranslatedText(std::string(*text));
   label.setStyle(readStyle(a, label.style()));
   a.finish();
   noChildren(context, node);
@@ -118,7 +119,7 @@ void textInput(Context& context, const SceneNode& node, SceneObject& object) {
   auto& input = object.add<TextInput>();
   readInteractable(a, input);
   if (auto v = a.get("limit", scene_values::integer)) input.setCharacterLimit(*v);
-  if (auto v = a.take("placeholder")) input.setPlaceholder(std::string(*v));
+  if (auto v = a.take("placeholder")) input.setTranslatedPlaceholder(std::string(*v));
   input.setStyle(readStyle(a, input.style()));
   if (auto v = a.take("text")) input.setText(std::string(*v));
   a.finish();

@@ -8,6 +8,7 @@
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/label.h"
 #include "platform/services/services.h"
+#include "platform/system/translations.h"
 
 namespace quilmera::platform {
 
@@ -53,7 +54,7 @@ void HouseAdvert::update() {
 void HouseAdvert::showSecondsLeft() {
   SceneObject* o = countdown.get();
   if (auto* label = o != nullptr ? o->get<Label>() : nullptr)
-    label->setText("Reward in " + std::to_string(static_cast<int>(std::ceil(left_))));
+    label->setText(tr("Reward in {}", {std::to_string(static_cast<int>(std::ceil(left_)))}));
 }
 
 }  // namespace quilmera::platform

@@ -7,7 +7,18 @@
 namespace quilmera::platform {
 
 Services::Services(DataFolders folders, const std::filesystem::path& assets)
-    : folders_(std::move(folders)), resources_(assets), files_(folders_) {}
+    : folders_(std::move(folders)), resources_(assets), files_(folders_), languageFolder_(assets / "lang") {
+  Translations::current.bind(translations_);
+}
+
+Services::~Services() { Translations::current.release(translations_); }
+
+Status Services::useLanguage(std::string_view code) {
+  Result<Translations> loaded = Translations::load(languageFolder_, code);
+  if (!loaded) return fail(loaded.error());
+  translations_ = std::move(*loaded);
+  return {};
+}
 
 Status Services::openStore() {
   Result<std::unique_ptr<PreferenceStore>> opened =

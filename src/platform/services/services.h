@@ -2,7 +2,7 @@
 // made once by the program and handed to its engine, so that behaviours find
 // them through engine().services() and nothing else in the app is
 // process-wide: the packaged sprites, the preference store, the local clock,
-// the random source, the storage permission, the gallery picture picker,
+// the random source, the interface language, the storage permission, the gallery picture picker,
 // external links, the share sheet, the device's files, the clipboard, the
 // rewarded adverts and the log. (The sound device belongs to the engine:
 // engine().audio().)
@@ -28,6 +28,7 @@
 #include "platform/system/random_source.h"
 #include "platform/system/result.h"
 #include "platform/system/share_sheet.h"
+#include "platform/system/translations.h"
 
 namespace quilmera::platform {
 
@@ -36,6 +37,7 @@ class Services {
   // The services of a run that keeps its data in `folders` and finds its
   // packaged assets in `assets`. The store opens with openStore().
   Services(DataFolders folders, const std::filesystem::path& assets);
+  ~Services();
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 
@@ -57,6 +59,12 @@ class Services {
   // Rewarded adverts (house adverts shown by the scene's advert panel).
   AdvertService& adverts() { return adverts_; }
   Clipboard& clipboard() { return clipboard_; }
+  // The interface language, Translations::current while these services
+  // live (English until useLanguage).
+  const Translations& translations() const { return translations_; }
+  // Shows the interface in `code` from now on (its catalogue in the asset
+  // folder's lang/); the language stays as it was when that cannot be read.
+  Status useLanguage(std::string_view code);
   Log& log() { return processLog(); }
 
  private:
@@ -72,6 +80,8 @@ class Services {
   DeviceFiles files_;
   AdvertService adverts_;
   Clipboard clipboard_;
+  std::filesystem::path languageFolder_;
+  Translations translations_;
 };
 
 }  // namespace quilmera::platform

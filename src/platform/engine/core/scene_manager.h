@@ -79,6 +79,7 @@ class SceneManager {
   // --- templates: never shown, never found by scene searches
   SceneObject& addTemplate(std::unique_ptr<SceneObject> t);
   SceneObject* findTemplate(std::string_view name) const;
+  const std::vector<std::unique_ptr<SceneObject>>& templates() const { return templates_; }
 
   // --- finding
   // First shown object with that name (depth first, roots in order), or null.

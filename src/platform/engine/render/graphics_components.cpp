@@ -4,6 +4,7 @@
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/label.h"
+#include "platform/system/translations.h"
 
 namespace quilmera::platform {
 
@@ -70,9 +71,20 @@ RectF storedPixelsRect(const Sprite& sprite, const RectF& rect) {
 }
 
 void Label::setText(std::string t) {
+  english_.clear();
   if (t == text_) return;
   text_ = std::move(t);
   touchVisuals();
+}
+
+void Label::setTranslatedText(std::string english) {
+  std::string shown = tr(english);
+  setText(std::move(shown));
+  english_ = std::move(english);
+}
+
+void Label::retranslate() {
+  if (!english_.empty()) setTranslatedText(std::move(english_));
 }
 
 void Label::setStyle(const TextStyle& s) {

@@ -28,6 +28,10 @@ class Label : public ComponentOf<Label> {
  public:
   const std::string& text() const { return text_; }
   void setText(std::string t);
+  // Shows `english` in the interface language and keeps it, so that a
+  // change of language shows it again (retranslate). setText forgets it.
+  void setTranslatedText(std::string english);
+  void retranslate();
   const TextStyle& style() const { return style_; }
   void setStyle(const TextStyle& s);
   void setColour(Colour c);
@@ -35,6 +39,7 @@ class Label : public ComponentOf<Label> {
 
  private:
   std::string text_;
+  std::string english_;
   TextStyle style_;
 };
 

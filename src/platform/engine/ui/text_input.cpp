@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/engine/core/engine.h"
+#include "platform/system/translations.h"
 
 namespace quilmera::platform {
 
@@ -43,6 +44,22 @@ void cutToRoom(std::string& s, int n) {
 }  // namespace
 
 int TextInput::roomLeft() const { return limit_ > 0 ? std::max(0, limit_ - codePoints(text_)) : -1; }
+
+void TextInput::setPlaceholder(std::string p) {
+  englishPlaceholder_.clear();
+  if (p == placeholder_) return;
+  placeholder_ = std::move(p);
+  touchVisuals();
+}
+
+void TextInput::setTranslatedPlaceholder(std::string english) {
+  setPlaceholder(tr(english));
+  englishPlaceholder_ = std::move(english);
+}
+
+void TextInput::retranslate() {
+  if (!englishPlaceholder_.empty()) setTranslatedPlaceholder(std::move(englishPlaceholder_));
+}
 
 void TextInput::setText(std::string t) {
   if (limit_ > 0) cutToRoom(t, limit_);

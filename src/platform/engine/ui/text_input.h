@@ -25,7 +25,11 @@ class TextInput : public ComponentOf<TextInput, UiControl> {
   int roomLeft() const;
   void setCharacterLimit(int n) { limit_ = n; }
   const std::string& placeholder() const { return placeholder_; }
-  void setPlaceholder(std::string p) { placeholder_ = std::move(p); }
+  void setPlaceholder(std::string p);
+  // The placeholder in the interface language, shown again on a change of
+  // language (retranslate), as Label::setTranslatedText.
+  void setTranslatedPlaceholder(std::string english);
+  void retranslate();
   const TextStyle& style() const { return style_; }
   void setStyle(const TextStyle& s) { style_ = s; }
   bool focused() const { return focused_; }
@@ -49,6 +53,7 @@ class TextInput : public ComponentOf<TextInput, UiControl> {
   void changed();
   std::string text_;
   std::string placeholder_;
+  std::string englishPlaceholder_;
   TextStyle style_;
   int limit_ = 0;
   int caret_ = 0;
