@@ -7,6 +7,7 @@
 #include "editor/category_tiles.h"
 #include "editor/character_history.h"
 #include "editor/code_wired_buttons.h"
+#include "editor/columns.h"
 #include "editor/control_botones.h"
 #include "editor/control_juego.h"
 #include "editor/figure_life.h"
@@ -81,6 +82,14 @@ void registerBehaviours(platform::BehaviourRegistry& registry, const LifeSwitch*
   registry.add<FigureLife>("FigureLife").whenCreated([life](FigureLife& f) { f.setSwitch(life); });
   registry.add<HeldItemPose>("HeldItemPose");
   registry.add<RoomLeft>("RoomLeft").field("input", &RoomLeft::input);
+  registry.add<ColumnView>("ColumnView")
+      .field("interface", &ColumnView::interface)
+      .field("backdrop", &ColumnView::backdrop)
+      .field("picture", &ColumnView::picture);
+  registry.add<ColumnPlace>("ColumnPlace")
+      .field("column", &ColumnPlace::column)
+      .field("stretch", &ColumnPlace::stretch)
+      .field("top", &ColumnPlace::top);
   registry.add<CategoryTiles>("CategoryTiles")
       .field("options", &CategoryTiles::options)
       .field("view", &CategoryTiles::view)
