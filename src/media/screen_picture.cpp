@@ -1,21 +1,47 @@
 // The area of the kind, read whole pixels from where it starts.
 #include "media/screen_picture.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "editor/columns.h"
 #include "media/picture_areas.h"
+#include "platform/engine/core/camera.h"
+#include "platform/engine/core/engine.h"
 #include "platform/engine/render/bitmap.h"
 
 namespace quilmera::media {
 
 namespace {
 constexpr int kJpgQuality = 75;
+
+// The pixels the pictures are worked out on: the whole screen of a phone;
+// on one taller than 9:16 the height the layout with the figure (or the
+// stage) hangs in from the top, and in a landscape window its column. That
+// part may reach past the screen's edge where nothing of the pictures is.
+PictureArea layoutRect(const platform::Engine& engine) {
+  const platform::Vec2 from = engine.sceneToScreen({-platform::kReferenceWidth / 2, -platform::kReferenceHeight / 2});
+  const platform::Vec2 to = engine.sceneToScreen({platform::kReferenceWidth / 2, platform::kReferenceHeight / 2});
+  const double y = std::nearbyint(static_cast<double>(from.y));
+  const int height = static_cast<int>(std::nearbyint(static_cast<double>(to.y)) - y);
+  if (!editor::twoColumns(engine.screen().visibleSize())) return {0, y, engine.screen().width, height};
+  const double x = std::nearbyint(static_cast<double>(from.x));
+  return {x, y, static_cast<int>(std::nearbyint(static_cast<double>(to.x)) - x), height};
+}
 }  // namespace
 
 std::vector<std::uint8_t> screenPictureJpg(platform::Engine& engine, PictureKind kind) {
-  const int w = engine.screen().width;
-  const int h = engine.screen().height;
-  const PictureArea area = kind == PictureKind::Icon ? iconArea(w, h) : bandArea(w, h);
+  const PictureArea screen = layoutRect(engine);
+  PictureArea area =
+      kind == PictureKind::Icon ? iconArea(screen.width, screen.height) : bandArea(screen.width, screen.height);
+  area.x += screen.x;
+  area.y += screen.y;
+  // Held inside the screen, should a window be too small for the whole area.
+  const int w = engine.screen().width, h = engine.screen().height;
+  area.x = std::clamp(area.x, 0.0, static_cast<double>(w - 1));
+  area.y = std::clamp(area.y, 0.0, static_cast<double>(h - 1));
+  area.width = std::min(area.width, w - static_cast<int>(std::nearbyint(area.x)));
+  area.height = std::min(area.height, h - static_cast<int>(std::nearbyint(area.y)));
   const platform::Bitmap pixels = engine.readScreen(static_cast<int>(std::nearbyint(area.x)),
                                                     static_cast<int>(std::nearbyint(area.y)), area.width, area.height);
   return platform::encodeJpg(pixels, kJpgQuality);
