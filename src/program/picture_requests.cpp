@@ -3,15 +3,20 @@
 
 #include "platform/system/find_on_path.h"
 #include "platform/system/log.h"
+#include "platform/system/portal_chooser.h"
 #include "platform/system/zenity_chooser.h"
 
 namespace quilmera {
 
 PictureRequests::PictureRequests(platform::PicturePicker& picker, const Options& options) : picker_(picker) {
   if (options.headless || options.script) return;
-  if (std::optional<std::filesystem::path> zenity = platform::findOnPath("zenity"))
+  if (std::unique_ptr<platform::PictureChooser> portal = platform::portalChooser()) {
+    picker.setChooser(std::move(portal));
+  } else if (std::optional<std::filesystem::path> zenity = platform::findOnPath("zenity")) {
     picker.setChooser(platform::zenityChooser(*zenity));
-  else platform::log("no file dialog (zenity) installed: drop a picture file onto the window to import it");
+  } else {
+    platform::log("no file dialog (desktop portal or zenity): drop a picture file onto the window to import it");
+  }
 }
 
 void PictureRequests::answer(platform::Engine& engine) {

@@ -1,7 +1,8 @@
-// How gallery picture requests are answered in this run: the desktop's file
-// dialog when a person uses the window and zenity is installed, else a
-// picture file dropped onto the window (the title bar says so while a request
-// waits); scripted runs answer with `pick`.
+// How gallery picture requests are answered in this run: when a person uses
+// the window, the desktop portal's file dialog when a portal runs, else
+// zenity's when it is installed, else a picture file dropped onto the window
+// (the title bar says so while a request waits); scripted runs answer with
+// `pick`.
 #pragma once
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 // The phone gallery's "pick one picture" request. The app asks and goes on;
 // the answer (a picture file, or nothing when the user cancels) arrives later,
-// once. On a desktop a chooser shows the request (the desktop's file dialog,
-// see zenity_chooser.h); a file dropped onto the window and the automation
-// driver's `pick FILE` / `pick cancel` answer it directly.
+// once. On a desktop a chooser shows the request (the desktop's file dialog:
+// portal_chooser.h, zenity_chooser.h); a file dropped onto the window and the
+// automation driver's `pick FILE` / `pick cancel` answer it directly.
 #pragma once
 
 #include <filesystem>
