@@ -100,8 +100,8 @@ class PortalChooser : public PictureChooser {
     g_clear_error(&error);
   }
 
-  static void onResponse(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
-                         GVariant* parameters, gpointer self) {
+  static void onResponse(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant* parameters,
+                         gpointer self) {
     auto* chooser = static_cast<PortalChooser*>(self);
     if (!chooser->waiting_ || !g_variant_is_of_type(parameters, G_VARIANT_TYPE("(ua{sv})"))) return;
     guint32 response = 2;
@@ -154,12 +154,13 @@ std::unique_ptr<PictureChooser> portalChooser() {
   GError* error = nullptr;
   // A connection of our own, so its messages come to our context only.
   gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-  GDBusConnection* bus =
-      address ? g_dbus_connection_new_for_address_sync(
-                    address, static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                                               G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-                    nullptr, nullptr, &error)
-              : nullptr;
+  GDBusConnection* bus = address
+                             ? g_dbus_connection_new_for_address_sync(
+                                   address,
+                                   static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                                     G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                                   nullptr, nullptr, &error)
+                             : nullptr;
   g_free(address);
   GVariant* version = nullptr;
   if (bus != nullptr) {

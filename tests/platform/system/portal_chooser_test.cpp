@@ -41,10 +41,10 @@ class StandInPortal {
       g_dbus_connection_register_object(bus_, "/org/freedesktop/portal/desktop", node->interfaces[0], &vtable, this,
                                         nullptr, nullptr);
       g_dbus_node_info_unref(node);
-      GVariant* owned = g_dbus_connection_call_sync(
-          bus_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
-          g_variant_new("(su)", "org.freedesktop.portal.Desktop", 4u), nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr,
-          nullptr);
+      GVariant* owned =
+          g_dbus_connection_call_sync(bus_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                      "RequestName", g_variant_new("(su)", "org.freedesktop.portal.Desktop", 4u),
+                                      nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
       if (owned) g_variant_unref(owned);
       ready.set_value();
       g_main_loop_run(loop_);
@@ -54,10 +54,13 @@ class StandInPortal {
     started.wait();
   }
   ~StandInPortal() {
-    g_main_context_invoke(context_, [](gpointer loop) -> gboolean {
-      g_main_loop_quit(static_cast<GMainLoop*>(loop));
-      return G_SOURCE_REMOVE;
-    }, loop_);
+    g_main_context_invoke(
+        context_,
+        [](gpointer loop) -> gboolean {
+          g_main_loop_quit(static_cast<GMainLoop*>(loop));
+          return G_SOURCE_REMOVE;
+        },
+        loop_);
     thread_.join();
     g_main_loop_unref(loop_);
     g_main_context_unref(context_);
@@ -160,8 +163,8 @@ TEST_F(PortalChooserTest, TheChosenFileOrACancelComesBack) {
     std::optional<std::filesystem::path> expected;
   } cases[] = {
       {0, "file:///tmp/My%20Pictures/cat%20%241.png", std::filesystem::path("/tmp/My Pictures/cat $1.png")},
-      {1, "", std::nullopt},                         // cancelled
-      {2, "", std::nullopt},                         // the dialog failed
+      {1, "", std::nullopt},                           // cancelled
+      {2, "", std::nullopt},                           // the dialog failed
       {0, "https://example.com/a.png", std::nullopt},  // not a local file
   };
   for (const Case& c : cases) {
