@@ -168,6 +168,7 @@ void ControlJuego::cargarPersonaje(const std::string& nombrePersonaje) {
   }
   if (stored->has_value()) {
     openCharacter(std::move(**stored), nombrePersonaje);
+    if (editor::PictureTaker* taker = pictures()) taker->remakeMissingIcon(nombrePersonaje);
     return;
   }
   platform::log("no stored character \"" + nombrePersonaje + "\": the editor keeps the default look");

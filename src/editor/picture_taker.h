@@ -23,6 +23,9 @@ class PictureTaker {
   virtual platform::SpritePtr colocarIcono(const std::string& nombre) = 0;
   // Removes the saved character's icon file (a deleted character's).
   virtual Status removeIcon(const std::string& nombre) = 0;
+  // A saved character just opened whose icon is missing (never taken, or
+  // removed as stale) gets it made again from its figure once drawn.
+  virtual void remakeMissingIcon(const std::string& nombre) = 0;
   // Takes the handler that enters the scene mode after an icon off the close button.
   virtual void removeSavedHandler(platform::Button& closeButton) = 0;
 };

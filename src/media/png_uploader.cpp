@@ -1,7 +1,9 @@
 // The picture routine and the icons of the gallery list.
 #include "media/png_uploader.h"
 
+#include <array>
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 #include "catalogue/editor_icons.h"
@@ -10,6 +12,7 @@
 #include "editor/scene_access.h"
 #include "media/icon_decode.h"
 #include "media/icon_file_name.h"
+#include "media/icon_stamp.h"
 #include "media/screen_picture.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/render/animator.h"
@@ -50,8 +53,12 @@ void PNGUploader::start() {
   const Result<std::optional<std::vector<std::string>>> names = ManejadorDatos::Instance().storedNames();
   if (!names) platform::log("icons are not warmed, the character list could not be read: " + names.error());
   media::IconWarmer::Job job;
-  if (names && *names)
-    for (const std::string& name : **names) job.emplace_back(name, media::iconFileName(name));
+  if (names && *names) {
+    for (const std::string& name : **names) {
+      removeStaleIcon(name);
+      job.emplace_back(name, media::iconFileName(name));
+    }
+  }
   takenSinceWarming_.clear();
   warmer_.start(*engine(), object().handle(), engine()->services().files(), std::move(job), iconSideInPixels(),
                 [this](const std::string& name, Result<platform::Bitmap> picture) {
@@ -148,7 +155,7 @@ Status PNGUploader::deliver(const std::string& kind, const std::vector<std::uint
     // The old picture goes whether or not the new one is written.
     icons_.erase(nombreArchivo);
     takenSinceWarming_.insert(nombreArchivo);
-    return files.writePrivate(media::iconFileName(nombreArchivo), jpg);
+    return writeIcon(nombreArchivo, jpg);
   }
   return files.writePrivate(nombreArchivo + ".JPG", jpg);
 }
@@ -249,6 +256,52 @@ platform::SpritePtr PNGUploader::colocarIcono(const std::string& name) {
                                                     : Result<platform::Bitmap>(fail(bytes.error())));
   icons_.emplace(name, icon);
   return icon;
+}
+
+Status PNGUploader::writeIcon(const std::string& name, std::span<const std::uint8_t> jpg) {
+  Result<std::optional<std::string>> record = ManejadorDatos::Instance().storedCharacterDocument(name);
+  if (!record) return fail(record.error());
+  // Without a record (deleted meanwhile) the stamp fits no record to come.
+  return engine()->services().files().writePrivate(media::iconFileName(name),
+                                                   media::stampedJpg(jpg, media::recordDigest(record->value_or(""))));
+}
+
+void PNGUploader::removeStaleIcon(const std::string& name) {
+  const std::filesystem::path file = engine()->services().files().privateFolder() / media::iconFileName(name);
+  std::array<std::uint8_t, media::kStampBytes> start{};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return;
+  in.read(reinterpret_cast<char*>(start.data()), start.size());
+  const std::optional<std::string> stamp =
+      media::jpgStamp(std::span(start.data(), static_cast<std::size_t>(in.gcount())));
+  if (!stamp) return;
+  Result<std::optional<std::string>> record = ManejadorDatos::Instance().storedCharacterDocument(name);
+  if (!record || (*record && media::recordDigest(**record) == *stamp)) return;
+  const Status removed = engine()->services().files().removePrivate(media::iconFileName(name));
+  platform::log("icon of \"" + name + "\" shows another look than its record" +
+                (removed ? ": removed, made again when the character is next opened" : ": " + removed.error()));
+}
+
+void PNGUploader::remakeMissingIcon(const std::string& name) {
+  const std::filesystem::path file = engine()->services().files().privateFolder() / media::iconFileName(name);
+  std::error_code error;
+  if (std::filesystem::exists(file, error) || error) return;
+  engine()->startRoutine(object().handle(), remakeIcon(name));
+}
+
+platform::Routine PNGUploader::remakeIcon(std::string name) {
+  // Once the opened figure is drawn, its look is the record's.
+  co_await platform::waitFrameDrawn();
+  const SceneObject* figure = editor::findShown(*engine(), "personaje");
+  Result<std::vector<std::uint8_t>> jpg = figure ? media::figureIconJpg(*figure) : fail("no figure is shown");
+  const Status written = jpg ? writeIcon(name, *jpg) : Status(fail(jpg.error()));
+  if (!written) {
+    platform::log("the icon of \"" + name + "\" could not be made again: " + written.error());
+    co_return;
+  }
+  icons_.erase(name);
+  takenSinceWarming_.insert(name);
+  platform::log("icon of \"" + name + "\" made again from its figure");
 }
 
 Status PNGUploader::removeIcon(const std::string& nombre) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,15 @@ class PNGUploader : public platform::BehaviourOf<PNGUploader>, public editor::Pi
   void cerrarInfoGuardado();
   platform::SpritePtr colocarIcono(const std::string& nombre) override;
   Status removeIcon(const std::string& nombre) override;
+  void remakeMissingIcon(const std::string& nombre) override;
   void removeSavedHandler(platform::Button& closeButton) override;
 
  private:
+  // An icon is written stamped with the digest of its stored record.
+  Status writeIcon(const std::string& name, std::span<const std::uint8_t> jpg);
+  // An icon whose stamp is not its record's is removed, with a log line.
+  void removeStaleIcon(const std::string& name);
+  platform::Routine remakeIcon(std::string name);
   // Stores, saves or writes the share's JPG; the message to show when that failed.
   Status deliver(const std::string& kind, const std::vector<std::uint8_t>& jpg);
   // The share's picture, handed to the share sheet on a worker; its answer

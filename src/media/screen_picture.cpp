@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "editor/columns.h"
+#include "media/figure_drawing.h"
+#include "media/figure_layers.h"
 #include "media/picture_areas.h"
 #include "platform/engine/core/camera.h"
 #include "platform/engine/core/engine.h"
@@ -45,6 +47,44 @@ std::vector<std::uint8_t> screenPictureJpg(platform::Engine& engine, PictureKind
   const platform::Bitmap pixels = engine.readScreen(static_cast<int>(std::nearbyint(area.x)),
                                                     static_cast<int>(std::nearbyint(area.y)), area.width, area.height);
   return platform::encodeJpg(pixels, kJpgQuality);
+}
+
+Result<std::vector<std::uint8_t>> figureIconJpg(const platform::SceneObject& figure) {
+  const std::vector<FigureLayer> layers = figureLayers(figure);
+  if (layers.empty()) return fail("the figure wears nothing to draw");
+  // The figure stands in the square as a screen icon shows it: 85% of its
+  // side high, centred, on the editor's ground colour.
+  constexpr int kSide = 1024;
+  constexpr double kFigureShare = 0.85;
+  constexpr std::uint8_t kGround[3] = {252, 233, 239};
+  double top = 1e30, bottom = -1e30;
+  for (const FigureLayer& layer : layers) {
+    const platform::RectF b = referenceBounds(layer);
+    top = std::min(top, double(b.y));
+    bottom = std::max(bottom, double(b.y) + b.h);
+  }
+  if (!(bottom > top)) return fail("the figure draws nothing");
+  const double scale = kSide * kFigureShare / (bottom - top);
+  Result<DrawnFigure> drawn = drawFigure(layers, scale, 0);
+  if (!drawn) return fail(drawn.error());
+  const platform::Bitmap& f = drawn->pixels;
+  platform::Bitmap icon(kSide, kSide);
+  const int left = (kSide - f.width) / 2, high = (kSide - f.height) / 2;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const int fx = x - left, fy = y - high;
+      const bool inside = fx >= 0 && fy >= 0 && fx < f.width && fy < f.height;
+      const std::uint8_t* p = inside ? f.pixel(fx, fy) : nullptr;
+      const unsigned a = p ? p[3] : 0;
+      std::uint8_t* out = icon.pixel(x, y);
+      for (int c = 0; c < 3; ++c)
+        out[c] = static_cast<std::uint8_t>(((p ? p[c] : 0) * a + kGround[c] * (255 - a) + 127) / 255);
+      out[3] = 255;
+    }
+  }
+  std::vector<std::uint8_t> jpg = platform::encodeJpg(icon, kJpgQuality);
+  if (jpg.empty()) return fail("the icon could not be encoded");
+  return jpg;
 }
 
 }  // namespace quilmera::media

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/engine/core/engine.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/system/result.h"
 
 namespace quilmera::media {
 
@@ -13,5 +15,10 @@ enum class PictureKind { Icon, Band };
 
 // The JPG bytes; empty when the picture could not be encoded.
 std::vector<std::uint8_t> screenPictureJpg(platform::Engine& engine, PictureKind kind);
+
+// The icon of a figure drawn off screen from its parts' art, framed as a
+// 1080 x 1920 screen frames it, on white: for an icon made again when no
+// screen picture of the look can be taken.
+Result<std::vector<std::uint8_t>> figureIconJpg(const platform::SceneObject& figure);
 
 }  // namespace quilmera::media
