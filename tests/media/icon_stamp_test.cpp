@@ -27,7 +27,12 @@ TEST(IconStamp, WhatIsNoStampedJpgHasNone) {
   std::vector<std::uint8_t> longComment = stamped;
   longComment[4] = 0xff;
   const std::vector<std::vector<std::uint8_t>> cases = {
-      {}, {0xff, 0xd8}, jpg, otherComment, longComment, std::vector<std::uint8_t>(stamped.begin(), stamped.begin() + 10),
+      {},
+      {0xff, 0xd8},
+      jpg,
+      otherComment,
+      longComment,
+      std::vector<std::uint8_t>(stamped.begin(), stamped.begin() + 10),
       {'P', 'N', 'G', 0, 0, 0, 0, 0}};
   for (const auto& bytes : cases) EXPECT_EQ(jpgStamp(bytes), std::nullopt) << bytes.size();
   EXPECT_EQ(stampedJpg(std::vector<std::uint8_t>{1, 2, 3}, "x"), (std::vector<std::uint8_t>{1, 2, 3}));
