@@ -215,11 +215,13 @@ void ControlJuego::borrarPersonajePantalla(const std::string& nombre) {
 
 void ControlJuego::borrarPersonaje(const std::string& nombre) {
   editor::setShown(panelConfirmar, false);
+  // The icon goes first: a kill between the two leaves a character without
+  // an icon (made again when it is opened), never an icon without its
+  // character that a later one of the name would show. A file left behind
+  // is said, after the scene and the list have let the character go.
+  const Status iconRemoved = pictures() ? pictures()->removeIcon(nombre) : Status{};
   if (!editor::storeSucceeded(scene().failures(), "delete", manager->borrar(nombre))) return;
   platform::log("BORRAR ESTE PERSONAJE PERMANENTEMENTE");
-  // The icon goes with the record; a file left behind is said, after the
-  // scene and the list have let the character go.
-  const Status iconRemoved = pictures() ? pictures()->removeIcon(nombre) : Status{};
   if (savedName_ == nombre) savedName_.reset();
   // The entry: "nuevoPanel" and "toolsPanel" may also be a character's
   // entry name, so the list's leading cards are passed over.

@@ -9,7 +9,9 @@
 //     write returned or the one being written (never an older one, never a
 //     mix), and the scene's names, positions and background agree. Every
 //     fifth round, with QUILMERA given, the program itself runs editor
-//     actions, is killed, and must then start again.
+//     actions (backgrounds; characters saved, saved again and deleted, with
+//     their icons), is killed, and must then start again, leaving the names
+//     list and the saved records in agreement and no icon of another look.
 //   store_crash power-loss DIR ROUNDS
 //     The same writes through an SQLite VFS that keeps every write in memory
 //     until it is synced and drops the unsynced ones at a simulated power
@@ -22,6 +24,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -35,6 +39,7 @@
 #include <vector>
 
 #include "crash/power_loss_vfs.h"
+#include "media/icon_stamp.h"
 #include "platform/store/preference_store.h"
 #include "records/manejador_datos.h"
 
@@ -270,21 +275,94 @@ int exitCode(pid_t child) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The program itself: editor actions that store (dressing, backgrounds,
-// saving characters), killed part way; then it must start again.
-bool appRound(const std::string& quilmera, const fs::path& data, std::mt19937& random) {
+// What a program round finds after its kill and the start after it.
+struct AppTally {
+  long rounds = 0, failedStarts = 0, charactersChecked = 0, stale = 0, torn = 0;
+};
+
+// The saved characters as the store keeps them: the names list and the
+// record keys ("personaje:NAME"), which must agree (a save or delete is one
+// transaction with the list); and every icon's stamp must be its record's
+// digest (an icon of another look is removed by the start). Names here are
+// lower-case letters and digits, so a name's icon file is NAME.JPG.
+std::vector<std::string> judgeCharacters(const fs::path& data, AppTally& tally, long round) {
+  platform::Log log;
+  log.setEcho(false);
+  Result<std::unique_ptr<platform::PreferenceStore>> store =
+      platform::PreferenceStore::open(data / "prefs.sqlite3", 0, log);
+  if (!store) {
+    ++tally.failedStarts;
+    return {};
+  }
+  ManejadorDatos datos(**store);
+  Result<std::optional<std::vector<std::string>>> listed = datos.storedNames();
+  std::vector<std::string> names = listed && *listed ? **listed : std::vector<std::string>{};
+  std::vector<std::string> records;
+  const std::vector<std::string> keys = (*store)->keys().valueOr(std::vector<std::string>{});
+  for (const std::string& key : keys)
+    if (key.starts_with(ManejadorDatos::kCharacterKeyPrefix))
+      records.push_back(key.substr(ManejadorDatos::kCharacterKeyPrefix.size()));
+  std::vector<std::string> sortedNames = names;
+  std::sort(sortedNames.begin(), sortedNames.end());
+  if (sortedNames != records) {
+    ++tally.torn;
+    std::fprintf(stderr, "round %ld: the names list and the saved records disagree\n", round);
+  }
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(data / "files", ec)) {
+    const std::string file = entry.path().filename().string();
+    if (!file.ends_with(".JPG") || file == "sendFile.JPG" || file == "LoadedFondo.JPG") continue;
+    const std::string name = file.substr(0, file.size() - 4);
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::array<std::uint8_t, media::kStampBytes> start{};
+    in.read(reinterpret_cast<char*>(start.data()), start.size());
+    const std::optional<std::string> stamp =
+        media::jpgStamp(std::span(start.data(), static_cast<std::size_t>(in.gcount())));
+    const std::optional<std::string> record = datos.storedCharacterDocument(name).valueOr(std::nullopt);
+    ++tally.charactersChecked;
+    if (!stamp || !record || *stamp != media::recordDigest(*record)) {
+      ++tally.stale;
+      std::fprintf(stderr, "round %ld: the icon of \"%s\" is not its record's\n", round, name.c_str());
+    }
+  }
+  return names;
+}
+
+// The program itself: editor actions that store (backgrounds, characters
+// saved, saved again over their old look and deleted, icons taken 2 seconds
+// after each save), killed part way; then it must start again, and the
+// start leaves no icon of another look and a names list that fits the records.
+void appRound(const std::string& quilmera, const fs::path& data, std::mt19937& random, AppTally& tally, long round) {
+  ++tally.rounds;
+  fs::create_directories(data / "files");
+  std::vector<std::string> saved = judgeCharacters(data, tally, round);
   const fs::path script = data.parent_path() / "actions.qs";
   {
     std::ofstream out(script);
     out << "load Editor\npress tienda/Card/btnClose\nwait 1\n";
-    for (int i = 0; i < 40; ++i) {
-      const unsigned background = random() % 9;
+    bool sceneMode = false;
+    for (int i = 0; i < 12; ++i) {
+      const bool remove = !saved.empty() && sceneMode && random() % 3 == 0;
+      if (remove) {
+        const std::size_t which = random() % saved.size();
+        out << "press " << saved[which] << "Panel/btnBorrar\npress btnConfirmar\nwait 0.1\n";
+        saved.erase(saved.begin() + static_cast<long>(which));
+        continue;
+      }
+      if (sceneMode) out << "press ScrollRectOpcionespersonaje/PANELpersonaje/nuevoPanel/btnItem\n";
+      const unsigned background = random() % 9, mouth = 1 + random() % 8;
+      const std::string name = "c" + std::to_string(random() % 6);
       out << "press Btnfondo\npress panelfondo_" << background << "/fondo_" << background << "\n";
-      out << "press btnSave\ntype inputNombre c" << random() % 50 << "\npress btnConfirmar\nwait 0.1\n";
+      out << "press Btnboca\npress panelboca_" << mouth << "/boca_" << mouth << "\n";
+      out << "press btnSave\ntype inputNombre " << name << "\npress btnConfirmar\n";
+      if (std::find(saved.begin(), saved.end(), name) != saved.end()) out << "press btnConfirmar\n";
+      else saved.push_back(name);
+      out << "wait 2.1\npress btnCerrar\nwait 1\n";
+      sceneMode = true;
     }
   }
   const pid_t app = spawn({quilmera, "--headless", "--data-dir", data.string(), "--script", script.string()});
-  std::this_thread::sleep_for(std::chrono::milliseconds(200 + random() % 1500));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100 + random() % 900));
   ::kill(app, SIGKILL);
   exitCode(app);
   {
@@ -292,21 +370,21 @@ bool appRound(const std::string& quilmera, const fs::path& data, std::mt19937& r
     out << "load Editor\nquit\n";
   }
   const pid_t again = spawn({quilmera, "--headless", "--data-dir", data.string(), "--script", script.string()});
-  return exitCode(again) == 0;
+  if (exitCode(again) != 0) {
+    ++tally.failedStarts;
+    std::fprintf(stderr, "round %ld: the program did not start after a kill\n", round);
+  }
+  judgeCharacters(data, tally, round);
 }
 
 int killRounds(const fs::path& dir, long rounds, const std::string& quilmera) {
   fs::create_directories(dir / "store");
   std::mt19937 random(20261223);
   Tally tally;
-  long appRounds = 0, appFailures = 0;
+  AppTally app;
   for (long r = 0; r < rounds; ++r) {
     if (!quilmera.empty() && r % 5 == 4) {
-      ++appRounds;
-      if (!appRound(quilmera, dir / "app", random)) {
-        ++appFailures;
-        std::fprintf(stderr, "round %ld: the program did not start after a kill\n", r);
-      }
+      appRound(quilmera, dir / "app", random, app, r);
       continue;
     }
     const pid_t child = spawn({self, "write", (dir / "store").string(), std::to_string(random())});
@@ -318,9 +396,10 @@ int killRounds(const fs::path& dir, long rounds, const std::string& quilmera) {
   }
   std::printf(
       "kill -9: %ld store rounds, %ld keys checked, %ld lost, %ld torn, %ld failed starts; "
-      "%ld program rounds, %ld failed starts\n",
-      tally.rounds, tally.keysChecked, tally.lost, tally.torn, tally.failedStarts, appRounds, appFailures);
-  return tally.lost + tally.torn + tally.failedStarts + appFailures == 0 ? 0 : 1;
+      "%ld program rounds, %ld failed starts, %ld icons checked, %ld stale icons, %ld torn names lists\n",
+      tally.rounds, tally.keysChecked, tally.lost, tally.torn, tally.failedStarts, app.rounds, app.failedStarts,
+      app.charactersChecked, app.stale, app.torn);
+  return tally.lost + tally.torn + tally.failedStarts + app.failedStarts + app.stale + app.torn == 0 ? 0 : 1;
 }
 
 int powerLoss(const fs::path& dir, long rounds) {
