@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <turbojpeg.h>
+
 #include <fstream>
 
 namespace quilmera::platform {
@@ -61,6 +63,59 @@ TEST(PictureFile, HostileBytesFailWithoutPixels) {
   for (const Case& c : cases) {
     Result<Bitmap> got = decodePictureFitting(c.bytes, 1080);
     EXPECT_FALSE(got.ok()) << c.what;
+  }
+}
+
+// A progressive JPG of the given picture, its last scan repeated `extra`
+// times and its frame header (SOF2) declaring w x h when given.
+std::vector<std::uint8_t> progressiveJpg(const Bitmap& picture, int extra, int w = 0, int h = 0) {
+  tjhandle tj = tjInitCompress();
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  tjCompress2(tj, picture.rgba.data(), picture.width, 0, picture.height, TJPF_RGBA, &out, &size, TJSAMP_420, 75,
+              TJFLAG_PROGRESSIVE);
+  std::vector<std::uint8_t> jpg(out, out + size);
+  tjFree(out);
+  tjDestroy(tj);
+  std::size_t lastScan = 0, frame = 0;
+  for (std::size_t i = 0; i + 1 < jpg.size(); ++i) {
+    if (jpg[i] == 0xff && jpg[i + 1] == 0xda) lastScan = i;
+    if (jpg[i] == 0xff && jpg[i + 1] == 0xc2 && frame == 0) frame = i;
+  }
+  EXPECT_GT(lastScan, 0u);
+  EXPECT_GT(frame, 0u);
+  const std::vector<std::uint8_t> scan(jpg.begin() + static_cast<long>(lastScan), jpg.end() - 2);
+  for (int k = 0; k < extra; ++k) jpg.insert(jpg.end() - 2, scan.begin(), scan.end());
+  if (w > 0) {
+    jpg[frame + 5] = static_cast<std::uint8_t>(h >> 8), jpg[frame + 6] = static_cast<std::uint8_t>(h);
+    jpg[frame + 7] = static_cast<std::uint8_t>(w >> 8), jpg[frame + 8] = static_cast<std::uint8_t>(w);
+  }
+  return jpg;
+}
+
+// A progressive JPG is decoded once per scan: thousands of repeated scans
+// (the small file that froze the app for minutes) or many scans over a huge
+// picture are refused before decoding, saying why; ordinary ones decode.
+TEST(PictureFile, ProgressiveJpgsWithTooManyScansAreRefused) {
+  const Bitmap picture = filled(64, 48, 200, 40, 40);
+  const std::vector<std::uint8_t> plain = progressiveJpg(picture, 0);
+  EXPECT_GE(jpgScanCount(plain), 5u);
+  ASSERT_TRUE(decodePictureFitting(plain, 1080).ok());
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    const char* why;
+  } cases[] = {
+      {"10,000 scans", progressiveJpg(picture, 10000), "scans (at most 200 are read)"},
+      {"201 scans", progressiveJpg(picture, 201 - static_cast<int>(jpgScanCount(plain))), "201 scans"},
+      {"8000 x 8000 with 30 scans", progressiveJpg(picture, 30 - static_cast<int>(jpgScanCount(plain)), 8000, 8000),
+       "more work than a picture may take"},
+  };
+  for (const auto& c : cases) {
+    const Result<Bitmap> got = decodePictureFitting(c.bytes, 1080);
+    ASSERT_FALSE(got.ok()) << c.what;
+    EXPECT_NE(got.error().find(c.why), std::string::npos) << c.what << ": " << got.error();
+    EXPECT_FALSE(decodeJpg(c.bytes)) << c.what;
   }
 }
 

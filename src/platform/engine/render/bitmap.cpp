@@ -51,6 +51,25 @@ std::vector<std::uint8_t> encodeJpg(const Bitmap& bitmap, int quality) {
   return bytes;
 }
 
+std::size_t jpgScanCount(std::span<const std::uint8_t> bytes) {
+  // Inside entropy-coded data a 0xFF byte is always followed by 0x00 or a
+  // restart marker, so every FF DA pair starts a scan (or lies in a marker's
+  // own data, which only counts against a file that hides such pairs there).
+  std::size_t scans = 0;
+  for (std::size_t i = 0; i + 1 < bytes.size(); ++i)
+    if (bytes[i] == 0xff && bytes[i + 1] == 0xda) ++scans;
+  return scans;
+}
+
+std::string jpgScanProblem(long long pixels, std::size_t scans) {
+  if (scans > kMaxJpgScans)
+    return "a JPG of " + std::to_string(scans) + " scans (at most " + std::to_string(kMaxJpgScans) + " are read)";
+  if (pixels * static_cast<long long>(scans) > kMaxJpgScanPixels)
+    return "a JPG of " + std::to_string(scans) + " scans over " + std::to_string(pixels) +
+           " pixels, more work than a picture may take";
+  return {};
+}
+
 std::optional<Bitmap> decodeJpg(const std::vector<std::uint8_t>& bytes) {
   if (bytes.empty()) return std::nullopt;
   tjhandle tj = tjInitDecompress();
@@ -59,9 +78,11 @@ std::optional<Bitmap> decodeJpg(const std::vector<std::uint8_t>& bytes) {
   std::optional<Bitmap> out;
   auto* data = const_cast<unsigned char*>(bytes.data());
   if (tjDecompressHeader3(tj, data, bytes.size(), &w, &h, &sub, &space) == 0 && w > 0 && h > 0 &&
-      static_cast<long long>(w) * h <= kMaxPicturePixels) {
+      static_cast<long long>(w) * h <= kMaxPicturePixels &&
+      jpgScanProblem(static_cast<long long>(w) * h, jpgScanCount(bytes)).empty()) {
     Bitmap b(w, h);
-    if (tjDecompress2(tj, data, bytes.size(), b.rgba.data(), w, 0, h, TJPF_RGBA, TJFLAG_ACCURATEDCT) == 0)
+    if (tjDecompress2(tj, data, bytes.size(), b.rgba.data(), w, 0, h, TJPF_RGBA,
+                      TJFLAG_ACCURATEDCT | TJFLAG_LIMITSCANS) == 0)
       out = std::move(b);
   }
   tjDestroy(tj);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,24 @@ struct Bitmap {
 // headers are refused before any pixel memory is taken.
 inline constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
 
+// A progressive JPG is decoded once per scan over its whole picture, so a
+// file of thousands of tiny scans costs minutes however small it is. A JPG
+// is decoded only within kMaxJpgScans scans and kMaxJpgScanPixels pixels
+// counted over all its scans (16 scans of the largest picture; ordinary
+// progressive files have about 10).
+inline constexpr std::size_t kMaxJpgScans = 200;
+inline constexpr long long kMaxJpgScanPixels = 16 * kMaxPicturePixels;
+// How many scans the JPG bytes hold (start-of-scan markers).
+std::size_t jpgScanCount(std::span<const std::uint8_t> bytes);
+// Why a JPG of `pixels` pixels and `scans` scans is not decoded, or empty
+// when it may be.
+std::string jpgScanProblem(long long pixels, std::size_t scans);
+
 // JPG bytes of the bitmap at the given quality; empty on failure.
 std::vector<std::uint8_t> encodeJpg(const Bitmap& bitmap, int quality = 75);
 // Decodes JPG bytes; nullopt when they are not a readable JPG (a truncated or
-// damaged one included) or declare more than kMaxPicturePixels.
+// damaged one included), declare more than kMaxPicturePixels or pass the
+// scan limits above.
 std::optional<Bitmap> decodeJpg(const std::vector<std::uint8_t>& bytes);
 // PNG bytes of the bitmap; empty on failure.
 std::vector<std::uint8_t> encodePng(const Bitmap& bitmap);

@@ -103,6 +103,11 @@ Result<Bitmap> decodePictureFitting(Bytes bytes, int maxSide) {
   if (static_cast<long long>(h->size.width) * h->size.height > kMaxPicturePixels)
     return fail("picture of " + std::to_string(h->size.width) + " x " + std::to_string(h->size.height) +
                 " pixels is larger than the limit");
+  if (h->format == PictureFormat::Jpg) {
+    const std::string problem =
+        jpgScanProblem(static_cast<long long>(h->size.width) * h->size.height, jpgScanCount(bytes));
+    if (!problem.empty()) return fail(problem + ", which is refused");
+  }
   Result<Bitmap> decoded = decodeAs(h->format, bytes);
   if (!decoded) return decoded;
   // The decoder's own size is the one that counts; a header may lie.
