@@ -1,8 +1,11 @@
 // Backgrounds ("fondo"): soft scenes on 540 x 960 canvases, with their busy
 // parts at the sides and top so the lower middle, where a character stands,
-// stays calm. fondo_3 is also the selected look of a category button, so it
+// stays calm. A background with a floor draws it round its floor line
+// (catalogue/background_floors.h), where the characters' feet rest: in the
+// lower part of the stage, above the bars, so the floor shows. fondo_3 is also the selected look of a category button, so it
 // is a pastel pattern with big motifs that reads at any size. "fondo1" at the
 // root is a plain pastel wash.
+#include "catalogue/background_floors.h"
 #include "figure.h"
 #include "parts.h"
 #include "scenery.h"
@@ -15,6 +18,10 @@ namespace {
 
 constexpr double W = kBackgroundW, H = kBackgroundH;
 const Rgb kWhite = figure::kWhite;
+static_assert(catalogue::kBackgroundRows == kBackgroundH);
+
+// The row the feet rest on in background n.
+double floorLine(int n) { return *catalogue::kBackgroundFloorRows[n]; }
 
 // A window with a sky view, a light frame and a cross of bars.
 void window(cairo_t* cr, double x, double y, double w, double h, Rgb frame) {
@@ -122,7 +129,7 @@ void rug(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c) {
 }
 
 void bedroom(cairo_t* cr) {
-  const double floorY = H * 0.68;
+  const double feet = floorLine(0), floorY = feet - 70;
   wash(cr, 0, 0, W, floorY, hex(0xfff3f6), hex(0xffe3ec));
   for (double x = 0; x < W; x += 54)  // striped wallpaper with little dots
     fillShape(cr, [&](cairo_t* c2) { cairo_rectangle(c2, x, 0, 24, floorY); }, kWhite, 0.3);
@@ -135,11 +142,11 @@ void bedroom(cairo_t* cr) {
   plankFloor(cr, floorY, W, H, hex(0xeec9a2));
   fillShape(cr, [&](cairo_t* c2) { cairo_rectangle(c2, 0, floorY - 4, W, 10); }, hex(0xfffafc));
 
-  curtain(cr, 150, 92, 300, -1, hex(0xffb8cc));
-  window(cr, 160, 110, 220, 250, hex(0xfffaf4));
-  curtain(cr, 390, 92, 300, 1, hex(0xffb8cc));
+  curtain(cr, 150, 92, 240, -1, hex(0xffb8cc));
+  window(cr, 160, 110, 220, 200, hex(0xfffaf4));
+  curtain(cr, 390, 92, 240, 1, hex(0xffb8cc));
   flatShape(cr, [&](cairo_t* c2) { roundRectPath(c2, 60, 84, 420, 12, 6); }, hex(0xd8a888), softLine(hex(0xd8a888)), 2.5);
-  lightShaft(cr, 170, 370, 380, 120, 440, floorY + 200);
+  lightShaft(cr, 170, 370, 330, 120, 440, floorY + 200);
 
   // Bed at the left edge: headboard, mattress, blanket and pillow.
   Rgb wood = hex(0xf2d2b0), blanket = hex(0xc9b8ff);
@@ -154,10 +161,10 @@ void bedroom(cairo_t* cr) {
   shadedShape(cr, [&](cairo_t* c2) { roundRectPath(c2, -10, floorY - 130, 100, 56, 24); }, hex(0xfff6fa), softLine(kWhite), 3, floorY - 130, floorY - 74);
 
   // Framed heart picture over the bed.
-  flatShape(cr, [&](cairo_t* c2) { roundRectPath(c2, 16, 160, 92, 110, 10); }, hex(0xfff7e6), softLine(hex(0xf0c8a0)), 3);
-  flatShape(cr, [&](cairo_t* c2) { heartPath(c2, 62, 218, 28); }, hex(0xff9db5), softLine(hex(0xff9db5)), 2.5);
+  flatShape(cr, [&](cairo_t* c2) { roundRectPath(c2, 16, 104, 92, 96, 10); }, hex(0xfff7e6), softLine(hex(0xf0c8a0)), 3);
+  flatShape(cr, [&](cairo_t* c2) { heartPath(c2, 62, 154, 26); }, hex(0xff9db5), softLine(hex(0xff9db5)), 2.5);
 
-  // Dresser at the right edge with a lamp and a plant; a shelf of books.
+  // Dresser at the right edge with a lamp and a plant.
   Rgb drawer = hex(0xfff0dc);
   shadedShape(cr, [&](cairo_t* c2) { roundRectPath(c2, 420, floorY - 170, 150, 200, 14); }, drawer, softLine(hex(0xf0c8a0)), 3, floorY - 170, floorY + 30);
   for (int k = 0; k < 3; ++k) {
@@ -171,16 +178,14 @@ void bedroom(cairo_t* cr) {
     cairo_move_to(c2, 452, floorY - 236); cairo_line_to(c2, 504, floorY - 236);
     cairo_line_to(c2, 490, floorY - 296); cairo_line_to(c2, 466, floorY - 296); cairo_close_path(c2);
   }, shade, softLine(shade), 3, floorY - 296, floorY - 236);
-  flatShape(cr, [&](cairo_t* c2) { roundRectPath(c2, 440, 250, 120, 12, 4); }, wood, softLine(wood), 2.5);
-  bookRow(cr, 448, 250, 4, 3);
-  pottedPlant(cr, 530, 250, 40);
+  pottedPlant(cr, 526, floorY - 170, 34);
 
   bunting(cr, 0, W, 24, 40, 9, 0);
-  rug(cr, W / 2, H * 0.86, 220, 62, hex(0xffd0de));
+  rug(cr, W / 2, feet + 70, 220, 56, hex(0xffd0de));
 }
 
 void park(cairo_t* cr) {
-  const double horizon = H * 0.6;
+  const double horizon = floorLine(1) - 65;
   wash(cr, 0, 0, W, horizon, hex(0x9dd6ff), hex(0xeaf8ff));
   glow(cr, 70, 90, 180, hex(0xfffbe0), 0.8);
   cloud(cr, 150, 190, 190, kWhite);
@@ -239,17 +244,17 @@ void park(cairo_t* cr) {
 }
 
 void classroom(cairo_t* cr) {
-  const double floorY = H * 0.66;
+  const double floorY = floorLine(2) - 70;
   wash(cr, 0, 0, W, floorY, hex(0xfff8ea), hex(0xfcecd2));
-  wash(cr, 0, floorY - 110, W, 110, hex(0xd6f0e0), hex(0xc4e6d4));
-  fillShape(cr, [&](cairo_t* c2) { cairo_rectangle(c2, 0, floorY - 118, W, 12); }, hex(0xfffaf0));
+  wash(cr, 0, floorY - 50, W, 50, hex(0xd6f0e0), hex(0xc4e6d4));
+  fillShape(cr, [&](cairo_t* c2) { cairo_rectangle(c2, 0, floorY - 58, W, 12); }, hex(0xfffaf0));
   for (double x = 30; x < W; x += 60)
-    strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, x, floorY - 100); cairo_line_to(c2, x, floorY - 10); }, hex(0xb4dcc6), 2);
+    strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, x, floorY - 42); cairo_line_to(c2, x, floorY - 10); }, hex(0xb4dcc6), 2);
   plankFloor(cr, floorY, W, H, hex(0xe6c49a));
 
   // Tall window on the left with light spilling in.
-  window(cr, 24, 150, 110, 290, hex(0xfffaf4));
-  lightShaft(cr, 30, 140, 470, 80, 330, floorY + 160);
+  window(cr, 24, 150, 110, 214, hex(0xfffaf4));
+  lightShaft(cr, 30, 140, 380, 80, 330, floorY + 160);
   // Chalkboard with doodles, its tray and chalk.
   Rgb frame = hex(0xd9a878), board = hex(0x6aa88a);
   flatShape(cr, [&](cairo_t* c2) { roundRectPath(c2, 170, 150, 350, 230, 14); }, frame, softLine(frame), 3);
@@ -309,7 +314,7 @@ void heartPattern(cairo_t* cr) {
 }
 
 void beach(cairo_t* cr) {
-  const double sea = H * 0.47, shore = H * 0.66;
+  const double shore = floorLine(4) - 55, sea = shore - 180;
   wash(cr, 0, 0, W, sea, hex(0x86ccff), hex(0xe6f6ff));
   glow(cr, 430, 120, 190, hex(0xfff6c8), 0.9);
   flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, 430, 120, 52, 52); }, hex(0xfff09a), softLine(hex(0xffd86a)), 3);
@@ -349,29 +354,30 @@ void beach(cairo_t* cr) {
 
   // Palm at the left edge: a curved trunk and fronds.
   Rgb trunk = hex(0xd8a878), frond = hex(0x8fd488);
-  shadedShape(cr, [&](cairo_t* c2) { tubePath(c2, {20, H * 0.86}, {40, H * 0.65}, {60, H * 0.5}, {110, H * 0.36}, 44, 34, 22); }, trunk, softLine(trunk), 3, H * 0.36, H * 0.86);
+  const Point root{20, shore + 190}, bend1{40, shore + 10}, bend2{60, shore - 130}, crown{110, shore - 150};
+  shadedShape(cr, [&](cairo_t* c2) { tubePath(c2, root, bend1, bend2, crown, 44, 34, 22); }, trunk, softLine(trunk), 3, crown.y, root.y);
   for (int k = 1; k < 9; ++k) {
-    Point p = bezier({20, H * 0.86}, {40, H * 0.65}, {60, H * 0.5}, {110, H * 0.36}, k / 9.0);
+    Point p = bezier(root, bend1, bend2, crown, k / 9.0);
     strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, p.x - 14, p.y - 4); cairo_line_to(c2, p.x + 14, p.y + 4); }, softLine(trunk), 2.5);
   }
-  const Point top{110, H * 0.36};
+  const Point top = crown;
   // Fronds arch up from the crown and droop towards their tips.
   const Point tips[] = {{-30, top.y + 110}, {-10, top.y - 30}, {120, top.y - 110}, {230, top.y - 20}, {250, top.y + 100}};
   for (const Point& t : tips)
     shadedShape(cr, [&](cairo_t* c2) {
       Point lift{top.x + (t.x - top.x) * 0.35, top.y - 70}, near{t.x - (t.x - top.x) * 0.25, std::min(t.y, top.y) - 40};
       tubePath(c2, top, lift, near, t, 10, 44, 3, 3);
-    }, frond, softLine(frond), 3, H * 0.2, H * 0.48);
+    }, frond, softLine(frond), 3, top.y - 150, top.y + 110);
   for (double cx : {100.0, 122.0})
     flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, cx, top.y + 14, 12, 12); }, hex(0xb8805a), softLine(hex(0xb8805a)), 2.5);
 
   // Striped umbrella at the right edge over a towel.
   Rgb towel = hex(0x9ed4ff);
-  flatShape(cr, [&](cairo_t* c2) { roundRectPath(c2, 410, H * 0.8, 170, 70, 14); }, towel, softLine(towel), 3);
+  flatShape(cr, [&](cairo_t* c2) { roundRectPath(c2, 410, shore + 110, 170, 70, 14); }, towel, softLine(towel), 3);
   for (int k = 0; k < 3; ++k)
-    fillShape(cr, [&](cairo_t* c2) { cairo_rectangle(c2, 430 + k * 44, H * 0.8 + 3, 18, 64); }, kWhite, 0.7);
-  strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, 470, H * 0.84); cairo_line_to(c2, 488, H * 0.56); }, hex(0xc09070), 6);
-  umbrellaCanopy(cr, 492, H * 0.5, H * 0.58, 140, kWhite, hex(0xff9db5), softLine(hex(0xff9db5)), 3);
+    fillShape(cr, [&](cairo_t* c2) { cairo_rectangle(c2, 430 + k * 44, shore + 113, 18, 64); }, kWhite, 0.7);
+  strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, 470, shore + 150); cairo_line_to(c2, 488, shore - 90); }, hex(0xc09070), 6);
+  umbrellaCanopy(cr, 492, shore - 150, shore - 75, 140, kWhite, hex(0xff9db5), softLine(hex(0xff9db5)), 3);
   // Starfish and a shell in the front corners; a bucket on the towel.
   Rgb star = hex(0xffa88a), shell = hex(0xffe0e8), bucket = hex(0xffd86a);
   shadedShape(cr, [&](cairo_t* c2) { starPath(c2, 70, H - 60, 34, 16, 5, 0.2); }, star, softLine(star), 3, H - 94, H - 26);
@@ -396,7 +402,7 @@ void crescent(cairo_t* cr, double cx, double cy, double r, Rgb c) {
 }
 
 void nightSky(cairo_t* cr) {
-  const double ground = H * 0.8;
+  const double ground = floorLine(5) - 40;
   cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, ground);
   cairo_pattern_add_color_stop_rgb(sky, 0, 0x22 / 255.0, 0x24 / 255.0, 0x52 / 255.0);
   cairo_pattern_add_color_stop_rgb(sky, 0.65, 0x4a / 255.0, 0x40 / 255.0, 0x86 / 255.0);
@@ -417,7 +423,7 @@ void nightSky(cairo_t* cr) {
     fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x, y, r, r); }, kWhite, d.range(0.5, 1));
   }
   for (int k = 0; k < 18; ++k) {
-    double x = d.range(0, W), y = d.range(0, H * 0.55), r = d.range(6, 13);
+    double x = d.range(0, W), y = d.range(0, ground - 160), r = d.range(6, 13);
     glow(cr, x, y, r * 2, hex(0xfff3c4), 0.3);
     sparkle(cr, x, y, r, k % 3 ? kWhite : hex(0xfff3b0));
   }
@@ -426,7 +432,7 @@ void nightSky(cairo_t* cr) {
   sparkle(cr, 152, 171, 12, kWhite);
   crescent(cr, 410, 150, 58, hex(0xfff0b8));
   cloud(cr, 360, 240, 160, hex(0x8a7ab8), 0.6);
-  cloud(cr, 110, 380, 130, hex(0x7a6aa8), 0.45);
+  cloud(cr, 110, ground - 170, 130, hex(0x7a6aa8), 0.45);
 
   // Hills, a little village at each side and a meadow in front.
   fillShape(cr, [&](cairo_t* c2) {
@@ -480,15 +486,17 @@ void candyClouds(cairo_t* cr) {
   }
   // A floor of big clouds to stand on.
   std::vector<Puff> floor;
-  for (int k = 0; k < 7; ++k) floor.push_back({k * 90.0, H * 0.8 + (k % 2) * 24, 80, 60});
-  floor.push_back({W / 2, H * 0.93, W * 0.7, 90});
+  const double floorTop = floorLine(6) - 20;
+  for (int k = 0; k < 7; ++k) floor.push_back({k * 90.0, floorTop + 50 + (k % 2) * 24, 80, 60});
+  floor.push_back({W / 2, floorTop + 170, W * 0.7, 90});
+  floor.push_back({W / 2, H - 40, W, 260});
   puffy(cr, floor, hex(0xfff8fc), hex(0xe0b8d8), 3);
   for (int k = 0; k < 5; ++k)
-    fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, 30 + k * 120, H * 0.78 + (k % 2) * 24, 30, 12); }, kWhite, 0.9);
+    fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, 30 + k * 120, floorTop + 30 + (k % 2) * 24, 30, 12); }, kWhite, 0.9);
 }
 
 void sunsetField(cairo_t* cr) {
-  const double horizon = H * 0.6;
+  const double horizon = floorLine(7) - 60;
   cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, horizon);
   cairo_pattern_add_color_stop_rgb(sky, 0, 0xc8 / 255.0, 0xb0 / 255.0, 0xf0 / 255.0);
   cairo_pattern_add_color_stop_rgb(sky, 0.5, 0xff / 255.0, 0xb8 / 255.0, 0xb0 / 255.0);

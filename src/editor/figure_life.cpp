@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "editor/figure_canvas.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/render/draw_pose.h"
@@ -26,9 +27,6 @@ constexpr double kBlinkEarliest = 0.2, kBlinkSpread = 0.4;
 // The blink's steps: half shut, shut, half open.
 constexpr double kHalfShut = 0.05, kShut = 0.13, kOpen = 0.19;
 constexpr float kHalfEyes = 0.5f, kShutEyes = 0.1f, kShutShade = 0.4f;
-// Rows of the parts' shared 512 x 768 canvas (y down): the figure's height
-// runs from its head's top to its feet; the eyes close about their line.
-constexpr float kCanvasHeight = 768, kFeetY = 735, kEyeLineY = 305, kHeadTopY = 122;
 // A figure starts its own clock up to this far along, from its name.
 constexpr double kStartsSpread = 10;
 
@@ -47,9 +45,6 @@ std::uint64_t nameHash(std::string_view name) {
   for (unsigned char c : name) h = (h ^ c) * 1099511628211ULL;
   return h;
 }
-
-// The canvas row y as a height in the object's own space.
-float rowY(const platform::RectF& rect, float y) { return rect.y + rect.h * (1 - y / kCanvasHeight); }
 
 }  // namespace
 
@@ -84,7 +79,7 @@ void FigureLife::pose(const LifePose& p) {
   // floor they stand on (a pixel or two into it does not show).
   const platform::Affine2 toScene = figure.worldTransform();
   const float pixelsPerUnit = std::hypot(toScene.c, toScene.d) * engine()->screen().scale();
-  const float height = rect.h * (kFeetY - kHeadTopY) / kCanvasHeight * pixelsPerUnit;
+  const float height = rect.h * (kFeetRow - kHeadTopRow) / kCanvasRows * pixelsPerUnit;
   const float most = std::max(kLeastBreathPixels, std::round(height * kBreathShare));
   const float settle = pixelsPerUnit > 0 ? std::round(p.breath * most) / pixelsPerUnit : 0;
   const auto poseOf = [](platform::SceneObject& o) -> platform::DrawPose& {
@@ -97,7 +92,7 @@ void FigureLife::pose(const LifePose& p) {
   for (auto [part, height] : {std::pair{"ojos", p.eyes}, std::pair{"pupila", pupils}})
     if (platform::SceneObject* eyes = figure.findChild(part)) {
       const platform::RectF own = eyes->localRect();
-      poseOf(*eyes).set({own.x + own.w / 2, rowY(own, kEyeLineY)}, {1, height}, {}, p.lids);
+      poseOf(*eyes).set({own.x + own.w / 2, canvasRowY(own, kEyeLineRow)}, {1, height}, {}, p.lids);
     }
 }
 

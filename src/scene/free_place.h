@@ -28,4 +28,16 @@ platform::Vec2 freePlaceIn(std::span<const platform::SceneObject* const> layers,
 // a free place among `layers`, keeping its depth.
 void moveToFreePlace(platform::SceneObject& item, std::span<const platform::SceneObject* const> layers);
 
+// The same along a line across, for things that stand on a floor: the first
+// place from `centre`, a step to the right, a step to the left, two steps to
+// the right and so on, at which the box stays inside `area` across and
+// overlaps what is `taken` by less than a tenth of its own area; failing
+// that, the place that overlaps least. Only x changes.
+platform::Vec2 freePlaceAlong(platform::Vec2 centre, platform::Vec2 size, std::span<const platform::RectF> taken,
+                              const platform::RectF& area);
+
+// Moves `item` (as moveToFreePlace does) to a free place among `layers` on
+// the line where its origin has the scene height `y`.
+void moveAlongLine(platform::SceneObject& item, std::span<const platform::SceneObject* const> layers, float y);
+
 }  // namespace quilmera::scene

@@ -4,6 +4,7 @@
 #include "scene/register_scene.h"
 
 #include "editor/control_juego.h"
+#include "scene/background_floor.h"
 #include "scene/background_import.h"
 #include "scene/borrar_script.h"
 #include "scene/control_fondo.h"
@@ -29,6 +30,9 @@ void registerBehaviours(platform::BehaviourRegistry& registry) {
       .field("entroAqui", &DragScript::entroAqui)
       .field("moveAllowed", &DragScript::moveAllowed)
       .method("Actualizar", &DragScript::Actualizar);
+  registry.add<BackgroundFloor>("BackgroundFloor")
+      .field("background", &BackgroundFloor::background)
+      .field("platform", &BackgroundFloor::platform);
   registry.add<BorrarScript>("BorrarScript").field("buttonClick", &BorrarScript::buttonClick);
   registry.add<DragButton>("DragButton")
       .field("deltaX", &DragButton::deltaX)

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "editor/control_botones.h"
+#include "editor/figure_canvas.h"
 #include "editor/scene_access.h"
 #include "editor/store_action.h"
 #include "platform/engine/core/engine.h"
 #include "platform/system/log.h"
+#include "scene/background_floor.h"
 #include "scene/background_import.h"
 #include "scene/control_fondo.h"
 #include "scene/free_place.h"
@@ -176,6 +178,21 @@ void SceneCharacters::standAtFreePlace(SceneObject& item) {
   moveToFreePlace(item, layers);
 }
 
+void SceneCharacters::standOnFloor(SceneObject& item, float feetY) {
+  const SceneObject* background = editor::findShown(*controller().engine(), "fondo");
+  const std::optional<float> floor = background ? floorLineY(*background) : std::nullopt;
+  if (!floor) {
+    standAtFreePlace(item);
+    return;
+  }
+  std::vector<const SceneObject*> layers;
+  if (const SceneObject* c = container()) layers.push_back(c);
+  if (const SceneObject* props = controller().propsLayer().get()) layers.push_back(props);
+  const platform::Vec3 origin = item.worldPosition();
+  const float feetBelow = origin.y - item.worldTransform().apply({0, feetY}).y;
+  moveAlongLine(item, layers, *floor + feetBelow);
+}
+
 void SceneCharacters::CargarPersonajeMulti(const std::string& per) {
   ControlJuego& juego = controller();
   if (per.empty() || nameTaken(per)) return;
@@ -183,8 +200,8 @@ void SceneCharacters::CargarPersonajeMulti(const std::string& per) {
   if (!record) return;
   SceneObject* copy = newCopy(per, {record->X, record->Y, 0});
   if (copy == nullptr) return;
-  // Beside what is already there, not over it.
-  standAtFreePlace(*copy);
+  // On the floor, beside what is already there, not over it.
+  standOnFloor(*copy, editor::canvasRowY(copy->localRect(), editor::kFeetRow));
   juego.setPersonaje(std::move(*record));
   platform::log(per + "     " + juego.getPersonaje().Name.value_or(""));
   AgregarEscenaPersonajes(juego.getPersonaje());

@@ -27,6 +27,11 @@ class SceneCharacters : public ControllerPart {
   // Moves a new character, prop or speech bubble to a free place near the
   // stage's centre, clear of the characters and props already there.
   void standAtFreePlace(platform::SceneObject& item);
+  // Moves a new character or prop to stand on the shown background's floor
+  // line, its feet (the height `feetY` in its own space) on it, at the first
+  // free place along the line from the stage's middle; without a floor, to
+  // a free place as a speech bubble goes.
+  void standOnFloor(platform::SceneObject& item, float feetY);
   // Stores a change: a prop or text box name stores the whole prop list;
   // "guardar" stores a character copy's position; anything else removes it.
   void ActualizarEscenaPersonajes(const std::string& nombre, const std::string& tipo);

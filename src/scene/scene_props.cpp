@@ -10,6 +10,7 @@
 #include "editor/scene_access.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/physics/physics.h"
+#include "platform/engine/render/image.h"
 #include "platform/engine/ui/text_input.h"
 #include "platform/engine/ui/toggle.h"
 #include "platform/system/log.h"
@@ -117,7 +118,9 @@ void SceneProps::CrearDragables(const std::string& categoria) {
   // The body as large as the picture, so it is picked wherever it shows.
   if (auto* body = prop->get<platform::BoxBody>(); body && sprite)
     body->size = {static_cast<float>(sprite->width()), static_cast<float>(sprite->height())};
-  juego.part<SceneCharacters>().standAtFreePlace(*prop);
+  // It stands on the floor by the foot of its picture.
+  const platform::Image* image = editor::imageOf(prop);
+  juego.part<SceneCharacters>().standOnFloor(*prop, image ? image->drawRect().y : prop->localRect().y);
   juego.part<SceneCharacters>().ActualizarEscenaPersonajes(prop->name(), "guardar");
 }
 

@@ -63,5 +63,32 @@ TEST(FreePlace, AFullStageGivesTheLeastCoveredPlaceInsideIt) {
   EXPECT_TRUE(inside(boxAt(freePlace(kCentre, size, all, kStage), size), kStage));
 }
 
+// Along a floor: the same height always, the nearest free place across
+// (right before left at the same distance), kept inside the stage across.
+TEST(FreePlace, AlongALineOnlyTheXChanges) {
+  const Vec2 size{308, 504};
+  const Vec2 floor{0, 100};
+  struct Case {
+    const char* what;
+    std::vector<RectF> taken;
+    float x;
+  };
+  const Case cases[] = {
+      {"an empty stage: the middle", {}, 0},
+      {"the middle taken: the nearest free place, to the right", {boxAt({0, 100}, size)}, 308},
+      {"the right taken too: to the left", {boxAt({0, 100}, size), boxAt({308, 100}, size)}, -308},
+      {"a box at another height covers nothing", {boxAt({0, 700}, size)}, 0},
+      // The middle and both sides taken: every place inside the stage covers
+      // as much, so the first of them.
+      {"no room", {boxAt({0, 100}, size), boxAt({308, 100}, size), boxAt({-308, 100}, size)}, 0},
+  };
+  for (const Case& c : cases) {
+    const Vec2 p = freePlaceAlong(floor, size, c.taken, kStage);
+    EXPECT_EQ(p.y, floor.y) << c.what;
+    EXPECT_NEAR(p.x, c.x, 1) << c.what;
+    EXPECT_TRUE(inside(boxAt(p, size), {kStage.x, -1e6f, kStage.w, 2e6f})) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace quilmera::scene
