@@ -28,8 +28,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 struct LifeRun {
   // characters 0: the editor; otherwise the scene mode with that many.
-  explicit LifeRun(int characters)
-      : app(bench::startApp(true, "life-" + std::to_string(characters))) {
+  explicit LifeRun(int characters) : app(bench::startApp(true, "life-" + std::to_string(characters))) {
     bench::saveCharacters(characters);
     app->loadScene("Editor");
     engine = &app->engine();

@@ -78,7 +78,9 @@ void FigureLife::pose(const LifePose& p) {
   // settles from where it stands and rises back: its feet never leave the
   // floor they stand on (a pixel or two into it does not show).
   const platform::Affine2 toScene = figure.worldTransform();
-  const float pixelsPerUnit = std::hypot(toScene.c, toScene.d) * engine()->screen().scale();
+  // Outside a scene (a figure hidden as its scene goes) there are no pixels: it rests.
+  const platform::Engine* shownIn = engine();
+  const float pixelsPerUnit = shownIn ? std::hypot(toScene.c, toScene.d) * shownIn->screen().scale() : 0;
   const float height = rect.h * (kFeetRow - kHeadTopRow) / kCanvasRows * pixelsPerUnit;
   const float most = std::max(kLeastBreathPixels, std::round(height * kBreathShare));
   const float settle = pixelsPerUnit > 0 ? std::round(p.breath * most) / pixelsPerUnit : 0;
@@ -89,10 +91,10 @@ void FigureLife::pose(const LifePose& p) {
   poseOf(figure).set({}, {1, 1}, {0, -settle});
   // Shut eyes show their lashes' line alone: the pupils go.
   const float pupils = p.eyes < kHalfEyes ? 0 : p.eyes;
-  for (auto [part, height] : {std::pair{"ojos", p.eyes}, std::pair{"pupila", pupils}})
+  for (auto [part, open] : {std::pair{"ojos", p.eyes}, std::pair{"pupila", pupils}})
     if (platform::SceneObject* eyes = figure.findChild(part)) {
       const platform::RectF own = eyes->localRect();
-      poseOf(*eyes).set({own.x + own.w / 2, canvasRowY(own, kEyeLineRow)}, {1, height}, {}, p.lids);
+      poseOf(*eyes).set({own.x + own.w / 2, canvasRowY(own, kEyeLineRow)}, {1, open}, {}, p.lids);
     }
 }
 

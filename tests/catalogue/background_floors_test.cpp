@@ -14,9 +14,9 @@ TEST(BackgroundFloors, ByTheSpritesNameOrPath) {
     std::optional<double> row;
   };
   for (const Case& c : {Case{"fondo_0", 515}, Case{"Sprites/fondo/fondo_7", 525}, Case{"fondo_3", std::nullopt},
-                        Case{"LoadedFondo", std::nullopt}, Case{"fondo_12", std::nullopt},
-                        Case{"fondo_", std::nullopt}, Case{"fondo_x", std::nullopt},
-                        Case{"fondoCompra_0", std::nullopt}, Case{"mascara", std::nullopt}, Case{"", std::nullopt}})
+                        Case{"LoadedFondo", std::nullopt}, Case{"fondo_12", std::nullopt}, Case{"fondo_", std::nullopt},
+                        Case{"fondo_x", std::nullopt}, Case{"fondoCompra_0", std::nullopt},
+                        Case{"mascara", std::nullopt}, Case{"", std::nullopt}})
     EXPECT_EQ(backgroundFloorRow(c.sprite), c.row) << c.sprite;
 }
 

@@ -100,7 +100,8 @@ def check_editor_figure():
 
 
 def check_pictures():
-    """An icon and a capture taken mid-breath: the same bytes with idle on and off."""
+    """An icon and a capture taken mid-breath: the same bytes with idle on and
+    off; the record saved the same."""
     script = OPEN + """idle {}
 wait 0.73
 press btnMenu
@@ -118,9 +119,18 @@ wait 1.37
 press btnFoto
 wait 2.1
 press btnCerrar
+press btnMenu
+press btnMenuload
+press btnSave
+press btnConfirmar
+wait 2.1
+print character Ana
 """
-    on, _ = run("pictures-on", script.format("on"))
-    off, _ = run("pictures-off", script.format("off"))
+    on, stored_on = run("pictures-on", script.format("on"))
+    off, stored_off = run("pictures-off", script.format("off"))
+    # Saved again over itself mid-breath: the same record.
+    if "<Name>Ana</Name>" not in stored_on or stored_on != stored_off:
+        fail("the record saved with idle on differs from the one saved with it off:\n" + stored_on)
     for file in ["data/files/%41na.JPG", "data/pictures/Quilmera/capture0.JPG"]:
         taken = [open(os.path.join(w, file), "rb").read() for w in (on, off)]
         if taken[0] != taken[1]:
