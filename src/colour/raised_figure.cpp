@@ -1,5 +1,7 @@
 #include "colour/raised_figure.h"
 
+#include "editor/columns.h"
+#include "platform/engine/core/engine.h"
 #include "platform/engine/core/scene_object.h"
 
 namespace quilmera::colour {
@@ -7,6 +9,8 @@ namespace quilmera::colour {
 void RaisedFigure::onEnable() {
   platform::SceneObject* o = figure.get();
   if (o == nullptr || raised_) return;
+  // Two columns: the card stands in the other one, the figure stays as it is.
+  if (editor::twoColumns(engine()->screen().visibleSize())) return;
   restPosition_ = o->localPosition();
   restScale_ = o->localScale();
   o->setLocalPosition({restPosition_.x, raisedY, restPosition_.z});

@@ -1,7 +1,8 @@
 // RaisedFigure: on the picker panel. While the panel shows, the figure is
 // made smaller and moved up into the room above the picker's card, so the
 // character stays in view while it is coloured (and its pixels can be taken
-// with the eyedropper); when the panel hides, the figure is put back.
+// with the eyedropper); when the panel hides, the figure is put back. In a
+// landscape window the card stands beside the figure, which stays as it is.
 #pragma once
 
 #include "platform/engine/core/behaviour.h"

@@ -17,3 +17,9 @@ expect pixel 300 20 is "251 233 239"
 expect pixel 1900 300 is "255 255 255"
 # The first tile of the grid stands at the right column's top left, under the bar.
 expect pixel 635 945 is "244 238 251"
+# The colour picker's card stands in the options column, the figure as it
+# is beside it.
+press btnColor
+wait 1
+expect shown panel_colorPicker is shown
+shot look-picker-1920x1080.png
