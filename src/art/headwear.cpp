@@ -273,7 +273,6 @@ enum class NewerHat {
   Bucket, SailorCap, Cowboy, BowHeadband, Tiara, Chef, Hood, BunnyBand, Mushroom,
   FlapBeanie, BackwardCap, MaidBand, Tricorn, Mortarboard, Santa, StarClips, Wizard, BigFlower,
 };
-inline constexpr int kNewerHats = 18;
 
 void drawNewerHat(int n, Canvas& c) {
   cairo_t* cr = c.cr();
