@@ -336,10 +336,12 @@ void drawNewerHat(int n, Canvas& c) {
       break;
     case NewerHat::Hood:
       fill([&](cairo_t* c2) {
+        // Cubic peaks sit a quarter of the way from the ends to the controls:
+        // the outer edge over the crown, the face opening at the forehead.
         cairo_move_to(c2, kMidX - 180, kHeadCY + 150);
-        cairo_curve_to(c2, kMidX - 220, top - 20, kMidX + 220, top - 20, kMidX + 180, kHeadCY + 150);
+        cairo_curve_to(c2, kMidX - 230, top - 110, kMidX + 230, top - 110, kMidX + 180, kHeadCY + 150);
         cairo_line_to(c2, kMidX + 150, kHeadCY + 150);
-        cairo_curve_to(c2, kMidX + 170, top + 50, kMidX - 170, top + 50, kMidX - 150, kHeadCY + 150);
+        cairo_curve_to(c2, kMidX + 180, top - 5, kMidX - 180, top - 5, kMidX - 150, kHeadCY + 150);
         cairo_close_path(c2);
       }, col);
       break;

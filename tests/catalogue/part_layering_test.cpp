@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/part_masks.h"
 #include "catalogue/sprite_naming.h"
 #include "platform/engine/render/bitmap.h"
 #include "platform/resources/resource_store.h"
@@ -62,6 +63,29 @@ TEST(PartLayering, ShirtsAndDressesStayInsideEverySweaterAboveTheWaist) {
     }
   }
   EXPECT_EQ(poking.str(), "") << "clothes stick out beside a sweater worn over them";
+}
+
+// A hat drawn with an ear room hides the ears worn under it there, so the
+// room holds at least the hat itself (ears never show through a hat), for
+// every hat of both sets.
+TEST(PartLayering, EveryHatsEarRoomHoldsTheHat) {
+  if (!std::filesystem::exists(std::filesystem::path(QUILMERA_ASSET_DIR) / "Sprites"))
+    GTEST_SKIP() << "the assets are not generated yet (build the assets target)";
+  platform::ResourceStore store{QUILMERA_ASSET_DIR};
+  std::ostringstream leaks;
+  int rooms = 0;
+  for (const Named& hat : bothSets(store, "gorro")) {
+    const platform::SpritePtr room = store.load(hatEarRoomPath(hat.name));
+    if (!room) continue;  // a band or halo: the ears stand in front of it
+    ++rooms;
+    const platform::Bitmap r = room->toBitmap();
+    int out = 0;
+    for (int y = 0; y < hat.pixels.height; ++y)
+      for (int x = 0; x < hat.pixels.width; ++x) out += hat.pixels.pixel(x, y)[3] > 128 && r.pixel(x, y)[3] < 128;
+    if (out > kEdgePixels) leaks << " " << hat.name << " (" << out << " px)";
+  }
+  EXPECT_GT(rooms, 30);
+  EXPECT_EQ(leaks.str(), "") << "ears would show through these hats";
 }
 
 }  // namespace

@@ -1,10 +1,26 @@
 # Figures wearing options added to the base sets, for review: newer bangs,
-# back hair, ears, eyes, clothes, shoes and hats, each dressed from its tile.
+# back hair, ears, eyes, clothes, shoes and hats, each dressed from its tile;
+# the default cat ears under a beret, a top hat and a hood (hidden in them,
+# no stubs), and the wand turned to the other hand (its mirror image, upright).
 # The shots land in build/e2e-out/new_options/.
 load Editor
 frames 1
 press tienda/Card/btnClose
 wait 1
+press Btngorro
+press gorro_4
+shot ears-under-beret.png
+press gorro_5
+shot ears-under-top-hat.png
+press gorro_24
+shot ears-under-hood.png
+press gorro_none/gorro_none
+press Btnsostener
+press sostener_0
+press botones/botonesEditor/btngirar
+expect rotation sostener is "0 0 0.86602545 0.49999997"
+shot wand-other-hand.png
+press sostener_none/sostener_none
 press BtncabelloFrente
 press cabelloFrente_45
 press BtncabelloAtras
