@@ -6,6 +6,7 @@
 #include "parts.h"
 #include "patterns.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -117,8 +118,84 @@ void drawCuerpo(int i, Canvas& c) {
   });
 }
 
+// The hand wear added after the first twelve: twelve more kinds, each plain
+// or with a fluffy cuff at the wrist.
+void drawNewerHands(int n, Canvas& c) {
+  cairo_t* cr = c.cr();
+  const int kind = n % 12;
+  const bool cuff = n >= 12;
+  const Rgb col = cloth(n * 7 + 4), line = lineFor(col);
+  auto shaded = [&](const Shape& s, Rgb f) { shadedShape(cr, s, f, lineFor(f), kLine, kHandY - 40, kHandY + 24); };
+  symmetric(cr, kMidX, [&] {
+    const double x = kHandX, y = kHandY;
+    switch (kind) {
+      case 0:  // boxing glove
+        shaded([&](cairo_t* c2) { ellipsePath(c2, x, y + 2, 28, 26); }, hex(0xe05a6b));
+        shaded([&](cairo_t* c2) { roundRectPath(c2, x - 18, y - 40, 36, 20, 6); }, kWhite);
+        break;
+      case 1:  // claws
+        shaded([&](cairo_t* c2) { ellipsePath(c2, x, y, 21, 21); }, col);
+        for (int k = -1; k <= 1; ++k)
+          flatShape(cr, [&, k](cairo_t* c2) { cairo_move_to(c2, x + k * 9 - 4, y + 16); cairo_line_to(c2, x + k * 11, y + 34); cairo_line_to(c2, x + k * 9 + 4, y + 16); cairo_close_path(c2); }, kWhite, kInk, 2);
+        break;
+      case 2:  // long lace gloves
+        shaded([&](cairo_t* c2) { cairo_move_to(c2, x - 18, kShoulderY + 60); cairo_line_to(c2, x + 16, kShoulderY + 62); cairo_line_to(c2, x + 19, y); cairo_arc(c2, x, y, 19, 0, M_PI); cairo_close_path(c2); }, hex(0x3b3040));
+        for (int k = 0; k < 5; ++k)
+          flatShape(cr, [&, k](cairo_t* c2) { cairo_arc(c2, x - 16 + k * 8, kShoulderY + 60, 5, M_PI, 2 * M_PI); cairo_close_path(c2); }, hex(0x3b3040), kInk, 1.5);
+        break;
+      case 3:  // wrist watch
+        flatShape(cr, [&](cairo_t* c2) { roundRectPath(c2, x - 18, y - 30, 36, 10, 4); }, col, line, 2.5);
+        flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x, y - 25, 10, 10); }, kWhite, kInk, 2.5);
+        strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, x, y - 25); cairo_line_to(c2, x, y - 31); cairo_move_to(c2, x, y - 25); cairo_line_to(c2, x + 5, y - 25); }, kInk, 1.5);
+        break;
+      case 4:  // gem rings
+        for (int k = 0; k < 2; ++k) {
+          strokeShape(cr, [&, k](cairo_t* c2) { cairo_arc(c2, x - 6 + k * 12, y + 8, 5, 0, 2 * M_PI); }, hex(0xc8952a), 3);
+          flatShape(cr, [&, k](cairo_t* c2) { starPath(c2, x - 6 + k * 12, y + 2, 5, 2.5, 4); }, cloth(n + k * 5), kInk, 1);
+        }
+        break;
+      case 5:  // ribbon wound up the arm
+        for (int k = 0; k < 4; ++k)
+          flatShape(cr, [&, k](cairo_t* c2) { cairo_move_to(c2, x - 20, y - 22 - k * 22); cairo_line_to(c2, x + 18, y - 32 - k * 22); cairo_line_to(c2, x + 18, y - 24 - k * 22); cairo_line_to(c2, x - 20, y - 14 - k * 22); cairo_close_path(c2); }, col, line, 2);
+        break;
+      case 6:  // oven mitt with a thumb
+        shaded([&](cairo_t* c2) { roundRectPath(c2, x - 20, y - 30, 40, 54, 18); ellipsePath(c2, x + 22, y - 4, 9, 12); }, col);
+        for (int k = 0; k < 3; ++k) fillShape(cr, [&, k](cairo_t* c2) { ellipsePath(c2, x - 8 + k * 8, y + 4, 2.5, 2.5); }, kWhite);
+        break;
+      case 7:  // heart bangles
+        for (int k = 0; k < 2; ++k) strokeShape(cr, [&, k](cairo_t* c2) { ellipsePath(c2, x, y - 24 - k * 10, 19, 5); }, k ? hex(0xffd86a) : col, 4);
+        flatShape(cr, [&](cairo_t* c2) { heartPath(c2, x, y - 14, 8); }, hex(0xff6f8f), kInk, 1.5);
+        break;
+      case 8: {  // bunny hand puppet
+        shaded([&](cairo_t* c2) { ellipsePath(c2, x, y, 24, 24); }, hex(0xfff1e0));
+        for (int k = -1; k <= 1; k += 2) shaded([&, k](cairo_t* c2) { ellipsePath(c2, x + k * 10, y - 34, 7, 18); }, hex(0xfff1e0));
+        fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x - 8, y - 2, 2.5, 2.5); ellipsePath(c2, x + 8, y - 2, 2.5, 2.5); }, kLashes);
+        fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x, y + 6, 3, 2); }, kBlush);
+        break;
+      }
+      case 9:  // bell bracelet
+        strokeShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x, y - 24, 19, 5); }, hex(0xe05a6b), 5);
+        flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x, y - 14, 8, 8); }, hex(0xffd86a), hex(0x9a7a2a), 2);
+        break;
+      case 10:  // bandage wraps
+        shaded([&](cairo_t* c2) { roundRectPath(c2, x - 19, y - 34, 38, 44, 10); }, hex(0xf4ead8));
+        for (int k = 0; k < 4; ++k) strokeShape(cr, [&, k](cairo_t* c2) { cairo_move_to(c2, x - 18, y - 28 + k * 10); cairo_line_to(c2, x + 18, y - 32 + k * 10); }, hex(0xc8b8a0), 2);
+        break;
+      default:  // flower corsage at the wrist
+        for (int p = 0; p < 5; ++p) {
+          double a = p * 2 * M_PI / 5;
+          flatShape(cr, [&, a](cairo_t* c2) { ellipsePath(c2, x + 10 * std::cos(a), y - 26 + 10 * std::sin(a), 8, 8); }, col, line, 2);
+        }
+        fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, x, y - 26, 5, 5); }, hex(0xffe27a));
+    }
+    if (cuff)
+      for (int k = 0; k < 4; ++k) flatShape(cr, [&, k](cairo_t* c2) { ellipsePath(c2, x - 15 + k * 10, y - 40, 8, 8); }, kWhite, hex(0xb0a8b8), 2);
+  });
+}
+
 // Hand wear: gloves, mittens, paws, bracelets and rings on both hands.
 void drawManos(int i, Canvas& c) {
+  if (i >= 12) return drawNewerHands(i - 12, c);
   cairo_t* cr = c.cr();
   Rgb col = cloth(i * 5 + 1);
   Rgb line = lineFor(col);
@@ -181,8 +258,161 @@ void drawManos(int i, Canvas& c) {
     });
 }
 
+// The held items added after the first twelve, each a thing of its own.
+void drawNewerHeld(int n, Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double hx = 2 * kMidX - kHandX, hy = kHandY;
+  const Rgb col = cloth(n * 5 + 2), line = lineFor(col);
+  auto stick = [&](double len, Rgb s, double w = 10) {
+    flatShape(cr, [&](cairo_t* c2) { roundRectPath(c2, hx - w / 2, hy - len, w, len + 24, w / 2); }, s, lineFor(s), kThinLine);
+  };
+  auto shaded = [&](const Shape& s, Rgb f, double y0, double y1) { shadedShape(cr, s, f, lineFor(f), kLine, y0, y1); };
+  switch (n) {
+    case 0:  // sword
+      shaded([&](cairo_t* c2) { cairo_move_to(c2, hx - 8, hy - 30); cairo_line_to(c2, hx, hy - 170); cairo_line_to(c2, hx + 8, hy - 30); cairo_close_path(c2); }, hex(0xdfe4f0), hy - 170, hy - 30);
+      flatShape(cr, [&](cairo_t* c2) { roundRectPath(c2, hx - 28, hy - 34, 56, 10, 4); }, hex(0xffd86a), hex(0x9a7a2a), kThinLine);
+      stick(20, hex(0x8a5a4a), 12);
+      break;
+    case 1:  // staff with an orb
+      stick(170, hex(0x9a6a4a));
+      shaded([&](cairo_t* c2) { ellipsePath(c2, hx, hy - 186, 24, 24); }, hex(0xbfefff), hy - 210, hy - 162);
+      strokeShape(cr, [&](cairo_t* c2) { cairo_arc(c2, hx, hy - 186, 30, M_PI * 0.9, M_PI * 2.1); }, hex(0x9a6a4a), 6);
+      break;
+    case 2:  // bouquet of three flowers
+      for (int k = -1; k <= 1; ++k) {
+        strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, hx, hy + 10); cairo_line_to(c2, hx + k * 26, hy - 80); }, hex(0x5aa05a), 5);
+        for (int p = 0; p < 5; ++p) {
+          double a = p * 2 * M_PI / 5;
+          flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, hx + k * 26 + 11 * std::cos(a), hy - 88 + std::abs(k) * 10 + 11 * std::sin(a), 9, 9); }, cloth(n + k * 3 + 3), lineFor(cloth(n + k * 3 + 3)), 2);
+        }
+      }
+      flatShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, hx - 22, hy - 20); cairo_line_to(c2, hx + 22, hy - 20); cairo_line_to(c2, hx + 6, hy + 24); cairo_line_to(c2, hx - 6, hy + 24); cairo_close_path(c2); }, kWhite, kInk, 2.5);
+      break;
+    case 3:  // folding fan
+      shaded([&](cairo_t* c2) { cairo_move_to(c2, hx, hy); cairo_arc(c2, hx, hy, 90, M_PI * 1.15, M_PI * 1.85); cairo_close_path(c2); }, col, hy - 90, hy);
+      for (int k = 1; k < 6; ++k)
+        strokeShape(cr, [&](cairo_t* c2) { double a = M_PI * (1.15 + k * 0.7 / 6); cairo_move_to(c2, hx, hy); cairo_line_to(c2, hx + 88 * std::cos(a), hy + 88 * std::sin(a)); }, line, 2);
+      break;
+    case 4:  // paper lantern on a stick
+      stick(120, hex(0x8a6a5a), 8);
+      strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, hx, hy - 120); cairo_line_to(c2, hx + 50, hy - 130); cairo_line_to(c2, hx + 50, hy - 110); }, kInk, 3);
+      shaded([&](cairo_t* c2) { ellipsePath(c2, hx + 50, hy - 80, 30, 34); }, hex(0xff8f6a), hy - 114, hy - 46);
+      for (int k = -1; k <= 1; ++k) strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, hx + 50 + k * 16, hy - 110); cairo_line_to(c2, hx + 50 + k * 18, hy - 50); }, hex(0xb04a3a), 2);
+      break;
+    case 5:  // teacup on a saucer
+      flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, hx, hy - 22, 34, 8); }, kWhite, kInk, 2.5);
+      shaded([&](cairo_t* c2) { cairo_move_to(c2, hx - 24, hy - 60); cairo_line_to(c2, hx + 24, hy - 60); cairo_curve_to(c2, hx + 24, hy - 30, hx + 12, hy - 26, hx, hy - 26); cairo_curve_to(c2, hx - 12, hy - 26, hx - 24, hy - 30, hx - 24, hy - 60); cairo_close_path(c2); }, col, hy - 60, hy - 26);
+      strokeShape(cr, [&](cairo_t* c2) { cairo_arc(c2, hx + 28, hy - 46, 10, -M_PI / 2, M_PI / 2); }, line, 4);
+      break;
+    case 6:  // phone
+      shaded([&](cairo_t* c2) { roundRectPath(c2, hx - 18, hy - 60, 36, 66, 8); }, hex(0x3b3b4f), hy - 60, hy + 6);
+      fillShape(cr, [&](cairo_t* c2) { roundRectPath(c2, hx - 13, hy - 53, 26, 48, 4); }, hex(0x9ed4ff));
+      flatShape(cr, [&](cairo_t* c2) { heartPath(c2, hx, hy - 30, 8); }, hex(0xff6f8f), kInk, 1);
+      break;
+    case 7:  // paintbrush
+      stick(110, hex(0xc9a37a), 9);
+      shaded([&](cairo_t* c2) { cairo_move_to(c2, hx - 7, hy - 108); cairo_curve_to(c2, hx - 10, hy - 140, hx, hy - 156, hx, hy - 160); cairo_curve_to(c2, hx, hy - 156, hx + 10, hy - 140, hx + 7, hy - 108); cairo_close_path(c2); }, col, hy - 160, hy - 108);
+      break;
+    case 8:  // candy cane
+      strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, hx, hy + 20); cairo_line_to(c2, hx, hy - 110); cairo_arc(c2, hx + 22, hy - 110, 22, M_PI, 2 * M_PI); }, hex(0xc0304a), 16);
+      strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, hx, hy + 20); cairo_line_to(c2, hx, hy - 110); cairo_arc(c2, hx + 22, hy - 110, 22, M_PI, 2 * M_PI); }, kWhite, 10);
+      for (int k = 0; k < 6; ++k) strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, hx - 5, hy + 10 - k * 22); cairo_line_to(c2, hx + 5, hy - k * 22); }, hex(0xe05a6b), 5);
+      break;
+    case 9:  // bubble wand and bubbles
+      stick(80, hex(0x9ed4ff), 8);
+      strokeShape(cr, [&](cairo_t* c2) { cairo_arc(c2, hx, hy - 100, 20, 0, 2 * M_PI); }, hex(0x5a9ad0), 6);
+      for (auto b : {std::array{40.0, 140.0, 16.0}, {16.0, 170.0, 11.0}, {56.0, 188.0, 8.0}})
+        flatShape(cr, [&, b](cairo_t* c2) { ellipsePath(c2, hx + b[0], hy - b[1], b[2], b[2]); }, hex(0xe6f6ff), hex(0x8ac4e8), 2);
+      break;
+    case 10: {  // cat plush
+      const double tx = hx + 18;
+      shaded([&](cairo_t* c2) { ellipsePath(c2, tx, hy - 8, 24, 28); }, hex(0xf4f4f4), hy - 36, hy + 20);
+      for (int s2 = -1; s2 <= 1; s2 += 2)
+        shaded([&](cairo_t* c2) { cairo_move_to(c2, tx + s2 * 24, hy - 56); cairo_line_to(c2, tx + s2 * 22, hy - 92); cairo_line_to(c2, tx + s2 * 6, hy - 72); cairo_close_path(c2); }, hex(0xf4f4f4), hy - 92, hy - 56);
+      shaded([&](cairo_t* c2) { ellipsePath(c2, tx, hy - 56, 26, 22); }, hex(0xf4f4f4), hy - 78, hy - 34);
+      fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, tx - 9, hy - 58, 3, 3); ellipsePath(c2, tx + 9, hy - 58, 3, 3); }, kLashes);
+      fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, tx, hy - 50, 3, 2); }, kBlush);
+      break;
+    }
+    case 11:  // cotton candy
+      stick(80, kWhite, 8);
+      for (auto b : {std::array{-18.0, 100.0, 24.0}, {14.0, 96.0, 26.0}, {-2.0, 124.0, 26.0}})
+        fillShape(cr, [&, b](cairo_t* c2) { ellipsePath(c2, hx + b[0], hy - b[1], b[2], b[2]); }, hex(0xffc9e6));
+      strokeShape(cr, [&](cairo_t* c2) { cairo_arc(c2, hx - 2, hy - 108, 40, M_PI * 0.8, M_PI * 2.2); }, hex(0xe08ab8), 3);
+      break;
+    case 12:  // heart balloon
+      strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, hx, hy); cairo_curve_to(c2, hx - 20, hy - 60, hx + 20, hy - 110, hx, hy - 150); }, hex(0x8a8a8a), 2);
+      shaded([&](cairo_t* c2) { heartPath(c2, hx, hy - 190, 44); }, hex(0xff6f8f), hy - 234, hy - 150);
+      break;
+    case 13:  // star balloon
+      strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, hx, hy); cairo_curve_to(c2, hx + 20, hy - 60, hx - 10, hy - 110, hx + 4, hy - 150); }, hex(0x8a8a8a), 2);
+      shaded([&](cairo_t* c2) { starPath(c2, hx + 4, hy - 192, 48, 24, 5); }, hex(0xffd24a), hy - 240, hy - 150);
+      break;
+    case 14:  // butterfly net
+      stick(140, hex(0xc9a37a), 8);
+      strokeShape(cr, [&](cairo_t* c2) { ellipsePath(c2, hx + 26, hy - 170, 34, 28); }, hex(0x5a9ad0), 5);
+      clipped(cr, [&](cairo_t* c2) { ellipsePath(c2, hx + 26, hy - 170, 32, 26); }, [&] {
+        for (int k = -4; k <= 4; ++k)
+          strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, hx + 26 + k * 8, hy - 200); cairo_line_to(c2, hx + 26 + k * 8, hy - 140); cairo_move_to(c2, hx - 10, hy - 170 + k * 7); cairo_line_to(c2, hx + 62, hy - 170 + k * 7); }, hex(0x9ab0c8), 1.5);
+      });
+      break;
+    case 15:  // magnifying glass
+      stick(60, hex(0x8a5a4a), 12);
+      strokeShape(cr, [&](cairo_t* c2) { cairo_arc(c2, hx, hy - 96, 34, 0, 2 * M_PI); }, hex(0x3b3040), 10);
+      fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, hx, hy - 96, 30, 30); }, hex(0xdff2ff), 0.6);
+      fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, hx - 12, hy - 108, 8, 5); }, kWhite, 0.9);
+      break;
+    case 16:  // ice lolly
+      stick(40, hex(0xf0d0a0), 10);
+      shaded([&](cairo_t* c2) { roundRectPath(c2, hx - 22, hy - 110, 44, 80, 20); }, col, hy - 110, hy - 30);
+      fillShape(cr, [&](cairo_t* c2) { cairo_rectangle(c2, hx - 22, hy - 70, 44, 10); }, kWhite, 0.8);
+      break;
+    case 17:  // sunflower
+      stick(110, hex(0x6ab05a));
+      for (int p = 0; p < 12; ++p) {
+        double a = p * M_PI / 6;
+        flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, hx + 26 * std::cos(a), hy - 130 + 26 * std::sin(a), 12, 12); }, hex(0xffd24a), hex(0xb7862a), 2);
+      }
+      flatShape(cr, [&](cairo_t* c2) { ellipsePath(c2, hx, hy - 130, 18, 18); }, hex(0x7a4a2a), kInk, 2);
+      break;
+    case 18:  // frilled parasol
+      stick(150, kWhite, 8);
+      shaded([&](cairo_t* c2) { cairo_arc(c2, hx, hy - 140, 76, M_PI, 2 * M_PI); cairo_close_path(c2); }, hex(0xfff1e0), hy - 216, hy - 140);
+      for (int k = 0; k < 8; ++k) flatShape(cr, [&](cairo_t* c2) { cairo_arc(c2, hx - 66 + k * 19, hy - 140, 10, 0, M_PI); cairo_close_path(c2); }, hex(0xffc9d6), kInk, 2);
+      break;
+    case 19:  // big key
+      stick(90, hex(0xffd86a), 10);
+      strokeShape(cr, [&](cairo_t* c2) { cairo_arc(c2, hx, hy - 110, 20, 0, 2 * M_PI); }, hex(0xc8952a), 9);
+      flatShape(cr, [&](cairo_t* c2) { cairo_rectangle(c2, hx + 4, hy - 10, 20, 8); cairo_rectangle(c2, hx + 4, hy + 6, 14, 8); }, hex(0xffd86a), hex(0x9a7a2a), 2);
+      break;
+    case 20: {  // bunny plush
+      const double tx = hx + 18;
+      shaded([&](cairo_t* c2) { ellipsePath(c2, tx, hy - 8, 24, 28); }, hex(0xffd6e4), hy - 36, hy + 20);
+      for (int s2 = -1; s2 <= 1; s2 += 2)
+        shaded([&](cairo_t* c2) { ellipsePath(c2, tx + s2 * 10, hy - 100, 8, 26); }, hex(0xffd6e4), hy - 126, hy - 74);
+      shaded([&](cairo_t* c2) { ellipsePath(c2, tx, hy - 56, 24, 21); }, hex(0xffd6e4), hy - 77, hy - 35);
+      fillShape(cr, [&](cairo_t* c2) { ellipsePath(c2, tx - 8, hy - 58, 3, 3); ellipsePath(c2, tx + 8, hy - 58, 3, 3); }, kLashes);
+      break;
+    }
+    case 21:  // a letter with a heart seal
+      shaded([&](cairo_t* c2) { cairo_rectangle(c2, hx - 34, hy - 46, 68, 46); }, kWhite, hy - 46, hy);
+      strokeShape(cr, [&](cairo_t* c2) { cairo_move_to(c2, hx - 34, hy - 46); cairo_line_to(c2, hx, hy - 20); cairo_line_to(c2, hx + 34, hy - 46); }, kInk, 2.5);
+      flatShape(cr, [&](cairo_t* c2) { heartPath(c2, hx, hy - 20, 9); }, hex(0xe05a6b), kInk, 1.5);
+      break;
+    case 22:  // candle
+      shaded([&](cairo_t* c2) { roundRectPath(c2, hx - 12, hy - 80, 24, 96, 5); }, hex(0xfff1e0), hy - 80, hy + 16);
+      shaded([&](cairo_t* c2) { cairo_move_to(c2, hx, hy - 122); cairo_curve_to(c2, hx + 16, hy - 100, hx + 10, hy - 84, hx, hy - 84); cairo_curve_to(c2, hx - 10, hy - 84, hx - 16, hy - 100, hx, hy - 122); cairo_close_path(c2); }, hex(0xffb04a), hy - 122, hy - 84);
+      break;
+    default:  // crescent moon wand
+      stick(110, hex(0xd6c8ff));
+      shaded([&](cairo_t* c2) { cairo_arc(c2, hx, hy - 134, 28, 0, 2 * M_PI); cairo_new_sub_path(c2); cairo_arc_negative(c2, hx + 14, hy - 142, 24, 2 * M_PI, 0); }, hex(0xfff3b0), hy - 162, hy - 106);
+      flatShape(cr, [&](cairo_t* c2) { starPath(c2, hx + 20, hy - 130, 9, 4, 5); }, hex(0xffe27a), hex(0x9a7a2a), 2);
+  }
+}
+
 // Held items, drawn at the figure's right hand.
 void drawSostener(int i, Canvas& c) {
+  if (i >= 12) return drawNewerHeld(i - 12, c);
   cairo_t* cr = c.cr();
   double hx = 2 * kMidX - kHandX, hy = kHandY;
   Rgb col = cloth(i * 7 + 3);
@@ -458,8 +688,8 @@ void drawGrip(Canvas& c) {
 
 void drawBody(SpriteWriter& out) {
   out.addSet("Sprites/cuerpo", "cuerpo", kSkinCount, kFigureW, kFigureH, drawCuerpo);
-  out.addSet("Sprites/manos", "manos", 12, kFigureW, kFigureH, drawManos);
-  out.addSet("Sprites/sostener", "sostener", 12, kFigureW, kFigureH, drawSostener);
+  out.addSet("Sprites/manos", "manos", kBaseOptions, kFigureW, kFigureH, drawManos);
+  out.addSet("Sprites/sostener", "sostener", kBaseOptions, kFigureW, kFigureH, drawSostener);
   out.add(std::string(catalogue::kPartMasksFolder), "grip", kFigureW, kFigureH, drawGrip);
   out.addSet("Sprites/alas", "alas", kBaseOptions, kFigureW, kFigureH, drawAlas);
 }

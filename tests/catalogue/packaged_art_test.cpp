@@ -61,8 +61,9 @@ TEST_F(PackagedArt, EveryPartCategoryHasItsSets) {
   // Every set a panel or the category bar shows holds sprites.
   for (const std::string& path : optionSetPaths()) EXPECT_FALSE(store_.loadAll(path).empty()) << path;
   EXPECT_GE(store_.loadAll("Sprites/texto/texto").size(), 6u);
-  EXPECT_FALSE(store_.loadAll("Sprites/manos/manos").empty());
-  EXPECT_FALSE(store_.loadAll("Sprites/sostener/sostener").empty());
+  // Hand wear and held items are dressed from panels of their own too.
+  EXPECT_GE(store_.loadAll("Sprites/manos/manos").size(), 36u);
+  EXPECT_GE(store_.loadAll("Sprites/sostener/sostener").size(), 36u);
 }
 
 TEST_F(PackagedArt, PupilsPairWithEyesAndPartsShareOneCanvas) {
