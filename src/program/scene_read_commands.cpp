@@ -1,8 +1,9 @@
 // Scene reads: `load` and the print forms text, shown, sprite, fill, sound, colour,
-// position, rotation, tree and count.
+// position, rotation, tree, count and cut.
 #include "platform/engine/audio/sound_source.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/label.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/engine/ui/text_input.h"
 #include "program/command_support.h"
 #include "program/number_text.h"
@@ -93,6 +94,15 @@ std::string focus(DriverSession& s, Arguments) {
 
 std::string count(DriverSession& s, Arguments a) { return std::to_string(app(s).engine().scenes().countByName(a[0])); }
 
+// The labels whose text is cut at their rect on the whole screen as it is now.
+std::string cut(DriverSession& s, Arguments) {
+  platform::Engine& engine = app(s).engine();
+  engine.renderer().invalidate();
+  (void)engine.readScreen();
+  const std::vector<std::string>& labels = engine.renderer().cutLabels();
+  return labels.empty() ? "none" : driver::joined(labels, ' ');
+}
+
 void load(DriverSession& s, Arguments a) {
   try {
     app(s).loadScene(a[0]);
@@ -116,6 +126,7 @@ void addSceneReadCommands(CommandTable& table) {
   table.addPrintForm("rotation", {"rotation PATH", 1, 1, rotation});
   table.addPrintForm("tree", {"tree [PATH]", 0, 1, tree});
   table.addPrintForm("count", {"count NAME", 1, 1, count});
+  table.addPrintForm("cut", {"cut", 0, 0, cut});
 }
 
 }  // namespace quilmera

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/engine/core/engine.h"
 #include "platform/engine/render/bitmap.h"
@@ -61,6 +62,7 @@ struct Case {
   float w, h;  // the label's rect, reference units (1 unit = 1 pixel on a 1080 × 1920 screen)
   bool wrap;
   bool input;  // a text field rather than a label
+  bool cut;    // past the smallest size: cut at the rect, and the renderer names it
 };
 
 std::string repeat(const std::string& s, int n) {
@@ -71,14 +73,15 @@ std::string repeat(const std::string& s, int n) {
 
 TEST(TextFit, DrawnTextStaysInsideItsRect) {
   const Case cases[] = {
-      {"a long English bio", repeat("Loves rainy days, strawberry cake and long walks. ", 4), 340, 260, true, false},
-      {"accents", repeat("Élodie Müller — señorita Ñandú, Zoë, Çava! ", 5), 340, 200, true, false},
-      {"Japanese without spaces", repeat("さくら桜子は抹茶とねこが大好きです。", 6), 340, 200, true, false},
-      {"one endless word", repeat("Supercalifragilistic", 12), 300, 120, true, false},
-      {"many short lines", repeat("line\n", 30), 300, 200, true, false},
-      {"a long name that does not wrap", "Maximiliana Esperanza de la Cruz", 300, 60, false, false},
-      {"a long name in a field", repeat("Anastasia ", 4), 400, 70, true, true},
-      {"a bio past the floor size", repeat("あいうえお", 200), 200, 60, true, false},
+      {"a long English bio", repeat("Loves rainy days, strawberry cake and long walks. ", 4), 340, 260, true, false,
+       false},
+      {"accents", repeat("Élodie Müller — señorita Ñandú, Zoë, Çava! ", 5), 340, 200, true, false, false},
+      {"Japanese without spaces", repeat("さくら桜子は抹茶とねこが大好きです。", 6), 340, 200, true, false, false},
+      {"one endless word", repeat("Supercalifragilistic", 12), 300, 120, true, false, false},
+      {"many short lines", repeat("line\n", 30), 300, 200, true, false, true},
+      {"a long name that does not wrap", "Maximiliana Esperanza de la Cruz", 300, 60, false, false, false},
+      {"a long name in a field", repeat("Anastasia ", 4), 400, 70, true, true, false},
+      {"a bio past the floor size", repeat("あいうえお", 200), 200, 60, true, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -101,6 +104,7 @@ TEST(TextFit, DrawnTextStaysInsideItsRect) {
       l.setText(c.text);
     }
     const Bitmap b = e->readScreen();
+    EXPECT_EQ(e->renderer().cutLabels(), c.cut ? std::vector<std::string>{"Text"} : std::vector<std::string>{});
     const Box rect{static_cast<int>(540 - c.w / 2), static_cast<int>(960 - c.h / 2), static_cast<int>(540 + c.w / 2),
                    static_cast<int>(960 + c.h / 2)};
     const Box ink = inked(b);
@@ -133,6 +137,30 @@ TEST(TextFit, TextThatFitsKeepsItsSize) {
   const Box narrow = inked(e->readScreen());
   EXPECT_LT(narrow.x1 - narrow.x0, roomy.x1 - roomy.x0);
   EXPECT_LE(narrow.y1 - narrow.y0, 90);
+}
+
+TEST(TextFit, AWordTooWideForItsButtonIsSetSmallerRatherThanSplit) {
+  // A button's one word (as "RESET" reads in German): one line, as the same
+  // label unwrapped sets it; two words may still go on two lines.
+  auto inkOf = [](const std::string& text, bool wrap) {
+    std::unique_ptr<Engine> e = Engine::headless(1080, 1920);
+    e->renderer().clearColour = {1, 1, 1, 1};
+    SceneObject& o = e->scenes().createRoot("Text");
+    o.setSize({150, 80});
+    TextStyle st;
+    st.size = 34;
+    st.bold = true;
+    st.wrap = wrap;
+    auto& l = o.add<Label>();
+    l.setStyle(st);
+    l.setText(text);
+    return inked(e->readScreen());
+  };
+  const Box wrapped = inkOf("ZURÜCKSETZEN", true), oneLine = inkOf("ZURÜCKSETZEN", false);
+  EXPECT_EQ(wrapped.x1 - wrapped.x0, oneLine.x1 - oneLine.x0);
+  EXPECT_EQ(wrapped.y1 - wrapped.y0, oneLine.y1 - oneLine.y0);
+  const Box twoLines = inkOf("BIG WORLD", true), unwrapped = inkOf("BIG WORLD", false);
+  EXPECT_GT(twoLines.y1 - twoLines.y0, (unwrapped.y1 - unwrapped.y0) * 3 / 2);
 }
 
 // The caret at the end of the text stands just after the last character

@@ -87,9 +87,15 @@ void Renderer::Impl::visit(SceneObject& o, const Affine2& parent, PixelBox clip,
   pressed = pressed || held;
   for (const auto& comp : o.components()) {
     if (auto* img = dynamic_cast<const Image*>(comp.get())) drawImage(*img, m, clip, pressed, placeMask(o, m, parent));
-    else if (auto* lab = dynamic_cast<const Label*>(comp.get()))
-      drawText(lab->text(), lab->style(), lab->style().colour, m, o.localRect(), clip);
-    else if (auto* look = dynamic_cast<const ControlLook*>(comp.get()))
+    else if (auto* lab = dynamic_cast<const Label*>(comp.get())) {
+      TextPlacement placed;
+      drawText(lab->text(), lab->style(), lab->style().colour, m, o.localRect(), clip, &placed);
+      if (placed.cut) {
+        std::string path = o.name();
+        for (const SceneObject* p = o.parent(); p != nullptr; p = p->parent()) path = p->name() + "/" + path;
+        cutLabels.push_back(std::move(path));
+      }
+    } else if (auto* look = dynamic_cast<const ControlLook*>(comp.get()))
       if (const std::optional<FieldLook> field = look->field()) drawField(*field, m, o.localRect(), clip);
   }
   if (clips) clip = cut(clip, toBox(m.bounds(o.localRect())));
@@ -119,6 +125,8 @@ void Renderer::invalidate() {
 
 SDL_Surface* Renderer::frame() const { return impl_->frame.get(); }
 
+const std::vector<std::string>& Renderer::cutLabels() const { return impl_->cutLabels; }
+
 void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& sceneToScreen, unsigned long long revision) {
   Impl& d = *impl_;
   const unsigned long long rev = revision;
@@ -141,6 +149,7 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
   ++d.composing;
   d.forgetOldSizes();
   d.turnsNow.clear();
+  d.cutLabels.clear();
   for (SceneObject* r : roots) d.visit(*r, sceneToScreen, screen);
   std::swap(d.turnsNow, d.turnsBefore);
 

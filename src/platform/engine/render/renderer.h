@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/core/camera.h"
@@ -53,6 +54,9 @@ class Renderer {
   Bitmap read(int x, int y, int w, int h) const;
   Bitmap readAll() const;
   const RenderStats& stats() const { return stats_; }
+  // The labels (paths from their root) whose text did not fit their rect
+  // even at the smallest size and is cut, as the last composed frame drew them.
+  const std::vector<std::string>& cutLabels() const;
   // The rects the last composed frame redrew: where it may differ from the
   // frame composed before it (the whole frame after invalidate or resize).
   const std::vector<PixelBox>& lastChanged() const { return changed_; }

@@ -43,6 +43,7 @@ struct Renderer::Impl {
   // Turned draws of the frame being built and of the last one: a turn drawn
   // in two frames running holds still, and only then is its copy kept.
   std::unordered_set<ImageKey, ImageKeyHash> turnsNow, turnsBefore;
+  std::vector<std::string> cutLabels;  // this frame's, in drawing order
   CopyCache<std::string> texts{Renderer::kTextBudget};
   // Masked copies are keyed by the image copies they were made from, so they
   // are made only from kept copies and all go when any image copy goes.
@@ -139,7 +140,8 @@ struct Renderer::Impl {
     int pixelSize = 1;
     int wrap = 0;
     int mostWidth = 1, mostHeight = 1;
-    PixelBox box{};  // where the text is aligned in
+    PixelBox box{};    // where the text is aligned in
+    bool cut = false;  // it did not fit at the smallest size and is cut at the rect
   };
 
   // Draws text in a rect, set smaller where it would run past it (text_fit.h);

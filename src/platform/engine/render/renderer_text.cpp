@@ -63,14 +63,16 @@ PixelBox Renderer::Impl::drawText(const std::string& str, const TextStyle& st, C
   // before it grows) shows nothing; the smallest font would draw specks.
   if (!str.empty() && st.size * scale < 0.5f) return {box.x0, box.y0, box.x0, box.y1};
   int px = asked;
+  bool wasCut = false;
   if (!str.empty()) {
     const TextFit fitted = fitter.fit(text(), shownAt, st.bold, st.wrap, asked, std::max(1, bw), std::max(1, bh));
     px = fitted.pixelSize;
+    wasCut = fitted.cut;
     if (fitted.cut) clip = cut(clip, box);
   }
   const int mostWidth = std::max(1, bw) + std::max(0, clip.x1 - clip.x0);
   const int mostHeight = std::max(1, bh) + std::max(0, clip.y1 - clip.y0);
-  if (placed) *placed = {{}, px, wrap, mostWidth, mostHeight, box};
+  if (placed) *placed = {{}, px, wrap, mostWidth, mostHeight, box, wasCut};
   const int lh = std::max(1, text().lineHeight(px, st.bold));
   if (str.empty()) {
     const int y = st.vAlign == VAlign::Top      ? box.y0

@@ -45,10 +45,13 @@ TextFit TextFitter::fit(TextRaster& raster, const std::function<std::string(int)
   if (auto it = fits_.find(key); it != fits_.end()) return it->second;
   // At a larger size less of the text can show: when that cuts it, the text
   // runs past the box there without laying anything out.
+  // Above the floor a size fits only when no word is split across lines:
+  // a button's one long word is set smaller rather than broken.
   auto fitsAt = [&](int px) {
     if (px == floor) return fits(raster, atFloor, bold, wrap, px, boxW, boxH);
     const std::string shown = shownAt(px);
-    return shown.size() >= atFloor.size() && fits(raster, shown, bold, wrap, px, boxW, boxH);
+    return shown.size() >= atFloor.size() && fits(raster, shown, bold, wrap, px, boxW, boxH) &&
+           !(wrap && raster.breaksInsideWords(shown, px, bold, boxW));
   };
   TextFit result{pixelSize, false};
   if (!fitsAt(pixelSize)) {

@@ -1,6 +1,7 @@
 // Text that fits its box: a label or text field whose text would run past its
 // rect is set smaller, a step at a time, until it fits: wrapped text until
-// its lines fit the rect's height, unwrapped text until it fits the width. It
+// its lines fit the rect's height with no word split across lines, unwrapped
+// text until it fits the width. It
 // never goes below a floor share of its size; text that does not fit even
 // then is cut at the rect. A single line taller than its rect is left as the
 // scene sets it (its glyphs fit; only the line's spacing does not).

@@ -223,6 +223,22 @@ TextRaster::CaretPlace TextRaster::caret(const std::string& text, std::size_t in
   return {PANGO_PIXELS(strong.x) - box.x0, top, top + std::max(1, PANGO_PIXELS(strong.height))};
 }
 
+bool TextRaster::breaksInsideWords(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
+  if (text.empty() || wrapWidth <= 0) return false;
+  PangoLayout* l = impl_->layout(text, pixelSize, bold, HAlign::Left, wrapWidth);
+  int count = 0;
+  const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(l, &count);
+  bool inside = false;
+  for (GSList* it = pango_layout_get_lines_readonly(l); it != nullptr && !inside; it = it->next) {
+    const auto* line = static_cast<const PangoLayoutLine*>(it->data);
+    if (line->start_index == 0) continue;
+    const glong at = g_utf8_pointer_to_offset(text.data(), text.data() + line->start_index);
+    inside = at < count && !attrs[at].is_line_break;
+  }
+  g_object_unref(l);
+  return inside;
+}
+
 int TextRaster::measure(const std::string& text, int pixelSize, bool bold) {
   if (text.empty()) return 0;
   const std::string part = shownText(text, {.lines = 1, .perLine = 4096, .wrapped = false});

@@ -53,6 +53,9 @@ class TextRaster {
   };
   CaretPlace caret(const std::string& text, std::size_t index, int pixelSize, bool bold, HAlign align, int wrapWidth,
                    int maxWidth = kMaxTextSurfaceSide, int maxHeight = kMaxTextSurfaceSide);
+  // Whether text wrapped at wrapWidth breaks a line inside a word (a word
+  // wider than the line, split by character).
+  bool breaksInsideWords(const std::string& text, int pixelSize, bool bold, int wrapWidth);
   // Width in pixels of text at that size (of its first 4096 characters).
   int measure(const std::string& text, int pixelSize, bool bold);
   // Cached per size and weight.
