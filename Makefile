@@ -38,8 +38,10 @@ demo: build
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
-# A Debian package of the installed tree in $(BUILD)/package/ (CPack).
+# A Debian package of the installed tree in $(BUILD)/package/ (CPack; installs
+# dpkg-dev for dpkg-shlibdeps, and lintian, when missing).
 package: build
+	@./tools/install-deps --package
 	cd $(BUILD) && cpack
 
 # The package built, held to lintian, unpacked into a scratch root and started
