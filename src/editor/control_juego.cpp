@@ -11,6 +11,7 @@
 #include "platform/engine/core/engine.h"
 #include "platform/services/services.h"
 #include "platform/system/log.h"
+#include "platform/system/translations.h"
 
 namespace quilmera {
 
@@ -121,9 +122,9 @@ void ControlJuego::keepDamagedScene() {
   if (!kept) platform::log("the unreadable scene could not be kept aside: " + kept.error());
   // Told once: damage already kept aside was told when it was.
   if (kept && !*kept) return;
-  PonerTextoPanel("panelConfirmacion", "SCENE DAMAGED",
-                  kept ? "Part of the stored scene could not be read. It was kept aside, unchanged."
-                       : "Part of the stored scene could not be read, nor kept aside: " + kept.error(),
+  PonerTextoPanel("panelConfirmacion", platform::tr("SCENE DAMAGED"),
+                  kept ? platform::tr("Part of the stored scene could not be read. It was kept aside, unchanged.")
+                       : platform::tr("Part of the stored scene could not be read, nor kept aside: {}", {kept.error()}),
                   "btnCerrar", {}, false);
 }
 

@@ -90,8 +90,8 @@ void ControlJuego::guardarPersonaje(bool overr) {
     // Checked where it enters: a name the store and the gallery could not keep is asked for again.
     personaje.Name.reset();
     PonerTextoPanel(
-        "panelConfirmar", "ARE YOU SURE?", "Names cannot hold " + *problem, "btnConfirmar",
-        [this] { guardarPersonaje(false); }, true);
+        "panelConfirmar", platform::tr("ARE YOU SURE?"), platform::tr("Names cannot hold {}", {platform::tr(*problem)}),
+        "btnConfirmar", [this] { guardarPersonaje(false); }, true);
     return;
   }
   if (input) input->setText("");

@@ -57,7 +57,7 @@ void ChestOpening::activarPanelConfirmacion() {
   // The opening and its prize are stored together, or the chest stays as it was and says why.
   const auto failed = [&](const std::string& why) {
     platform::log("the chest was not opened: " + why);
-    c.mostrarFallo("The chest could not be opened: " + why);
+    c.mostrarFallo(platform::tr("The chest could not be opened: {}", {why}));
   };
   CurrencyController* currency = CurrencyController::Instance.get();
   if (currency == nullptr) return failed("no coin balance here");
