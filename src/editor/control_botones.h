@@ -33,6 +33,8 @@ class ControlBotones : public platform::BehaviourOf<ControlBotones> {
   platform::SceneObject* editorFigure() const { return personaje.get(); }
   platform::SceneObject* characterContainer() const { return personajes.get(); }
   platform::SceneObject* sceneButtons() const { return botonesMulti.get(); }
+  // The scene mode's category bar, under (or beside) its stage.
+  platform::SceneObject* sceneBar() const { return PanelPartesMulti.get(); }
   // Hides the editor's own figure, leaving the rest of the mode as it is.
   void hideEditorFigure();
 

@@ -5,6 +5,7 @@
 // (`personajeslista`) and on the character container of ControlBotones.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "editor/control_juego.h"
@@ -56,6 +57,9 @@ class SceneCharacters : public ControllerPart {
   void sceneModeEntered(bool propsStored) override;
 
  private:
+  // The lowest scene height feet may stand at among `layers` (the stage):
+  // clear above the scene's bar where it covers the stage's foot.
+  float lowestFeet(std::span<const platform::SceneObject* const> layers) const;
   platform::SceneObject* newCopy(const std::string& nombre, platform::Vec3 position);
   bool nameTaken(const std::string& nombre) const;
 };
