@@ -2,7 +2,6 @@
 // character container, the scene map and its storing.
 #include "scene/scene_characters.h"
 
-#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -192,20 +191,21 @@ void SceneCharacters::standOnFloor(SceneObject& item, float feetY) {
   if (const SceneObject* props = controller().propsLayer().get()) layers.push_back(props);
   const platform::Vec3 origin = item.worldPosition();
   const float feetBelow = origin.y - item.worldTransform().apply({0, feetY}).y;
-  moveAlongLine(item, layers, std::max(*floor, lowestFeet(layers)) + feetBelow);
-}
-
-float SceneCharacters::lowestFeet(std::span<const SceneObject* const> layers) const {
   // A portrait screen taller than the backgrounds are drawn for shows their
   // floor under the scene's bar: feet then stand just above the bar, in view.
   constexpr float kClearOfBar = 60;
+  const float bar = barTop(layers);
+  moveAlongLine(item, layers, (*floor < bar ? bar + kClearOfBar : *floor) + feetBelow);
+}
+
+float SceneCharacters::barTop(std::span<const SceneObject* const> layers) const {
   const SceneObject* bar = ControlBotones::instance ? ControlBotones::instance->sceneBar() : nullptr;
   if (bar == nullptr || layers.empty() || !bar->activeInHierarchy()) return -std::numeric_limits<float>::infinity();
   const platform::RectF under = bar->worldTransform().bounds(bar->localRect());
   const platform::RectF stage = layers.front()->worldTransform().bounds(layers.front()->localRect());
   // In two columns the bar stands beside the stage, not under it.
   if (under.x >= stage.x + stage.w || stage.x >= under.x + under.w) return -std::numeric_limits<float>::infinity();
-  return under.y + under.h + kClearOfBar;
+  return under.y + under.h;
 }
 
 void SceneCharacters::CargarPersonajeMulti(const std::string& per) {

@@ -57,9 +57,9 @@ class SceneCharacters : public ControllerPart {
   void sceneModeEntered(bool propsStored) override;
 
  private:
-  // The lowest scene height feet may stand at among `layers` (the stage):
-  // clear above the scene's bar where it covers the stage's foot.
-  float lowestFeet(std::span<const platform::SceneObject* const> layers) const;
+  // The scene height of the top of the scene's bar where it covers the foot
+  // of the stage (`layers`); minus infinity where it does not.
+  float barTop(std::span<const platform::SceneObject* const> layers) const;
   platform::SceneObject* newCopy(const std::string& nombre, platform::Vec3 position);
   bool nameTaken(const std::string& nombre) const;
 };
