@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <unordered_set>
 
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/scene_object.h"
@@ -54,7 +54,8 @@ struct PhysicsWorld::Impl {
   b2World world{b2Vec2(0, -9.8f)};
   ContactLog contacts;
   std::vector<BoxBody*> order;  // shown bodies in tree order, as last stepped
-  std::set<BoxBody*> live;
+  std::unordered_set<BoxBody*> live;
+  unsigned long long steps = 0;
 };
 
 BoxBody::BoxBody(const BoxBody& o)
@@ -85,10 +86,13 @@ void PhysicsWorld::release(BoxBody& body) {
 
 void PhysicsWorld::step(const std::vector<BoxBody*>& shownBodies, float dt) {
   Impl& d = *impl_;
-  const std::set<BoxBody*> shown(shownBodies.begin(), shownBodies.end());
+  const unsigned long long step = ++d.steps;
+  for (BoxBody* b : shownBodies) b->shownInStep_ = step;
   // Hidden bodies leave the world until shown again.
-  for (BoxBody* b : std::vector<BoxBody*>(d.live.begin(), d.live.end()))
-    if (!shown.count(b)) release(*b);
+  std::vector<BoxBody*> hidden;
+  for (BoxBody* b : d.live)
+    if (b->shownInStep_ != step) hidden.push_back(b);
+  for (BoxBody* b : hidden) release(*b);
   for (BoxBody* b : shownBodies) {
     SceneObject& o = b->object();
     const auto [centre, size] = bodyPlace(*b);
@@ -114,12 +118,16 @@ void PhysicsWorld::step(const std::vector<BoxBody*>& shownBodies, float dt) {
       b->body_ = body;
       b->world_ = this;
       b->builtSize_ = size;
+      b->placedCentre_ = centre;
+      b->placedAngle_ = angle;
       d.live.insert(b);
-    } else if (!b->dynamic) {
+    } else if (!b->dynamic && (!(centre == b->placedCentre_) || angle != b->placedAngle_)) {
       auto* body = static_cast<b2Body*>(b->body_);
       body->SetTransform(b2Vec2(centre.x / kUnitsPerMetre, centre.y / kUnitsPerMetre), angle);
       body->SetLinearVelocity(b2Vec2(0, 0));
       body->SetAwake(true);
+      b->placedCentre_ = centre;
+      b->placedAngle_ = angle;
     }
   }
   d.order.clear();

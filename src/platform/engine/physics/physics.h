@@ -31,6 +31,11 @@ class BoxBody : public ComponentOf<BoxBody> {
   void* body_ = nullptr;           // b2Body*, owned by the world
   PhysicsWorld* world_ = nullptr;  // the world holding body_
   Vec2 builtSize_{};
+  // Where the world last placed a body that follows its object: one that
+  // stays put is left alone, so it falls asleep and costs the step nothing.
+  Vec2 placedCentre_{};
+  float placedAngle_ = 0;
+  unsigned long long shownInStep_ = 0;  // the last step that had it shown
 };
 
 // The scene-space box of a body where its object stands now (axis aligned:
@@ -44,7 +49,9 @@ class PhysicsWorld {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
   // Syncs bodies with the shown objects, steps the world and reports the
-  // contacts that began (onContactBegin on both objects' behaviours).
+  // contacts that began (onContactBegin on both objects' behaviours). A
+  // body whose object did not move since the last step is not touched and
+  // sleeps; a moved one wakes, so contacts with it begin as before.
   void step(const std::vector<BoxBody*>& shownBodies, float dt);
   // The object whose body contains the scene point (topmost by tree order), or null.
   SceneObject* objectAt(Vec2 scenePoint) const;
