@@ -15,11 +15,13 @@
 // drawn); routines waiting for the drawn frame; deferred destroys; scene switch.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/core/behaviour_registry.h"
 #include "platform/engine/core/camera.h"
@@ -160,6 +162,9 @@ class Engine {
   // (screen_read.h); only the rect's pixels are read.
   void readScreen(int x, int y, int w, int h, Bitmap& into);
   Bitmap readScreenScaled(int x, int y, int w, int h, int width, int height);
+  // The rect of readScreen(x, y, w, h) as JPG bytes at that quality, the
+  // encoder reading the frame in place; empty on failure.
+  std::vector<std::uint8_t> readScreenJpg(int x, int y, int w, int h, int quality);
   // Writes the screen as a PNG file; the old file stays when that fails.
   Status saveScreenPng(const std::filesystem::path& path);
 

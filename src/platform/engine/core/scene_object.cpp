@@ -3,6 +3,7 @@
 #include "platform/engine/core/scene_object.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/engine/core/engine.h"
 #include "platform/engine/core/life_cycle.h"
@@ -41,6 +42,7 @@ SceneObject::~SceneObject() {
 void SceneObject::setActive(bool shown) {
   if (activeSelf_ == shown) return;
   activeSelf_ = shown;
+  if (parent_) ++parent_->childrenRevision_;
   touchVisuals();
   if (engine_) LifeCycle::sync(*this);
 }
@@ -64,6 +66,7 @@ SceneObject& SceneObject::addChild(std::unique_ptr<SceneObject> child) {
   SceneObject& c = *child;
   c.parent_ = this;
   children_.push_back(std::move(child));
+  ++childrenRevision_;
   c.setEngineRecursive(engine_);
   touchVisuals();
   if (engine_) LifeCycle::sync(c);
@@ -76,6 +79,7 @@ std::unique_ptr<SceneObject> SceneObject::releaseFromOwner() {
                            [&](const auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> out = std::move(*it);
     parent_->children_.erase(it);
+    ++parent_->childrenRevision_;
     parent_ = nullptr;
     touchVisuals();
     return out;
@@ -93,6 +97,7 @@ void SceneObject::setParent(SceneObject& newParent, bool keepWorldPosition) {
   if (!self) return;  // a free root owned elsewhere cannot be moved
   parent_ = &newParent;
   newParent.children_.push_back(std::move(self));
+  ++newParent.childrenRevision_;
   if (keepWorldPosition) {
     setWorldPosition(wp);
     setWorldRotation(wr);
@@ -122,6 +127,7 @@ void SceneObject::setSiblingIndex(std::size_t index) {
   auto moved = std::move(list[from]);
   list.erase(list.begin() + static_cast<long>(from));
   list.insert(list.begin() + static_cast<long>(index), std::move(moved));
+  ++parent_->childrenRevision_;
   touchVisuals();
 }
 
@@ -277,15 +283,21 @@ Component& SceneObject::addComponent(std::unique_ptr<Component> c) {
   Component& ref = *c;
   ref.object_ = this;
   components_.push_back(std::move(c));
+  kindsAsked_ = 0;  // the new component may be of a kind this object held none of
   touchVisuals();
   if (auto* b = dynamic_cast<Behaviour*>(&ref); b && engine_) LifeCycle::syncBehaviour(*b);
   return ref;
 }
 
 Behaviour* SceneObject::behaviourByClass(std::string_view className) const {
-  for (const auto& c : components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->className() == className) return b;
+  for (Behaviour* b : getAll<Behaviour>())
+    if (b->className() == className) return b;
   return nullptr;
+}
+
+unsigned nextComponentKind() {
+  static std::atomic<unsigned> next{0};
+  return next++;
 }
 
 // ---- Behaviour bits that need the object

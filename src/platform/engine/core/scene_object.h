@@ -70,6 +70,9 @@ class SceneObject {
   std::size_t siblingIndex() const;
   void setSiblingIndex(std::size_t index);
   bool isDescendantOf(const SceneObject& ancestor) const;
+  // Grows each time a child comes, goes, moves among its siblings or is shown
+  // or hidden: a layout of the children holds while it stays the same.
+  unsigned long long childrenRevision() const { return childrenRevision_; }
 
   // --- finding (hidden objects included)
   // First descendant (not this object) with that exact name, depth first.
@@ -151,7 +154,13 @@ class SceneObject {
   SceneObject* parent_ = nullptr;
   Engine* engine_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
+  unsigned long long childrenRevision_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
+  // Per component kind (componentKind<T>()): whether any component here is one.
+  template <class T>
+  bool mayHold() const;
+  mutable std::uint64_t kindsAsked_ = 0;
+  mutable std::uint64_t kindsHeld_ = 0;
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
@@ -169,17 +178,35 @@ T& SceneObject::add(Args&&... args) {
 }
 
 template <class T>
+bool SceneObject::mayHold() const {
+  const unsigned kind = componentKind<T>();
+  if (kind >= kComponentKinds) return true;
+  const std::uint64_t bit = std::uint64_t{1} << kind;
+  if (!(kindsAsked_ & bit)) {
+    for (const auto& c : components_)
+      if (c->is<T>()) {
+        kindsHeld_ |= bit;
+        break;
+      }
+    kindsAsked_ |= bit;
+  }
+  return (kindsHeld_ & bit) != 0;
+}
+
+template <class T>
 T* SceneObject::get() const {
+  if (!mayHold<T>()) return nullptr;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (c->is<T>()) return componentAs<T>(c.get());
   return nullptr;
 }
 
 template <class T>
 std::vector<T*> SceneObject::getAll() const {
   std::vector<T*> out;
+  if (!mayHold<T>()) return out;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (c->is<T>()) out.push_back(componentAs<T>(c.get()));
   return out;
 }
 

@@ -29,8 +29,15 @@ void GridLayout::dimensions(int n, int& columns, int& rows) const {
   if (n == 0) columns = rows = 0;
 }
 
+GridLayout::Arranged GridLayout::wanted() const {
+  const SceneObject& o = object();
+  return {o.childrenRevision(), cellSize, spacing,    o.layout().size, o.layout().pivot,
+          o.rectSize(),         padding,  constraint, constraintCount, fitRect};
+}
+
 void GridLayout::arrange() {
   SceneObject& o = object();
+  if (memo_.last && *memo_.last == wanted()) return;
   std::vector<SceneObject*> cells;
   for (const auto& c : o.children())
     if (c->activeSelf()) cells.push_back(c.get());
@@ -70,6 +77,7 @@ void GridLayout::arrange() {
     // Anchored at the parent's pivot, so the local position is in parent-rect space.
     c.setLocalPosition({centre.x + pivotShift.x, centre.y + pivotShift.y, c.localPosition().z});
   }
+  memo_.last = wanted();
 }
 
 void ScrollView::setDirections(bool horizontal, bool vertical) {
