@@ -6,9 +6,15 @@
 #include <vector>
 
 #include "platform/engine/render/bitmap.h"
+#include "platform/engine/render/bitmap_scaling.h"
 #include "platform/system/result.h"
 
 namespace quilmera::media {
+
+// The size decodeJpgForSide gives these bytes, read from their header alone;
+// fails on bytes that are no JPG or end before the JPG's end marker (a
+// truncated file).
+Result<platform::PixelSize> jpgSizeForSide(const std::vector<std::uint8_t>& bytes, int minSide);
 
 // The picture in the JPG bytes, reduced by the largest of TurboJPEG's factors
 // that still leaves it at least `minSide` pixels on its shorter side (whole

@@ -35,6 +35,9 @@ constexpr double kPictureDelaySeconds = 2;
 constexpr const char* kAlbum = "Quilmera";
 constexpr const char* kShareFile = "sendFile";
 constexpr const char* kWaitText = platform::translatable("Please wait, do not touch any button");
+// The icons warmed at start: the list's first entries, those that show when
+// it opens; the others are decoded when they are first drawn.
+constexpr std::size_t kWarmedIcons = 24;
 
 void setLabel(const platform::ObjectHandle& h, const std::string& text) {
   if (SceneObject* o = h.get())
@@ -56,7 +59,7 @@ void PNGUploader::start() {
   if (names && *names) {
     for (const std::string& name : **names) {
       removeStaleIcon(name);
-      job.emplace_back(name, media::iconFileName(name));
+      if (job.size() < kWarmedIcons) job.emplace_back(name, media::iconFileName(name));
     }
   }
   takenSinceWarming_.clear();
@@ -251,9 +254,27 @@ int PNGUploader::iconSideInPixels() const {
 
 platform::SpritePtr PNGUploader::colocarIcono(const std::string& name) {
   if (auto cached = icons_.find(name); cached != icons_.end()) return cached->second;
-  Result<std::vector<std::uint8_t>> bytes = engine()->services().files().readPrivate(media::iconFileName(name));
-  platform::SpritePtr icon = iconSprite(name, bytes ? media::decodeJpgForSide(*bytes, iconSideInPixels())
-                                                    : Result<platform::Bitmap>(fail(bytes.error())));
+  // Only the header now: the pixels are decoded when the entry first shows,
+  // so a list of a thousand opens at once and holds only what was seen.
+  const platform::DeviceFiles files = engine()->services().files();
+  const std::filesystem::path file = media::iconFileName(name);
+  const int side = iconSideInPixels();
+  const Result<std::vector<std::uint8_t>> bytes = files.readPrivate(file);
+  const Result<platform::PixelSize> size =
+      bytes ? media::jpgSizeForSide(*bytes, side) : Result<platform::PixelSize>(fail(bytes.error()));
+  if (!size) return icons_.emplace(name, iconSprite(name, fail(size.error()))).first->second;
+  const platform::PixelSize shown = *size;
+  platform::SpritePtr icon = platform::Sprite::deferred(
+      "icon " + name, shown.width, shown.height, {0, 0, shown.width, shown.height},
+      [files, file, side, shown, name]() -> std::optional<platform::Bitmap> {
+        Result<std::vector<std::uint8_t>> now = files.readPrivate(file);
+        Result<platform::Bitmap> picture =
+            now ? media::decodeJpgForSide(*now, side) : Result<platform::Bitmap>(fail(now.error()));
+        if (picture && picture->width == shown.width && picture->height == shown.height) return std::move(*picture);
+        platform::log("icon of \"" + name +
+                      "\" shows nothing: " + (picture ? std::string("its file changed size") : picture.error()));
+        return std::nullopt;
+      });
   icons_.emplace(name, icon);
   return icon;
 }

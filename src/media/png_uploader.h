@@ -4,8 +4,9 @@
 // upper band (a capture, saved to the gallery album "Quilmera"; or a share,
 // written as "sendFile.JPG" and handed to the share sheet), then tells the
 // user on the info panel. It also reads icons back for the gallery list,
-// decoded at the size they are shown and kept until the character's icon is
-// taken again.
+// decoded at the size they are shown when their entry first shows (the
+// list's first entries ahead, at start) and kept until the character's icon
+// is taken again.
 #pragma once
 
 #include <filesystem>
