@@ -2,7 +2,6 @@
 #include "platform/system/device_files.h"
 
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -39,10 +38,16 @@ Status DeviceFiles::writePrivate(const std::filesystem::path& relative, std::spa
 Result<std::vector<std::uint8_t>> DeviceFiles::readPrivate(const std::filesystem::path& relative) const {
   if (!staysInside(relative)) return fail("\"" + relative.string() + "\" is not a file name inside the folder");
   const std::filesystem::path file = privateFolder() / relative;
-  std::ifstream in(file, std::ios::binary);
+  // One read of the whole file into a buffer of its size (a folder has none).
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return fail("cannot read " + file.string());
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return fail("cannot read " + file.string());
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return fail("cannot read " + file.string());
+  const std::streamoff size = in.tellg();
+  if (size < 0 || !in.seekg(0)) return fail("cannot read " + file.string());
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size) || in.gcount() != size)
+    return fail("cannot read " + file.string());
   return bytes;
 }
 
