@@ -44,9 +44,8 @@ std::vector<std::uint8_t> screenPictureJpg(platform::Engine& engine, PictureKind
   area.y = std::clamp(area.y, 0.0, static_cast<double>(h - 1));
   area.width = std::min(area.width, w - static_cast<int>(std::nearbyint(area.x)));
   area.height = std::min(area.height, h - static_cast<int>(std::nearbyint(area.y)));
-  const platform::Bitmap pixels = engine.readScreen(static_cast<int>(std::nearbyint(area.x)),
-                                                    static_cast<int>(std::nearbyint(area.y)), area.width, area.height);
-  return platform::encodeJpg(pixels, kJpgQuality);
+  return engine.readScreenJpg(static_cast<int>(std::nearbyint(area.x)), static_cast<int>(std::nearbyint(area.y)),
+                              area.width, area.height, kJpgQuality);
 }
 
 Result<std::vector<std::uint8_t>> figureIconJpg(const platform::SceneObject& figure) {

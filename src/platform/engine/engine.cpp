@@ -347,6 +347,11 @@ Bitmap Engine::readScreenScaled(int x, int y, int w, int h, int width, int heigh
   return out;
 }
 
+std::vector<std::uint8_t> Engine::readScreenJpg(int x, int y, int w, int h, int quality) {
+  drawNow();
+  return renderer_->readJpg(x, y, w, h, quality);
+}
+
 Status Engine::saveScreenPng(const std::filesystem::path& path) { return savePng(readScreen(), path); }
 
 }  // namespace quilmera::platform

@@ -35,20 +35,34 @@ Bitmap Bitmap::flippedVertically() const {
   return b;
 }
 
-std::vector<std::uint8_t> encodeJpg(const Bitmap& bitmap, int quality) {
-  if (bitmap.empty()) return {};
+namespace {
+
+std::vector<std::uint8_t> compressJpg(const std::uint8_t* pixels, int width, int height, int pitch, int format,
+                                      int quality) {
+  if (width <= 0 || height <= 0) return {};
   tjhandle tj = tjInitCompress();
   if (!tj) return {};
   unsigned char* out = nullptr;
   unsigned long size = 0;
-  const int rc = tjCompress2(tj, bitmap.rgba.data(), bitmap.width, 0, bitmap.height, TJPF_RGBA, &out, &size, TJSAMP_420,
-                             quality, TJFLAG_ACCURATEDCT);
+  const int rc =
+      tjCompress2(tj, pixels, width, pitch, height, format, &out, &size, TJSAMP_420, quality, TJFLAG_ACCURATEDCT);
   std::vector<std::uint8_t> bytes;
   if (rc == 0) bytes.assign(out, out + size);
   else log(std::string("JPG encoding failed: ") + tjGetErrorStr2(tj));
   tjFree(out);
   tjDestroy(tj);
   return bytes;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodeJpg(const Bitmap& bitmap, int quality) {
+  return compressJpg(bitmap.rgba.data(), bitmap.width, bitmap.height, 0, TJPF_RGBA, quality);
+}
+
+std::vector<std::uint8_t> encodeJpgArgb(const std::uint8_t* pixels, int width, int height, int pitch, int quality) {
+  // ARGB8888 words are B, G, R, A bytes in memory; the encoder ignores the fourth.
+  return compressJpg(pixels, width, height, pitch, TJPF_BGRX, quality);
 }
 
 std::size_t jpgScanCount(std::span<const std::uint8_t> bytes) {

@@ -50,6 +50,10 @@ std::string jpgScanProblem(long long pixels, std::size_t scans);
 
 // JPG bytes of the bitmap at the given quality; empty on failure.
 std::vector<std::uint8_t> encodeJpg(const Bitmap& bitmap, int quality = 75);
+// The same from 32-bit pixels as an ARGB8888 surface holds them (rows
+// `pitch` bytes apart, top to bottom), read in place: the same bytes as
+// encodeJpg of those pixels made opaque RGBA.
+std::vector<std::uint8_t> encodeJpgArgb(const std::uint8_t* pixels, int width, int height, int pitch, int quality);
 // Decodes JPG bytes; nullopt when they are not a readable JPG (a truncated or
 // damaged one included), declare more than kMaxPicturePixels or pass the
 // scan limits above.

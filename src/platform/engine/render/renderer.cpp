@@ -193,6 +193,13 @@ Bitmap Renderer::read(int x, int y, int w, int h) const {
   return out;
 }
 
+std::vector<std::uint8_t> Renderer::readJpg(int x, int y, int w, int h, int quality) const {
+  SDL_Surface* f = impl_->frame.get();
+  if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > f->w || y + h > f->h) return encodeJpg(read(x, y, w, h), quality);
+  const int top = f->h - (y + h);
+  return encodeJpgArgb(reinterpret_cast<const std::uint8_t*>(row(f, top) + x), w, h, f->pitch, quality);
+}
+
 Bitmap Renderer::readAll() const { return read(0, 0, fit_.width, fit_.height); }
 
 std::size_t Renderer::copyBytes() const { return impl_->images.bytes(); }

@@ -53,6 +53,9 @@ class Renderer {
   // lower-left pixel); the bitmap's rows run top to bottom, pixels outside the frame are black.
   Bitmap read(int x, int y, int w, int h) const;
   Bitmap readAll() const;
+  // The same rect as JPG bytes (empty on failure), encoded straight from the
+  // frame when the rect lies inside it.
+  std::vector<std::uint8_t> readJpg(int x, int y, int w, int h, int quality) const;
   const RenderStats& stats() const { return stats_; }
   // The labels (paths from their root) whose text did not fit their rect
   // even at the smallest size and is cut, as the last composed frame drew them.
