@@ -9,6 +9,7 @@ PaletteIndex::PaletteIndex(const Palette& palette) {
   for (int i = 0; i < kPaletteSize; ++i) {
     sorted_[i] = {palette[i * 3], palette[i * 3 + 1], palette[i * 3 + 2], static_cast<std::uint8_t>(i)};
   }
+  byIndex_ = sorted_;
   std::stable_sort(sorted_.begin(), sorted_.end(), [](const Entry& x, const Entry& y) { return x.g < y.g; });
   // Per green value: the first entry of that green or above (a middle one
   // when several share it), so both walks start next to the best.
@@ -21,9 +22,14 @@ PaletteIndex::PaletteIndex(const Palette& palette) {
   }
 }
 
-std::uint8_t PaletteIndex::nearest(int r, int g, int b) const {
-  int bestD = INT_MAX;
-  int best = 0;
+std::uint8_t PaletteIndex::nearest(int r, int g, int b) const { return search(r, g, b, INT_MAX, 0); }
+
+std::uint8_t PaletteIndex::nearest(int r, int g, int b, std::uint8_t hint) const {
+  const Entry& e = byIndex_[hint];
+  return search(r, g, b, (e.r - r) * (e.r - r) + (e.g - g) * (e.g - g) + (e.b - b) * (e.b - b), hint);
+}
+
+std::uint8_t PaletteIndex::search(int r, int g, int b, int bestD, int best) const {
   int up = greenStart_[g];
   int down = up - 1;
   auto consider = [&](const Entry& e, int dg) {

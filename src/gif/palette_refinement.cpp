@@ -8,11 +8,15 @@
 namespace quilmera::gif {
 namespace {
 
-void assign(const Palette& palette, const ColourHistogram& histogram, std::vector<std::uint8_t>& colourIndex) {
+// Each colour's nearest entry; `hinted`: colourIndex holds the entries of
+// the palette before it moved, near the new nearest as a rule.
+void assign(const Palette& palette, const ColourHistogram& histogram, std::vector<std::uint8_t>& colourIndex,
+            bool hinted) {
   const PaletteIndex index(palette);
   const auto& colours = histogram.colours();
   for (std::size_t i = 0; i < colours.size(); ++i)
-    colourIndex[i] = index.nearest(colours[i].r, colours[i].g, colours[i].b);
+    colourIndex[i] = hinted ? index.nearest(colours[i].r, colours[i].g, colours[i].b, colourIndex[i])
+                            : index.nearest(colours[i].r, colours[i].g, colours[i].b);
 }
 
 // Entries that nothing maps to are wasted: each takes one of the colours
@@ -44,7 +48,7 @@ void giveUnusedToWorstColours(const std::vector<int>& unused, const std::vector<
 MappedPalette refineAndMap(const Palette& learned, const ColourHistogram& histogram, int rounds) {
   MappedPalette out{learned, std::vector<std::uint8_t>(histogram.colours().size())};
   const auto& colours = histogram.colours();
-  assign(out.palette, histogram, out.colourIndex);
+  assign(out.palette, histogram, out.colourIndex, false);
   for (int round = 0; round < rounds; ++round) {
     std::array<std::uint64_t, kPaletteSize * 3> sums{};
     std::array<std::uint64_t, kPaletteSize> weights{};
@@ -66,7 +70,7 @@ MappedPalette refineAndMap(const Palette& learned, const ColourHistogram& histog
         out.palette[e * 3 + c] = static_cast<std::uint8_t>((sums[e * 3 + c] + weights[e] / 2) / weights[e]);
     }
     giveUnusedToWorstColours(unused, colours, out);
-    assign(out.palette, histogram, out.colourIndex);
+    assign(out.palette, histogram, out.colourIndex, true);
   }
   return out;
 }

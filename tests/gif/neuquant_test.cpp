@@ -41,7 +41,8 @@ int nearestByScan(const Palette& palette, int r, int g, int b) {
 }
 
 // The sorted-index search must find what a scan of the whole palette finds,
-// on learned palettes and on random ones full of repeated greens.
+// on learned palettes and on random ones full of repeated greens, with or
+// without a hint (any entry, near or far).
 TEST(PaletteIndex, NearestMatchesAFullScan) {
   std::vector<Palette> palettes;
   for (int quality : {1, 15, 100}) {
@@ -56,8 +57,11 @@ TEST(PaletteIndex, NearestMatchesAFullScan) {
     const PaletteIndex index(palette);
     for (int n = 0; n < 5000; ++n) {
       int r = random() % 256, g = random() % 256, b = random() % 256;
-      ASSERT_EQ(distance(palette, index.nearest(r, g, b), r, g, b), nearestByScan(palette, r, g, b))
-          << r << " " << g << " " << b;
+      const int want = nearestByScan(palette, r, g, b);
+      ASSERT_EQ(distance(palette, index.nearest(r, g, b), r, g, b), want) << r << " " << g << " " << b;
+      const auto hint = static_cast<std::uint8_t>(random() % kPaletteSize);
+      ASSERT_EQ(distance(palette, index.nearest(r, g, b, hint), r, g, b), want)
+          << r << " " << g << " " << b << " hint " << int(hint);
     }
   }
 }

@@ -2,13 +2,13 @@
 // encoder the app uses, so it can be measured and checked on any frames.
 //
 //   gif-encode [--delay 7] [--quality 15] [--loop 0] [--workers N] -o out.gif frame0.png ...
+#include <png.h>
+
 #include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -17,6 +17,7 @@
 #include "gif/gif_encoder.h"
 #include "platform/engine/render/bitmap.h"
 #include "platform/system/atomic_file.h"
+#include "platform/system/file_read.h"
 
 namespace {
 
@@ -60,10 +61,36 @@ bool parse(int argc, char** argv, Options& options) {
   return !options.output.empty() && !options.frames.empty();
 }
 
+// A PNG straight into the frame's RGBA pixels through libpng; false when the
+// bytes are no PNG it reads.
+bool decodePng(const std::vector<std::uint8_t>& bytes, quilmera::gif::Frame& frame) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+  if (static_cast<long long>(image.width) * image.height > quilmera::platform::kMaxPicturePixels) {
+    png_image_free(&image);
+    return false;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  frame.width = static_cast<int>(image.width);
+  frame.height = static_cast<int>(image.height);
+  frame.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+  if (!png_image_finish_read(&image, nullptr, frame.pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return false;
+  }
+  return true;
+}
+
+// Frames are pictures of any size a shot or a recorder writes.
+constexpr std::uintmax_t kFrameFileLimit = 256u << 20;
+
 bool readFrame(const std::string& path, quilmera::gif::Frame& frame) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto picture = in ? quilmera::platform::decodePicture(bytes) : std::nullopt;
+  const auto bytes = quilmera::platform::readWholeFile(path, kFrameFileLimit);
+  if (!bytes) return false;
+  if (decodePng(*bytes, frame)) return true;
+  // Any other picture SDL_image reads.
+  auto picture = quilmera::platform::decodePicture(*bytes);
   if (!picture) return false;
   frame.width = picture->width;
   frame.height = picture->height;
