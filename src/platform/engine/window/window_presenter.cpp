@@ -2,8 +2,11 @@
 // sending only what changed either way.
 #include "platform/engine/window/window_presenter.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 
 namespace quilmera::platform {
@@ -26,6 +29,22 @@ bool drawsOnTheProcessor(SDL_Renderer* renderer) {
          n.find("swrast") != n.npos;
 }
 
+// Whether a GPU may be behind SDL's accelerated renderer. On Linux a GPU
+// shows as a DRM render node this process may open; without one, OpenGL
+// could only draw on the processor, and creating it would load its
+// libraries and threads for nothing. Elsewhere the renderer is tried.
+bool gpuMayDraw() {
+#ifdef __linux__
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+    if (entry.path().filename().string().starts_with("renderD") && access(entry.path().c_str(), R_OK | W_OK) == 0)
+      return true;
+  return false;
+#else
+  return true;
+#endif
+}
+
 SDL_Rect rectOf(const PixelBox& b) { return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
 
 // The parts of `changed` inside a w × h output, or all of it when `whole`.
@@ -42,7 +61,8 @@ std::vector<SDL_Rect> rectsToSend(const std::vector<PixelBox>& changed, bool who
 
 std::unique_ptr<WindowPresenter> WindowPresenter::open(SDL_Window* window) {
   std::unique_ptr<WindowPresenter> p(new WindowPresenter(window));
-  p->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  // Decided before anything is created: no GPU, straight to the framebuffer.
+  if (gpuMayDraw()) p->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (p->renderer_ && drawsOnTheProcessor(p->renderer_)) {
     SDL_DestroyRenderer(p->renderer_);
     p->renderer_ = nullptr;
