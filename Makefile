@@ -65,6 +65,12 @@ bench-gif: build
 bench-drawing: build
 	./bench/drawing-figures $(BUILD)
 
+# How the cost grows with the user's work (characters, props, colours, saved
+# characters) in the window under Xvfb, beside the peers of each row.
+.PHONY: bench-growth
+bench-growth: build
+	./bench/growth-bench $(BUILD)
+
 # Start-up time in a real window under Xvfb beside a bare SDL window program.
 bench-startup: build
 	./bench/startup-bench $(BUILD)

@@ -1,6 +1,6 @@
 // The start-up peer: a bare SDL program that opens a window like the app's
-// (540 x 960, accelerated renderer where there is one), clears it, presents
-// one frame and prints the milliseconds from the start of main to then.
+// (540 x 960), fills the window's own framebuffer once, presents it and
+// prints the milliseconds from the start of main to then.
 #include <SDL.h>
 
 #include <chrono>
@@ -13,17 +13,16 @@ int main(int, char**) {
     return 1;
   }
   SDL_Window* window = SDL_CreateWindow("bare window", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 540, 960, 0);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  if (!renderer) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* screen = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (!screen) {
     std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_SetRenderDrawColor(renderer, 251, 233, 239, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderPresent(renderer);
+  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 251, 233, 239));
+  SDL_UpdateWindowSurface(window);
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   std::printf("%.3f\n", ms);
-  SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;
