@@ -106,8 +106,8 @@ void storeScene(App& app, int n) {
   saveWithIcons(app, n);
   Personajes scene;
   for (int i = 0; i + 1 < n; ++i)
-    scene.PersonajesLista.add("Char" + std::to_string(i),
-                              {-475.0f + static_cast<float>(i % 20) * 50, -200.0f + static_cast<float>(i / 20) * 40, 0});
+    scene.PersonajesLista.add("Char" + std::to_string(i), {-475.0f + static_cast<float>(i % 20) * 50,
+                                                           -200.0f + static_cast<float>(i / 20) * 40, 0});
   scene.PersonajesLista.add("Char" + std::to_string(n - 1), {0, -300, 0});
   ManejadorDatos& data = ManejadorDatos::Instance();
   if (Status s = data.guardarPersonajes(scene); !s) throw std::runtime_error(s.error());

@@ -127,8 +127,8 @@ TEST_F(AtScale, TwoHundredCharactersAndPropsDragDropOnTheTrashAndSurviveARestart
   // below it; the props on a grid above, the last one (topmost) alone.
   Personajes scene;
   for (int i = 0; i + 2 < kCount; ++i)
-    scene.PersonajesLista.add("Char" + std::to_string(i),
-                              {-475.0f + static_cast<float>(i % 20) * 50, -200.0f + static_cast<float>(i / 20) * 40, 0});
+    scene.PersonajesLista.add("Char" + std::to_string(i), {-475.0f + static_cast<float>(i % 20) * 50,
+                                                           -200.0f + static_cast<float>(i / 20) * 40, 0});
   scene.PersonajesLista.add("Char198", {-250, -300, 0});
   scene.PersonajesLista.add("Char199", {200, -300, 0});
   ASSERT_TRUE(ManejadorDatos::Instance().guardarPersonajes(scene));
@@ -165,7 +165,8 @@ TEST_F(AtScale, TwoHundredCharactersAndPropsDragDropOnTheTrashAndSurviveARestart
 
   restart();
   run(std::string(kOpenEditor) + kEnterScene +
-      "expect count ObjetoDrag is 200\nexpect count Char198 is 0\nexpect count Char0 is 1\nexpect count Char197 is 1\n");
+      "expect count ObjetoDrag is 200\nexpect count Char198 is 0\nexpect count Char0 is 1\nexpect count Char197 is "
+      "1\n");
   SceneObject* kept = engine().scenes().find("Char199");
   ASSERT_NE(kept, nullptr);
   EXPECT_NEAR(kept->localPosition().x, before.x - 150, 1);
@@ -220,7 +221,8 @@ TEST_F(AtScale, APaletteOfFiveThousandHoldsEverySwatchAndShowsTheLast) {
   xml << "</ArrayOfColor>";
   ASSERT_TRUE(app_->services().store().setString(std::string(ManejadorDatos::kColores), xml.str()));
   restart();
-  run(std::string(kOpenEditor) + "expect count prefab_color is 5001\npress BtncabelloFrente\npress btnColor\nframes 1\n");
+  run(std::string(kOpenEditor) +
+      "expect count prefab_color is 5001\npress BtncabelloFrente\npress btnColor\nframes 1\n");
   SceneObject* grid = engine().scenes().findAnyPreferShown("panel_color");
   ASSERT_NE(grid, nullptr);
   // Newest first: the swatch at place k holds stored colour 4999 - k.
