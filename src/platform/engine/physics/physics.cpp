@@ -56,6 +56,7 @@ struct PhysicsWorld::Impl {
   std::vector<BoxBody*> order;  // shown bodies in tree order, as last stepped
   std::unordered_set<BoxBody*> live;
   unsigned long long steps = 0;
+  bool anyAwake = false;  // after the last step
 };
 
 BoxBody::BoxBody(const BoxBody& o)
@@ -93,10 +94,18 @@ void PhysicsWorld::step(const std::vector<BoxBody*>& shownBodies, float dt) {
   for (BoxBody* b : d.live)
     if (b->shownInStep_ != step) hidden.push_back(b);
   for (BoxBody* b : hidden) release(*b);
+  // A step where no body came, went, moved or is awake would change nothing
+  // (a falling body sets its object each step: with one, the world steps).
+  bool changed = !hidden.empty();
+  bool anyDynamic = false;
   for (BoxBody* b : shownBodies) {
+    anyDynamic = anyDynamic || b->dynamic;
     SceneObject& o = b->object();
     const auto [centre, size] = bodyPlace(*b);
-    if (b->body_ && !(size == b->builtSize_)) release(*b);
+    if (b->body_ && !(size == b->builtSize_)) {
+      release(*b);
+      changed = true;
+    }
     const float angle = o.worldRotation().zDegrees() * b2_pi / 180;
     if (!b->body_) {
       if (size.x <= 0 || size.y <= 0) continue;
@@ -121,6 +130,7 @@ void PhysicsWorld::step(const std::vector<BoxBody*>& shownBodies, float dt) {
       b->placedCentre_ = centre;
       b->placedAngle_ = angle;
       d.live.insert(b);
+      changed = true;
     } else if (!b->dynamic && (!(centre == b->placedCentre_) || angle != b->placedAngle_)) {
       auto* body = static_cast<b2Body*>(b->body_);
       body->SetTransform(b2Vec2(centre.x / kUnitsPerMetre, centre.y / kUnitsPerMetre), angle);
@@ -128,13 +138,19 @@ void PhysicsWorld::step(const std::vector<BoxBody*>& shownBodies, float dt) {
       body->SetAwake(true);
       b->placedCentre_ = centre;
       b->placedAngle_ = angle;
+      changed = true;
     }
   }
   d.order.clear();
   for (BoxBody* b : shownBodies)
     if (b->body_) d.order.push_back(b);
   d.contacts.begun.clear();
+  if (!changed && !d.anyAwake && !anyDynamic) return;
+  // Bodies placed by their objects need no time of impact; falling ones do.
+  d.world.SetContinuousPhysics(anyDynamic);
   d.world.Step(std::max(dt, 1e-4f), 6, 2);
+  d.anyAwake = std::any_of(d.order.begin(), d.order.end(),
+                           [](const BoxBody* b) { return static_cast<b2Body*>(b->body_)->IsAwake(); });
   // Dynamic bodies move their objects.
   for (BoxBody* b : d.order)
     if (b->dynamic) {
