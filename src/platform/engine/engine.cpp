@@ -31,7 +31,15 @@ template <class Fn>
 void forEachShown(SceneObject& o, const Fn& fn) {
   if (!o.activeSelf()) return;
   fn(o);
-  for (std::size_t i = 0; i < o.childCount(); ++i) forEachShown(*o.child(i), fn);
+  for (const auto& child : o.children()) forEachShown(*child, fn);
+}
+
+// The same, leaving out the subtrees that hold no component of the kinds.
+template <class... Kinds, class Fn>
+void forEachShownHolding(SceneObject& o, const Fn& fn) {
+  if (!o.activeSelf() || !(o.subtreeMayHold<Kinds>() || ...)) return;
+  fn(o);
+  for (const auto& child : o.children()) forEachShownHolding<Kinds...>(*child, fn);
 }
 
 std::unique_ptr<SceneObject> copyTree(const SceneObject& from, HandleRemap& remap) {
@@ -140,13 +148,14 @@ void Engine::runFrame(double deltaSeconds) {
 
   std::vector<Behaviour*> behaviours;
   for (SceneObject* r : scenes_.allRoots())
-    forEachShown(*r, [&](SceneObject& o) {
-      for (Behaviour* b : o.getAll<Behaviour>()) behaviours.push_back(b);
-      for (SoundSource* s : o.getAll<SoundSource>())
+    forEachShownHolding<Behaviour, SoundSource>(*r, [&](SceneObject& o) {
+      o.forEach<Behaviour>([&](Behaviour* b) { behaviours.push_back(b); });
+      o.forEach<SoundSource>([](SoundSource* s) {
         if (s->playOnAwake && !s->autoPlayed_) {
           s->autoPlayed_ = true;
           s->play();
         }
+      });
     });
   // Objects are freed only at the end of the frame, so these pointers hold.
   for (Behaviour* b : behaviours)
@@ -163,9 +172,9 @@ void Engine::runFrame(double deltaSeconds) {
   std::vector<Animator*> animators;
   std::vector<BoxBody*> bodies;
   for (SceneObject* r : scenes_.allRoots())
-    forEachShown(*r, [&](SceneObject& o) {
-      for (Animator* a : o.getAll<Animator>()) animators.push_back(a);
-      for (BoxBody* b : o.getAll<BoxBody>()) bodies.push_back(b);
+    forEachShownHolding<Animator, BoxBody>(*r, [&](SceneObject& o) {
+      o.forEach<Animator>([&](Animator* a) { animators.push_back(a); });
+      o.forEach<BoxBody>([&](BoxBody* b) { bodies.push_back(b); });
     });
   for (Animator* a : animators) a->advance(time_.deltaTime);
   physics_->step(bodies, time_.deltaTime);
@@ -245,6 +254,7 @@ SceneObject& Engine::instantiate(const SceneObject& tmpl, SceneObject* parent, V
   copy->setWorldPosition(worldPosition);
   copy->setWorldRotation(worldRotation);
   copy->parent_ = nullptr;
+  SceneObject::treeChanged();
   return parent ? parent->addChild(std::move(copy)) : scenes_.addRoot(std::move(copy));
 }
 
@@ -295,7 +305,7 @@ Affine2 Engine::view() const {
 Camera* Engine::mainCamera() const {
   Camera* found = nullptr;
   for (SceneObject* r : scenes_.allRoots()) {
-    forEachShown(*r, [&](SceneObject& o) {
+    forEachShownHolding<Camera>(*r, [&](SceneObject& o) {
       if (!found) found = o.get<Camera>();
     });
     if (found) break;
@@ -312,7 +322,7 @@ std::vector<SceneObject*> Engine::drawRoots() const { return scenes_.allRoots();
 
 void Engine::layoutPass() {
   for (SceneObject* r : scenes_.allRoots())
-    forEachShown(*r, [](SceneObject& o) {
+    forEachShownHolding<GridLayout, ScrollView>(*r, [](SceneObject& o) {
       if (auto* g = o.get<GridLayout>()) g->arrange();
       if (auto* s = o.get<ScrollView>()) s->setOffset(s->offset());
     });

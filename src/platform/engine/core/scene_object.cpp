@@ -42,16 +42,26 @@ SceneObject::~SceneObject() {
 void SceneObject::setActive(bool shown) {
   if (activeSelf_ == shown) return;
   activeSelf_ = shown;
+  treeChanged();
   if (parent_) ++parent_->childrenRevision_;
   touchVisuals();
   if (engine_) LifeCycle::sync(*this);
 }
 
+namespace {
+std::atomic<unsigned long long> treeRevision{1};
+}  // namespace
+
+void SceneObject::treeChanged() { treeRevision.fetch_add(1, std::memory_order_relaxed); }
+
 bool SceneObject::activeInHierarchy() const {
-  if (!engine_) return false;
-  for (const SceneObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+  const unsigned long long now = treeRevision.load(std::memory_order_relaxed);
+  if (shownAsOf_ == now) return shownCached_;
+  bool shown = engine_ != nullptr;
+  for (const SceneObject* o = this; shown && o; o = o->parent_) shown = o->activeSelf_;
+  shownCached_ = shown;
+  shownAsOf_ = now;
+  return shown;
 }
 
 SceneObject* SceneObject::child(std::size_t index) const {
@@ -65,8 +75,10 @@ SceneObject& SceneObject::createChild(std::string name) {
 SceneObject& SceneObject::addChild(std::unique_ptr<SceneObject> child) {
   SceneObject& c = *child;
   c.parent_ = this;
+  treeChanged();
   children_.push_back(std::move(child));
   ++childrenRevision_;
+  forgetSubtreeKinds();
   c.setEngineRecursive(engine_);
   touchVisuals();
   if (engine_) LifeCycle::sync(c);
@@ -80,7 +92,9 @@ std::unique_ptr<SceneObject> SceneObject::releaseFromOwner() {
     std::unique_ptr<SceneObject> out = std::move(*it);
     parent_->children_.erase(it);
     ++parent_->childrenRevision_;
+    parent_->forgetSubtreeKinds();
     parent_ = nullptr;
+    treeChanged();
     touchVisuals();
     return out;
   }
@@ -96,8 +110,10 @@ void SceneObject::setParent(SceneObject& newParent, bool keepWorldPosition) {
   std::unique_ptr<SceneObject> self = releaseFromOwner();
   if (!self) return;  // a free root owned elsewhere cannot be moved
   parent_ = &newParent;
+  treeChanged();
   newParent.children_.push_back(std::move(self));
   ++newParent.childrenRevision_;
+  newParent.forgetSubtreeKinds();
   if (keepWorldPosition) {
     setWorldPosition(wp);
     setWorldRotation(wr);
@@ -179,6 +195,7 @@ void SceneObject::destroy() {
 }
 
 void SceneObject::setEngineRecursive(Engine* e) {
+  if (engine_ != e) treeChanged();
   engine_ = e;
   for (auto& c : children_) c->setEngineRecursive(e);
 }
@@ -284,6 +301,7 @@ Component& SceneObject::addComponent(std::unique_ptr<Component> c) {
   ref.object_ = this;
   components_.push_back(std::move(c));
   kindsAsked_ = 0;  // the new component may be of a kind this object held none of
+  forgetSubtreeKinds();
   touchVisuals();
   if (auto* b = dynamic_cast<Behaviour*>(&ref); b && engine_) LifeCycle::syncBehaviour(*b);
   return ref;
@@ -293,6 +311,10 @@ Behaviour* SceneObject::behaviourByClass(std::string_view className) const {
   for (Behaviour* b : getAll<Behaviour>())
     if (b->className() == className) return b;
   return nullptr;
+}
+
+void SceneObject::forgetSubtreeKinds() {
+  for (SceneObject* o = this; o != nullptr && o->subtreeAsked_ != 0; o = o->parent_) o->subtreeAsked_ = 0;
 }
 
 unsigned nextComponentKind() {

@@ -50,7 +50,10 @@ class SceneObject {
   void setActive(bool shown);
   bool activeSelf() const { return activeSelf_; }
   // Shown in the scene: this and every ancestor shown, and under a scene root.
+  // Kept until any object of any tree is shown, hidden or moved in a tree.
   bool activeInHierarchy() const;
+  // Any object was shown or hidden, or joined or left a tree or a scene.
+  static void treeChanged();
   // Part of a loaded scene (or kept across loads) of an engine.
   bool inScene() const { return engine_ != nullptr; }
   Engine* engine() const { return engine_; }
@@ -126,6 +129,12 @@ class SceneObject {
   T* get() const;
   template <class T>
   std::vector<T*> getAll() const;
+  // Calls fn(T*) for each component of type T, in order, without a list.
+  template <class T, class Fn>
+  void forEach(const Fn& fn) const;
+  // Whether this object or a descendant (shown or not) has a T.
+  template <class T>
+  bool subtreeMayHold() const;
   // First T on this object or its descendants; hidden ones only when asked.
   template <class T>
   T* getInChildren(bool includeHidden = false) const;
@@ -155,12 +164,19 @@ class SceneObject {
   Engine* engine_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   unsigned long long childrenRevision_ = 0;
+  mutable unsigned long long shownAsOf_ = 0;  // the tree revision shownCached_ holds for
+  mutable bool shownCached_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   // Per component kind (componentKind<T>()): whether any component here is one.
   template <class T>
   bool mayHold() const;
   mutable std::uint64_t kindsAsked_ = 0;
   mutable std::uint64_t kindsHeld_ = 0;
+  // The same for the whole subtree, forgotten up the tree when a component
+  // or a child comes or goes.
+  void forgetSubtreeKinds();
+  mutable std::uint64_t subtreeAsked_ = 0;
+  mutable std::uint64_t subtreeHeld_ = 0;
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
@@ -199,6 +215,27 @@ T* SceneObject::get() const {
   for (const auto& c : components_)
     if (c->is<T>()) return componentAs<T>(c.get());
   return nullptr;
+}
+
+template <class T, class Fn>
+void SceneObject::forEach(const Fn& fn) const {
+  if (!mayHold<T>()) return;
+  for (const auto& c : components_)
+    if (c->is<T>()) fn(componentAs<T>(c.get()));
+}
+
+template <class T>
+bool SceneObject::subtreeMayHold() const {
+  const unsigned kind = componentKind<T>();
+  if (kind >= kComponentKinds) return true;
+  const std::uint64_t bit = std::uint64_t{1} << kind;
+  if (!(subtreeAsked_ & bit)) {
+    bool held = mayHold<T>();
+    for (std::size_t i = 0; !held && i < children_.size(); ++i) held = children_[i]->subtreeMayHold<T>();
+    subtreeHeld_ = held ? subtreeHeld_ | bit : subtreeHeld_ & ~bit;
+    subtreeAsked_ |= bit;
+  }
+  return (subtreeHeld_ & bit) != 0;
 }
 
 template <class T>

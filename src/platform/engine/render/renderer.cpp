@@ -78,25 +78,28 @@ void Renderer::Impl::visit(SceneObject& o, const Affine2& parent, PixelBox clip,
   const float outerShade = poseShade;
   if (pose) poseShade *= pose->shade();
   bool held = false, clips = false;
-  for (const auto& comp : o.components())
-    if (auto* look = dynamic_cast<const ControlLook*>(comp.get())) {
-      held = held || look->drawsPressed();
-      clips = clips || look->clipsDescendants();
-    }
+  o.forEach<ControlLook>([&](const ControlLook* look) {
+    held = held || look->drawsPressed();
+    clips = clips || look->clipsDescendants();
+  });
   if (held) m = pressedTransform(m, o.localRect());
   pressed = pressed || held;
   for (const auto& comp : o.components()) {
-    if (auto* img = dynamic_cast<const Image*>(comp.get())) drawImage(*img, m, clip, pressed, placeMask(o, m, parent));
-    else if (auto* lab = dynamic_cast<const Label*>(comp.get())) {
+    if (comp->is<Image>()) {
+      drawImage(*componentAs<Image>(comp.get()), m, clip, pressed, placeMask(o, m, parent));
+    } else if (comp->is<Label>()) {
+      const Label& lab = *componentAs<Label>(comp.get());
       TextPlacement placed;
-      drawText(lab->text(), lab->style(), lab->style().colour, m, o.localRect(), clip, &placed);
+      drawText(lab.text(), lab.style(), lab.style().colour, m, o.localRect(), clip, &placed);
       if (placed.cut) {
         std::string path = o.name();
         for (const SceneObject* p = o.parent(); p != nullptr; p = p->parent()) path = p->name() + "/" + path;
         cutLabels.push_back(std::move(path));
       }
-    } else if (auto* look = dynamic_cast<const ControlLook*>(comp.get()))
-      if (const std::optional<FieldLook> field = look->field()) drawField(*field, m, o.localRect(), clip);
+    } else if (comp->is<ControlLook>()) {
+      if (const std::optional<FieldLook> field = componentAs<ControlLook>(comp.get())->field())
+        drawField(*field, m, o.localRect(), clip);
+    }
   }
   if (clips) clip = cut(clip, toBox(m.bounds(o.localRect())));
   if (!clip.empty())
