@@ -13,12 +13,11 @@
 //     TurboJPEG decoding the 12 icons that show.
 // 60 frames a second leave 16.7 ms.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
+#include <malloc.h>
 
 #include <SDL.h>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -44,12 +43,12 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kIconSide = 200;  // an icon as the editor writes it at 540 × 960, about
 
-// Resident memory of this process now, in MiB.
-double residentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+// The heap this process holds now (in use, whether small blocks or mapped
+// ones), in MiB: unlike its resident pages, it falls when memory is freed,
+// so runs one after the other do not hide each other's growth.
+double heapMiB() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
 // A colourful icon, different for each character so no two files are alike.
@@ -275,8 +274,8 @@ BENCHMARK(BM_GrowthPaletteFrame)
 
 // "My characters" opened at once after the editor's start (the icons'
 // warming has not had its time): the call and the frame that shows it.
-// added_MiB: resident memory from before the editor loaded to the list
-// shown (the editor's own share is the row of 10).
+// added_MiB: the heap grown from before the editor loaded to the list shown
+// (the editor's own share is the row of 10).
 void BM_GrowthGalleryOpen(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   double added = 0;
@@ -285,13 +284,13 @@ void BM_GrowthGalleryOpen(benchmark::State& state) {
     double before = 0;
     auto r = std::make_unique<Run>("growth-gallery", [n, &before](App& app) {
       saveWithIcons(app, n);
-      before = residentMiB();
+      before = heapMiB();
     });
     state.ResumeTiming();
     r->control->cambioMenu("load");
     r->frames(1);
     state.PauseTiming();
-    added = residentMiB() - before;
+    added = heapMiB() - before;
     r.reset();
     state.ResumeTiming();
   }
