@@ -25,8 +25,10 @@ PaletteIndex::PaletteIndex(const Palette& palette) {
 std::uint8_t PaletteIndex::nearest(int r, int g, int b) const { return search(r, g, b, INT_MAX, 0); }
 
 std::uint8_t PaletteIndex::nearest(int r, int g, int b, std::uint8_t hint) const {
+  // One above the hint's distance: an entry as near that the walk meets
+  // first still wins, so the answer is the plain search's own.
   const Entry& e = byIndex_[hint];
-  return search(r, g, b, (e.r - r) * (e.r - r) + (e.g - g) * (e.g - g) + (e.b - b) * (e.b - b), hint);
+  return search(r, g, b, (e.r - r) * (e.r - r) + (e.g - g) * (e.g - g) + (e.b - b) * (e.b - b) + 1, hint);
 }
 
 std::uint8_t PaletteIndex::search(int r, int g, int b, int bestD, int best) const {

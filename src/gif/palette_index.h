@@ -17,7 +17,7 @@ class PaletteIndex {
  public:
   explicit PaletteIndex(const Palette& palette);
   std::uint8_t nearest(int r, int g, int b) const;
-  // The same nearest distance; of entries as near as the hint, the hint.
+  // The same entry, found sooner when the hint is near it.
   std::uint8_t nearest(int r, int g, int b, std::uint8_t hint) const;
 
  private:

@@ -41,8 +41,8 @@ int nearestByScan(const Palette& palette, int r, int g, int b) {
 }
 
 // The sorted-index search must find what a scan of the whole palette finds,
-// on learned palettes and on random ones full of repeated greens, with or
-// without a hint (any entry, near or far).
+// on learned palettes and on random ones full of repeated greens; with a
+// hint (any entry, near or far) it finds the very same entry.
 TEST(PaletteIndex, NearestMatchesAFullScan) {
   std::vector<Palette> palettes;
   for (int quality : {1, 15, 100}) {
@@ -60,7 +60,7 @@ TEST(PaletteIndex, NearestMatchesAFullScan) {
       const int want = nearestByScan(palette, r, g, b);
       ASSERT_EQ(distance(palette, index.nearest(r, g, b), r, g, b), want) << r << " " << g << " " << b;
       const auto hint = static_cast<std::uint8_t>(random() % kPaletteSize);
-      ASSERT_EQ(distance(palette, index.nearest(r, g, b, hint), r, g, b), want)
+      ASSERT_EQ(index.nearest(r, g, b, hint), index.nearest(r, g, b))
           << r << " " << g << " " << b << " hint " << int(hint);
     }
   }
