@@ -95,11 +95,11 @@ const std::vector<Pictogram>& pictograms() {
       {"pantalon", {{"pantalon", 0}}, {}},
       {"sueter", {{"sueter", 1}}, {}},
       {"vestido", {{"vestido", 0}}, {}},
-      {"personaje", {{"cuerpo", 0}, {"cabelloAtras", 3}, {"ojos", 9}, {"pupila", 9}, {"boca", 46}, {"cabelloFrente", 40}}, {}},
+      {"personaje", {{"cabelloAtras", 3}, {"cuerpo", 0}, {"ojos", 9}, {"pupila", 9}, {"boca", 46}, {"cabelloFrente", 40}}, {}},
       {"extra", {{"extra", 0}}, {}},
       {"animal", {{"animal", 0}}, {}},
       {"comida", {{"comida", 0}}, {}},
-      {"texto", {{"texto", 0}}, {}},
+      {"texto", {{"texto", 1}}, {}},
       {"manos", {{"manos", 2}}, {}},
       {"sostener", {{"sostener", 0}}, {}},
   };
@@ -145,7 +145,7 @@ void drawPictogram(const SpriteWriter& out, const Pictogram& p, cairo_t* cr, dou
 // The canvas a set's options are drawn on.
 std::pair<int, int> canvasOf(std::string_view set) {
   if (set == "fondo") return {kBackgroundW, kBackgroundH};
-  if (set == "texto") return {512, 320};
+  if (set == "texto") return {kTextFrameW, kTextFrameH};
   if (set == "animal" || set == "comida" || set == "extra") return {kPropSize, kPropSize};
   return {kFigureW, kFigureH};
 }

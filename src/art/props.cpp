@@ -617,7 +617,9 @@ void drawExtra(int i, Canvas& c) {
 void drawTextFrame(int i, Canvas& c) {
   cairo_t* cr = c.cr();
   Rgb fill = i % 2 ? hex(0xffffff) : lighter(cloth(i * 5), 0.6), line = lineFor(cloth(i * 5));
-  double w = c.width(), h = c.height();
+  // Its own canvas's size, not the target's: the bubble is also drawn scaled
+  // onto other canvases (the category button's picture).
+  const double w = kTextFrameW, h = kTextFrameH;
   const int kind = i % 6;
   auto body = [&](cairo_t* c2) {
     switch (kind) {
@@ -677,7 +679,7 @@ void drawProps(SpriteWriter& out) {
   out.addSet("Sprites/animal", "animal", 12, kPropSize, kPropSize, drawAnimal);
   out.addSet("Sprites/comida", "comida", 12, kPropSize, kPropSize, drawFood);
   out.addSet("Sprites/extra", "extra", 12, kPropSize, kPropSize, drawExtra);
-  out.addSet("Sprites/texto", "texto", 6, 512, 320, drawTextFrame);
+  out.addSet("Sprites/texto", "texto", 6, kTextFrameW, kTextFrameH, drawTextFrame);
 }
 
 }  // namespace quilmera::art

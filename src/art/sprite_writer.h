@@ -91,6 +91,7 @@ class SpriteWriter {
 inline constexpr int kFigureW = 512, kFigureH = 768;      // every character part
 inline constexpr int kPropSize = 256;                     // animals, food, extras
 inline constexpr int kBackgroundW = 540, kBackgroundH = 960;
+inline constexpr int kTextFrameW = 512, kTextFrameH = 320;  // speech bubbles
 inline constexpr int kButtonSize = 160;                   // category buttons
 inline constexpr int kIconSize = 128;                     // editor icons, coin
 

@@ -1,10 +1,19 @@
-# The editor's look for review: panels of eyes, mouths, hats, clothes and the
-# small accessories (cheek marks, glasses, necklaces, hands) open, and a tool
-# button held down. The shots land in build/e2e-out/editor_panels/.
+# The editor's look for review: panels of front and back hair, ears, tails,
+# eyes, mouths, hats, clothes and the small accessories (cheek marks, glasses,
+# necklaces, hands) open, and a tool button held down. The shots land in
+# build/e2e-out/editor_panels/.
 load Editor
 frames 1
 press tienda/Card/btnClose
 wait 1
+press BtncabelloFrente
+shot look-hair-front.png
+press BtncabelloAtras
+shot look-hair-back.png
+press Btnorejas
+shot look-ears.png
+press Btncola
+shot look-tails.png
 press Btnojos
 shot look-eyes.png
 press Btnboca
