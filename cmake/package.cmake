@@ -33,7 +33,11 @@ characters in a gallery with a short bio, compose scenes with several
 characters, props and speech bubbles, and save pictures and animated GIFs.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, fonts-mplus, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, zenity")
+# The fonts of the scripts the interface's fonts lack (Hangul, Chinese,
+# Devanagari, Thai) and the colour emoji: text shows without them, in
+# whatever font fontconfig finds.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, zenity, fonts-nanum, fonts-wqy-microhei, fonts-lohit-deva, \
+fonts-tlwg-loma-otf, fonts-noto-color-emoji")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)
 include(CPack)

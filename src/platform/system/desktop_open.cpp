@@ -95,7 +95,7 @@ void writeWhole(int fd, const void* data, std::size_t size) {
 
 }  // namespace
 
-Status runOpener(const std::vector<std::string>& argv, std::chrono::milliseconds grace) {
+Status runOpener(const std::vector<std::string>& argv, std::chrono::milliseconds grace, const StatusMeaning& meaning) {
   if (argv.empty()) return fail("no program to start");
   const std::string& name = argv.front();
   const std::optional<std::filesystem::path> program = findOnPath(name);
@@ -127,9 +127,12 @@ Status runOpener(const std::vector<std::string>& argv, std::chrono::milliseconds
   if (!told) return fail(name + " could not start");
   switch (outcome.kind) {
     case Outcome::StillRunning: return {};
-    case Outcome::Exited:
+    case Outcome::Exited: {
       if (outcome.value == 0) return {};
-      return fail(name + " ended with status " + std::to_string(outcome.value));
+      const std::string ended = name + " ended with status " + std::to_string(outcome.value);
+      const std::string_view words = meaning ? meaning(outcome.value) : std::string_view();
+      return fail(words.empty() ? ended : std::string(words) + " (" + ended + ")");
+    }
     case Outcome::Killed: return fail(name + " was stopped by signal " + std::to_string(outcome.value));
     case Outcome::ExecFailed:
     case Outcome::NoFork: break;
@@ -137,8 +140,18 @@ Status runOpener(const std::vector<std::string>& argv, std::chrono::milliseconds
   return fail(name + " could not start: " + std::strerror(outcome.value));
 }
 
+std::string_view xdgOpenStatusMeaning(int status) {
+  switch (status) {
+    case 1: return "the desktop's opener refused how it was asked";
+    case 2: return "the desktop's opener did not find the file";
+    case 3: return "no program on this desktop opens this kind of file";
+    case 4: return "the program that opens it failed";
+    default: return {};
+  }
+}
+
 Status openOnDesktop(const std::string& argument, std::chrono::milliseconds grace) {
-  return runOpener({"xdg-open", argument}, grace);
+  return runOpener({"xdg-open", argument}, grace, xdgOpenStatusMeaning);
 }
 
 }  // namespace quilmera::platform

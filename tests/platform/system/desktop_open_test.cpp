@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 namespace quilmera::platform {
 namespace {
@@ -43,23 +44,28 @@ class DesktopOpenTest : public ::testing::Test {
 TEST_F(DesktopOpenTest, EachEndingOfTheOpenerIsTold) {
   program("opens", "exit 0");
   program("refuses", "exit 4");
+  program("odd", "exit 9");
   program("crashes", "kill -SEGV $$");
   // A script whose interpreter is missing cannot be executed at all.
   program("no-interpreter", "exit 0");
   std::ofstream(dir_ / "no-interpreter") << "#!/nonexistent/shell\n";
   struct Case {
     const char* program;
+    bool worded;        // xdg-open's meanings of its statuses are asked for
     const char* error;  // empty: a success
   } cases[] = {
-      {"opens", ""},
-      {"refuses", "refuses ended with status 4"},
-      {"crashes", "crashes was stopped by signal 11"},
-      {"no-interpreter", "no-interpreter could not start: No such file or directory"},
-      {"xdg-open-missing", "xdg-open-missing is not installed (not found on PATH)"},
+      {"opens", false, ""},
+      {"refuses", false, "refuses ended with status 4"},
+      {"refuses", true, "the program that opens it failed (refuses ended with status 4)"},
+      {"odd", true, "odd ended with status 9"},
+      {"crashes", true, "crashes was stopped by signal 11"},
+      {"no-interpreter", false, "no-interpreter could not start: No such file or directory"},
+      {"xdg-open-missing", false, "xdg-open-missing is not installed (not found on PATH)"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.program);
-    const Status opened = runOpener({c.program, "/tmp/picture.JPG"}, std::chrono::milliseconds(3000));
+    SCOPED_TRACE(std::string(c.program) + (c.worded ? " worded" : ""));
+    const Status opened = runOpener({c.program, "/tmp/picture.JPG"}, std::chrono::milliseconds(3000),
+                                    c.worded ? StatusMeaning(xdgOpenStatusMeaning) : StatusMeaning());
     EXPECT_EQ(opened.ok(), *c.error == 0);
     if (!opened.ok()) {
       EXPECT_EQ(opened.error(), c.error);
