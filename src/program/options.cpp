@@ -102,7 +102,8 @@ std::string optionsHelp() {
          "  --script FILE|-    run automation commands from FILE or standard input\n"
          "  --permission grant|deny\n"
          "                     the storage permission's answer from the start (granted)\n"
-         "  --hand-to-desktop  shares and links go to xdg-open headless too\n"
+         "  --hand-to-desktop  shares and links go to xdg-open headless too, and\n"
+         "                     file requests to the desktop's dialog when scripted\n"
          "  --lang CODE        interface language for this run (en, es, pt_BR, fr, de, ja)\n"
          "  --help             show this text\n"
          "  --version          show the program's version\n";

@@ -25,7 +25,8 @@ struct Options {
   bool headless = false;
   bool help = false;
   bool version = false;
-  // Shares and links reach the desktop's opener even headless (a window's always do).
+  // Shares and links reach the desktop's opener even headless (a window's
+  // always do), and picture requests its file dialog even in a scripted run.
   bool handToDesktop = false;
   std::optional<std::filesystem::path> dataDir;
   // The off-screen surface's size headless, the window's size otherwise.

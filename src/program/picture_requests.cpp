@@ -9,7 +9,8 @@
 namespace quilmera {
 
 PictureRequests::PictureRequests(platform::PicturePicker& picker, const Options& options) : picker_(picker) {
-  if (options.headless || options.script) return;
+  // Scripted runs answer with `pick` unless they ask for the desktop's dialog.
+  if ((options.headless || options.script) && !options.handToDesktop) return;
   if (std::unique_ptr<platform::PictureChooser> portal = platform::portalChooser()) {
     picker.setChooser(std::move(portal));
   } else if (std::optional<std::filesystem::path> zenity = platform::findOnPath("zenity")) {
