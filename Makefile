@@ -44,7 +44,7 @@ package: build
 	@./tools/install-deps --package
 	cd $(BUILD) && cpack
 
-# The package built, held to lintian, unpacked into a scratch root and started
+# The package built, held to lintian, installed into a scratch root and started
 # (installs lintian when missing). Not part of `make test`: it takes a minute.
 package-test: build
 	@./tools/install-deps --package
