@@ -83,6 +83,16 @@ App::App(const Options& options, std::optional<std::filesystem::path> sceneFolde
   engineOptions.width = options.screenSize().width;
   engineOptions.height = options.screenSize().height;
   engineOptions.audio = !options.headless;
+  windowSize_ = std::make_unique<WindowSizeMemory>(services_->store());
+  if (!options.headless && !options.screen) {
+    // Fitted to the display: the size the user last gave it, else the largest that fits.
+    const auto kept = windowSize_->remembered();
+    engineOptions.exactSize = false;
+    engineOptions.width = kept ? kept->first : 0;
+    engineOptions.height = kept ? kept->second : 0;
+  }
+  engineOptions.windowClass = kAppId;
+  engineOptions.icon = assets / "app-icon.svg";
   engine_ = std::make_unique<platform::Engine>(engineOptions);
   engine_->setServices(services_.get());
   engine_->setClipboard(&services_->clipboard());
@@ -131,11 +141,13 @@ void App::runWindow() {
     const double elapsed = std::min(static_cast<double>(now - last) / frequency, 0.25);
     last = now;
     runFrame(elapsed);
+    windowSize_->watch(*engine_, static_cast<double>(now) / frequency);
     // Sleep out the rest of the frame, woken at once by the next event (a
     // NULL event peeks, so pollEvents still reads it).
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
     if (spent < kFrameSeconds) SDL_WaitEventTimeout(nullptr, static_cast<int>((kFrameSeconds - spent) * 1000));
   }
+  windowSize_->watch(*engine_, static_cast<double>(SDL_GetPerformanceCounter()) / frequency, true);
 }
 
 }  // namespace quilmera

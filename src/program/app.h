@@ -16,12 +16,15 @@
 #include "platform/system/data_folders.h"
 #include "program/options.h"
 #include "program/picture_requests.h"
+#include "program/window_size_memory.h"
 #include "records/manejador_datos.h"
 
 namespace quilmera {
 
 inline constexpr double kFrameSeconds = 1.0 / 60.0;
 inline constexpr const char* kFirstScene = "Start";
+// The desktop entry's id, which the window's class names.
+inline constexpr const char* kAppId = "app.quilmera.Quilmera";
 
 class App {
  public:
@@ -60,6 +63,7 @@ class App {
   std::unique_ptr<platform::FileSceneSource> sceneSource_;
   std::unique_ptr<platform::Engine> engine_;
   std::unique_ptr<PictureRequests> pictureRequests_;
+  std::unique_ptr<WindowSizeMemory> windowSize_;
 };
 
 }  // namespace quilmera

@@ -67,6 +67,18 @@ void key(DriverSession& s, Arguments a) {
   driver::runFrames(s, 1);
 }
 
+// An input method's text: composed (shown at the caret, not yet typed), or
+// committed into the focused field as typed.
+void preedit(DriverSession& s, Arguments a) {
+  app(s).engine().input().preedit(a[0]);
+  driver::runFrames(s, 1);
+}
+
+void commit(DriverSession& s, Arguments a) {
+  app(s).engine().input().typeText(a[0]);
+  driver::runFrames(s, 1);
+}
+
 void drop(DriverSession& s, Arguments a) {
   // The path reaches the app as a desktop's drop would, whatever it names.
   app(s).engine().input().fileDropped(std::filesystem::absolute(a[0]).string());
@@ -96,6 +108,8 @@ void addInputCommands(CommandTable& table) {
   table.addCommand("touch", {"touch down|move|up X Y", 3, 3, touch});
   table.addCommand("type", {"type PATH TEXT", 2, 2, type});
   table.addCommand("key", {"key NAME (e.g. key ctrl+z)", 1, 1, key});
+  table.addCommand("preedit", {"preedit TEXT (\"\" ends it)", 1, 1, preedit});
+  table.addCommand("commit", {"commit TEXT", 1, 1, commit});
   table.addCommand("drop", {"drop FILE", 1, 1, drop});
   table.addCommand("toggle", {"toggle PATH on|off", 2, 2, toggle});
   table.addCommand("slide", {"slide PATH VALUE", 2, 2, slide});

@@ -95,7 +95,7 @@ std::string optionsHelp() {
   return "usage: quilmera [options]\n"
          "  --headless         run without a window or sound, drawing off-screen\n"
          "  --data-dir DIR     keep data in DIR (pictures in DIR/pictures)\n"
-         "  --screen WxH       screen size (headless 1080x1920, window 540x960)\n"
+         "  --screen WxH       screen size (headless 1080x1920; a window fits the display)\n"
          "  --seed N           seed of every random draw\n"
          "  --clock YYYY-MM-DDTHH:MM:SS\n"
          "                     local clock at start; then it moves only with app time\n"

@@ -86,10 +86,17 @@ std::string tree(DriverSession& s, Arguments a) {
   return out;
 }
 
-// The name of the object holding the keyboard focus (a text field), or none.
+// The name of the control holding the keyboard focus (the one the ring
+// goes round, or a text field a touch focused), or none.
 std::string focus(DriverSession& s, Arguments) {
-  const SceneObject* focused = app(s).engine().focusedInput();
+  const SceneObject* focused = app(s).engine().keyboardFocus();
   return focused ? focused->name() : "none";
+}
+
+// A text field's input-method composition, or none.
+std::string preedit(DriverSession& s, Arguments a) {
+  const std::string& text = driver::componentAt<platform::TextInput>(s, a[0], "text input").preedit();
+  return text.empty() ? "none" : text;
 }
 
 std::string count(DriverSession& s, Arguments a) { return std::to_string(app(s).engine().scenes().countByName(a[0])); }
@@ -118,6 +125,7 @@ void addSceneReadCommands(CommandTable& table) {
   table.addPrintForm("text", {"text PATH", 1, 1, text});
   table.addPrintForm("shown", {"shown PATH", 1, 1, shown});
   table.addPrintForm("focus", {"focus", 0, 0, focus});
+  table.addPrintForm("preedit", {"preedit PATH", 1, 1, preedit});
   table.addPrintForm("sprite", {"sprite PATH", 1, 1, sprite});
   table.addPrintForm("colour", {"colour PATH", 1, 1, colour});
   table.addPrintForm("fill", {"fill PATH", 1, 1, fill});

@@ -20,6 +20,7 @@
 #include "platform/engine/window/sdl_keys.h"
 #include "platform/engine/window/window_events.h"
 #include "platform/engine/window/window_loss_guard.h"
+#include "platform/engine/window/window_placement.h"
 #include "platform/engine/window/window_presenter.h"
 #include "platform/system/log.h"
 
@@ -79,13 +80,15 @@ Engine::Engine(const EngineOptions& options)
       renderer_(std::make_unique<Renderer>(ScreenFit{options.width, options.height})) {
   audio_ = std::make_unique<Audio>(!headless_ && options.audio);
   if (headless_) return;
+  setWindowClass(options.windowClass);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     log(std::string("No window: ") + SDL_GetError());
     headless_ = true;
     return;
   }
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  WindowRequest request{options.title, std::nullopt, options.exactSize, options.windowClass, options.icon};
+  if (options.width > 0 && options.height > 0) request.size = WindowSize{options.width, options.height};
+  window_ = openPlacedWindow(request);
   if (!window_) {
     log(std::string("No window: ") + SDL_GetError());
     headless_ = true;
@@ -93,7 +96,8 @@ Engine::Engine(const EngineOptions& options)
   }
   presenter_ = WindowPresenter::open(window_);
   if (!presenter_) log(std::string("The window shows nothing: ") + SDL_GetError());
-  int w = options.width, h = options.height;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
   if (presenter_) presenter_->outputSize(w, h);
   renderer_->resize(w, h);
   windowGuard_ = std::make_unique<WindowLossGuard>(window_);
@@ -202,10 +206,18 @@ void Engine::setWindowTitle(const std::string& title) {
   if (window_) SDL_SetWindowTitle(window_, title.c_str());
 }
 
+std::pair<int, int> Engine::restoredWindowSize() const {
+  if (!window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))) return {0, 0};
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {w, h};
+}
+
 bool Engine::pollEvents() {
   const ScreenFit& fit = renderer_->fit();
   const WindowEventBatch batch = takeWindowEvents(window_, fit.width, fit.height, input_, windowGuard_.get());
   if (batch.presentWanted) presentWanted_ = true;
+  if (batch.resized) ++windowResizes_;
   if (batch.resized && presenter_) {
     int w = 0, h = 0;
     presenter_->outputSize(w, h);
@@ -331,8 +343,10 @@ void Engine::layoutPass() {
 void Engine::drawNow() {
   layoutPass();
   const auto before = renderer_->stats().framesComposed;
+  renderer_->setFocusRing(focusRingShown() ? keyboardFocus() : nullptr);
   renderer_->draw(drawRoots(), view(), visualRevision_);
   if (renderer_->stats().framesComposed != before) ++framesDrawn_;
+  followCaret();
   drawRequested_ = false;
 }
 

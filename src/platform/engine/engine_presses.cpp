@@ -53,8 +53,8 @@ struct HitSearch {
 }  // namespace
 
 void Engine::handleInput() {
-  // A field hidden since the last frame (its panel closed) lets the keyboard go.
-  if (focused_.get() && !focusedInput()) setFocusedInput(nullptr);
+  // A control hidden since the last frame (its panel closed) lets the keyboard go.
+  if (focused_.get() && !keyboardFocus()) setFocusedInput(nullptr);
   for (const Input::Event& e : input_.beginFrame()) {
     switch (e.kind) {
       case Input::Event::Down: pressBegan(e.id, e.pos); break;
@@ -64,6 +64,7 @@ void Engine::handleInput() {
       case Input::Event::Wheel: wheelTurned(e.pos, e.steps); break;
       case Input::Event::Text:
       case Input::Event::Backspace:
+      case Input::Event::Preedit:
       case Input::Event::Key: typedIntoFocus(e); break;
     }
   }
@@ -77,6 +78,11 @@ void Engine::pressBegan(int touch, Vec2 screen) {
   const Vec2 scene = screenToScene(screen);
   SceneObject* hit = controlAt(screen);
   if (focused_.get() && hit != focused_.get()) setFocusedInput(nullptr);
+  // A touch puts the keyboard's ring away until the keyboard moves it again.
+  if (focusRing_) {
+    focusRing_ = false;
+    touchVisuals();
+  }
   if (!hit) return;
   if (!hit->get<ScrollView>()) setCurrentSelection(hit);
   if (auto press = pressOf(touch); press != presses_.end()) presses_.erase(press);
@@ -134,16 +140,24 @@ void Engine::wheelTurned(Vec2 screen, float steps) {
 }
 
 void Engine::typedIntoFocus(const Input::Event& e) {
-  SceneObject* f = focused_.get();
+  SceneObject* f = focusedInput();
   TextInput* t = f ? f->get<TextInput>() : nullptr;
+  if (e.kind == Input::Event::Key) {
+    if (!t || !t->editingKey(e.chord, clipboard_)) keyNotTyped(e.chord);
+    return;
+  }
   if (!t) return;
   if (e.kind == Input::Event::Text) t->typeText(e.text);
   else if (e.kind == Input::Event::Backspace) t->backspace();
-  else t->editingKey(e.chord, clipboard_);
+  else t->setPreedit(e.text);
 }
 
 SceneObject* Engine::controlAt(Vec2 screen) {
   layoutPass();
+  return hitControl(screen);
+}
+
+SceneObject* Engine::hitControl(Vec2 screen) {
   const ScreenFit& fit = renderer_->fit();
   HitSearch search{screen};
   const RectF all{0, 0, static_cast<float>(fit.width), static_cast<float>(fit.height)};
@@ -155,14 +169,21 @@ SceneObject* Engine::controlAt(Vec2 screen) {
   return nullptr;
 }
 
-SceneObject* Engine::focusedInput() const {
+SceneObject* Engine::keyboardFocus() const {
   SceneObject* f = focused_.get();
   return f && f->activeInHierarchy() ? f : nullptr;
+}
+
+SceneObject* Engine::focusedInput() const {
+  SceneObject* f = keyboardFocus();
+  return f && f->get<TextInput>() ? f : nullptr;
 }
 
 void Engine::setFocusedInput(SceneObject* object) {
   if (SceneObject* old = focused_.get())
     if (auto* t = old->get<TextInput>()) t->setFocused(false);
+  if (focusRing_ || focused_.get() != object) touchVisuals();
+  focusRing_ = false;
   focused_ = ObjectHandle(object);
   TextInput* t = object ? object->get<TextInput>() : nullptr;
   if (t) t->setFocused(true);

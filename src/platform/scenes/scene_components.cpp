@@ -107,6 +107,12 @@ void button(Context& context, const SceneNode& node, SceneObject& object) {
   Attributes a(context, node);
   auto& button = object.add<Button>();
   readInteractable(a, button);
+  if (auto text = a.take("key")) {
+    std::optional<KeyChord> key = KeyChord::parse(*text);
+    if (!key)
+      context.fail(node, "key is a key with modifiers, such as escape or ctrl+s, not \"" + std::string(*text) + "\"");
+    button.setKey(std::move(key));
+  }
   a.finish();
   for (const SceneNode& child : node.children) {
     if (child.element != "click") context.fail(child, "<button> holds <click> elements, not <" + child.element + ">");

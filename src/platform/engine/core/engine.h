@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "platform/engine/core/behaviour_registry.h"
 #include "platform/engine/core/camera.h"
 #include "platform/engine/core/deferred_calls.h"
+#include "platform/engine/core/focus_navigation.h"
 #include "platform/engine/core/frame_time.h"
 #include "platform/engine/core/input.h"
 #include "platform/engine/core/posted_calls.h"
@@ -54,6 +56,13 @@ struct EngineOptions {
   int height = 1920;
   bool audio = false;  // open a sound device (ignored headless)
   std::string title = "Quilmera";
+  // The window: width × height as given (`exactSize`), else that size (a
+  // remembered one; 0 × 0 for none) fitted to the display's usable area, or
+  // the largest 9:16 that fits. Its class (the desktop entry's id) and its
+  // icon (an SVG file).
+  bool exactSize = true;
+  std::string windowClass;
+  std::filesystem::path icon;
 };
 
 class Engine {
@@ -96,6 +105,11 @@ class Engine {
   void quit() { quitRequested_ = true; }
   // Window only: the title bar's text (nothing headless).
   void setWindowTitle(const std::string& title);
+  // Window only: its size in screen points while it is neither maximised
+  // nor full screen (the size worth opening at next time), else 0 × 0; and
+  // how many times it changed size since it opened.
+  std::pair<int, int> restoredWindowSize() const;
+  unsigned windowResizes() const { return windowResizes_; }
   bool quitRequested() const { return quitRequested_; }
   // Headless: frames drawn so far (logic frames without readers draw nothing).
   unsigned long long framesDrawn() const { return framesDrawn_; }
@@ -139,10 +153,22 @@ class Engine {
   void setCurrentSelection(SceneObject* object) { selection_ = ObjectHandle(object); }
   // The topmost shown control under a screen pixel, respecting clipping.
   SceneObject* controlAt(Vec2 screen);
-  // The focused text input's object, or null; a field hidden with its panel
-  // holds no focus (and lets it go at the next frame's input).
+  // The keyboard focus (engine_keyboard.cpp): the control that Enter and
+  // Space press and typing goes to, while it shows; a control hidden with
+  // its panel holds no focus (and lets it go at the next frame's input).
+  // Tab, Shift+Tab and the arrows move it and show the focus ring round it;
+  // a touch elsewhere takes it away.
+  SceneObject* keyboardFocus() const;
+  // The focus when it is a text field, else null.
   SceneObject* focusedInput() const;
+  // Focuses a control (a text field takes typing), without the ring; null: none.
   void setFocusedInput(SceneObject* object);
+  // Whether the ring shows round the keyboard focus.
+  bool focusRingShown() const { return focusRing_ && keyboardFocus(); }
+  // The rect handed to the input method for its candidate window: the
+  // focused field's caret, in screen pixels with the origin at the top left
+  // (none while no field is focused or none was drawn).
+  std::optional<RectF> textInputRect() const { return textInputRect_; }
 
   // --- camera and screen
   const ScreenFit& screen() const;
@@ -185,6 +211,21 @@ class Engine {
   void pressesCancelled();
   void wheelTurned(Vec2 screen, float steps);
   void typedIntoFocus(const Input::Event& e);
+  // The keyboard (engine_keyboard.cpp): a key the focused field did not take
+  // moves the focus, presses the focused control or a button answering it.
+  void keyNotTyped(const KeyChord& key);
+  bool moveFocus(FocusStep step);
+  bool pressFocused();
+  bool pressButtonAnswering(const KeyChord& key);
+  // The controls Tab reaches, in tree order: shown, interactable, and not
+  // under another (a dialog's shade covers what is behind it).
+  std::vector<SceneObject*> focusableControls();
+  bool reachable(SceneObject& control);
+  // The control the top graphic at a screen pixel belongs to, without laying out first.
+  SceneObject* hitControl(Vec2 screen);
+  void scrollIntoView(SceneObject& control);
+  // After drawing: the input method's candidate window at the caret.
+  void followCaret();
   void finishDestroys();
   void requireInterfaceThread(const char* what) const;
   void present();
@@ -209,6 +250,8 @@ class Engine {
   FrameTime time_;
   ObjectHandle selection_;
   ObjectHandle focused_;
+  bool focusRing_ = false;
+  std::optional<RectF> textInputRect_;
   std::vector<ObjectHandle> destroyQueue_;
   struct Press {
     ObjectHandle control;
@@ -223,6 +266,7 @@ class Engine {
   unsigned long long presentedFrame_ = ~0ULL;  // framesComposed at the last present
   unsigned long long framesPresented_ = 0;
   bool presentWanted_ = false;  // exposed or resized since the last present
+  unsigned windowResizes_ = 0;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<WindowPresenter> presenter_;
   std::unique_ptr<WindowLossGuard> windowGuard_;

@@ -13,6 +13,7 @@ void Input::cancelAll() { queue_.push_back({Event::Cancel}); }
 void Input::wheel(Vec2 screen, float steps) { queue_.push_back({Event::Wheel, 0, screen, steps}); }
 void Input::typeText(const std::string& utf8) { queue_.push_back({Event::Text, 0, {}, 0, utf8}); }
 void Input::backspace() { queue_.push_back({Event::Backspace}); }
+void Input::preedit(const std::string& utf8) { queue_.push_back({Event::Preedit, 0, {}, 0, utf8}); }
 void Input::keyPressed(KeyChord chord) {
   Event e{Event::Key};
   e.chord = std::move(chord);

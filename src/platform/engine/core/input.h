@@ -32,6 +32,9 @@ class Input {
   // Typed text and keys for the focused text input.
   void typeText(const std::string& utf8);
   void backspace();
+  // An input method's text being composed ("" when it is dropped); its
+  // committed text comes as typed text.
+  void preedit(const std::string& utf8);
   // A key with modifiers: the focused text input takes its editing keys
   // (backspace, left, right, ctrl+v), and every key is in keys() for a frame.
   void keyPressed(KeyChord chord);
@@ -55,7 +58,7 @@ class Input {
 
   // Frame step (the engine calls it): applies queued events to the touch list.
   struct Event {
-    enum Kind { Down, Move, Up, Cancel, Wheel, Text, Backspace, Key } kind;
+    enum Kind { Down, Move, Up, Cancel, Wheel, Text, Backspace, Key, Preedit } kind;
     int id = 0;
     Vec2 pos{};
     float steps = 0;

@@ -12,13 +12,15 @@
 namespace quilmera::platform {
 
 // A text field as drawn: its text (or, while empty, its greyed placeholder)
-// and, while focused, a caret before character `caret`.
+// and, while focused, a caret before character `caret`, after an input
+// method's composition shown underlined there.
 struct FieldLook {
   const std::string& text;
   const std::string& placeholder;
   const TextStyle& style;
   bool focused;
   int caret;
+  const std::string& preedit;
 };
 
 class ControlLook : public Component {

@@ -101,11 +101,32 @@ void Renderer::Impl::visit(SceneObject& o, const Affine2& parent, PixelBox clip,
         drawField(*field, m, o.localRect(), clip);
     }
   }
+  if (&o == ring) ringBox = cut(toBox(m.bounds(o.localRect())), clip);
   if (clips) clip = cut(clip, toBox(m.bounds(o.localRect())));
   if (!clip.empty())
     for (std::size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), m, clip, pressed);
   poseShade = outerShade;
 }
+
+// Two bands round the control, dark outside and white inside, so the ring
+// shows on light and dark backgrounds alike; their width follows the screen.
+void Renderer::Impl::emitRing(const PixelBox& round) {
+  const int t = std::max(2, static_cast<int>(std::lround(6 * owner->fit_.scale())));
+  const int gap = std::max(1, t / 2);
+  auto band = [&](int out, int width, std::uint32_t argb) {
+    const PixelBox b{round.x0 - out, round.y0 - out, round.x1 + out, round.y1 + out};
+    emitFill({b.x0, b.y0, b.x1, b.y0 + width}, argb);
+    emitFill({b.x0, b.y1 - width, b.x1, b.y1}, argb);
+    emitFill({b.x0, b.y0 + width, b.x0 + width, b.y1 - width}, argb);
+    emitFill({b.x1 - width, b.y0 + width, b.x1, b.y1 - width}, argb);
+  };
+  band(gap + t, t, 0xFF4A1F8Cu);
+  band(gap, gap, 0xFFFFFFFFu);
+}
+
+void Renderer::setFocusRing(const SceneObject* control) { impl_->ring = control; }
+
+std::optional<PixelBox> Renderer::caretBox() const { return impl_->caret; }
 
 Renderer::Renderer(ScreenFit fit) : impl_(std::make_unique<Impl>()), fit_(fit) {
   impl_->owner = this;
@@ -136,7 +157,7 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
   const Affine2& v = sceneToScreen;
   const bool sameView = v.a == d.drawnView.a && v.b == d.drawnView.b && v.c == d.drawnView.c && v.d == d.drawnView.d &&
                         v.tx == d.drawnView.tx && v.ty == d.drawnView.ty;
-  if (useCaches && d.valid && rev == d.drawnRevision && sameView && !d.drewMidResize) return;
+  if (useCaches && d.valid && rev == d.drawnRevision && sameView && !d.drewMidResize && d.ring == d.drawnRing) return;
   d.drewMidResize = false;
   SDL_Surface* f = d.frame.get();
   // Roots lay out over the whole screen (ScreenFit::visibleSize), so drawing
@@ -153,7 +174,11 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
   d.forgetOldSizes();
   d.turnsNow.clear();
   d.cutLabels.clear();
+  d.ringBox.reset();
+  d.caret.reset();
   for (SceneObject* r : roots) d.visit(*r, sceneToScreen, screen);
+  if (d.ringBox && !d.ringBox->empty()) d.emitRing(*d.ringBox);
+  d.drawnRing = d.ring;
   std::swap(d.turnsNow, d.turnsBefore);
 
   // Where this frame differs from the last one (all of it when the lists do not compare).

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,12 @@ class Renderer {
   // `revision` counts the scene's visual changes: an unchanged one with the
   // same view reuses the last frame.
   void draw(const std::vector<SceneObject*>& roots, const Affine2& sceneToScreen, unsigned long long revision);
+  // The control the keyboard's focus ring goes round (null: no ring), drawn
+  // over everything round the part of it that shows.
+  void setFocusRing(const SceneObject* control);
+  // Where the last composed frame drew a focused field's caret (frame
+  // pixels, rows from the top), if it drew one.
+  std::optional<PixelBox> caretBox() const;
   // Forgets the last frame so the next draw recomposes it.
   void invalidate();
   SDL_Surface* frame() const;

@@ -69,6 +69,13 @@ struct Renderer::Impl {
   std::unique_ptr<TextRaster> raster;
   TextFitter fitter;
   Renderer* owner = nullptr;
+  // The focus ring's control, the one it was last drawn round, and where
+  // it shows in the frame being composed.
+  const SceneObject* ring = nullptr;
+  const SceneObject* drawnRing = nullptr;
+  std::optional<PixelBox> ringBox;
+  std::optional<PixelBox> caret;
+  void emitRing(const PixelBox& round);
 
   TextRaster& text();
 

@@ -96,37 +96,69 @@ PixelBox Renderer::Impl::drawText(const std::string& str, const TextStyle& st, C
   return {x, y, x + s->w, y + s->h};
 }
 
+namespace {
+
+// Byte offset of code point n of valid UTF-8 (its end when shorter).
+std::size_t byteOfCharacter(const std::string& s, int n) {
+  std::size_t i = 0;
+  for (int k = 0; i < s.size(); ++i)
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && k++ == n) return i;
+  return s.size();
+}
+
+int characters(const std::string& s) {
+  return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
 void Renderer::Impl::drawField(const FieldLook& in, const Affine2& m, const RectF& rect, const PixelBox& clip) {
   TextStyle st = in.style;
-  const bool empty = in.text.empty();
+  // An input method's composition shows at the caret, the caret after it.
+  std::string composed = in.text;
+  if (in.focused && !in.preedit.empty()) composed.insert(byteOfCharacter(composed, in.caret), in.preedit);
+  const int preeditLength = in.focused ? characters(in.preedit) : 0;
+  const bool empty = composed.empty();
   Colour c = st.colour;
   if (empty) c.a *= 0.5f;  // the placeholder is greyed
   TextPlacement placed;
-  const PixelBox drawn = drawText(empty ? in.placeholder : in.text, st, c, m, rect, clip, &placed);
+  const PixelBox drawn = drawText(empty ? in.placeholder : composed, st, c, m, rect, clip, &placed);
   if (!in.focused) return;
   const int px = placed.pixelSize;
+  // Where the layout puts character n: its line, with the line's alignment
+  // and the size the text was fitted to.
+  auto place = [&](int n) {
+    const std::size_t index = byteOfCharacter(placed.shown, n);
+    TextRaster::CaretPlace at =
+        text().caret(placed.shown, index, px, st.bold, st.hAlign, placed.wrap, placed.mostWidth, placed.mostHeight);
+    at.x += drawn.x0;
+    at.top += drawn.y0;
+    at.bottom += drawn.y0;
+    return at;
+  };
   int x = 0, top = drawn.y0, bottom = drawn.y0 + text().lineHeight(px, st.bold);
   if (empty) {
     // Where the first typed character goes.
     const PixelBox& b = placed.box;
     x = st.hAlign == HAlign::Left ? b.x0 : st.hAlign == HAlign::Right ? b.x1 : (b.x0 + b.x1) / 2;
   } else {
-    // Where the layout puts the character after the caret: its line, with
-    // the line's alignment and the size the text was fitted to.
-    std::size_t index = 0;
-    for (int n = 0; index < placed.shown.size(); ++index) {
-      const unsigned char ch = placed.shown[index];
-      if ((ch & 0xC0) != 0x80 && n++ == in.caret) break;
-    }
-    const TextRaster::CaretPlace at =
-        text().caret(placed.shown, index, px, st.bold, st.hAlign, placed.wrap, placed.mostWidth, placed.mostHeight);
-    x = drawn.x0 + at.x;
-    top = drawn.y0 + at.top;
-    bottom = drawn.y0 + at.bottom;
+    const TextRaster::CaretPlace at = place(in.caret + preeditLength);
+    x = at.x;
+    top = at.top;
+    bottom = at.bottom;
   }
   const std::uint32_t argb =
       0xFF000000u | (std::uint32_t(to8(st.colour.r)) << 16) | (std::uint32_t(to8(st.colour.g)) << 8) | to8(st.colour.b);
-  emitFill(cut({x, top, x + std::max(1, px / 16), bottom}, clip), argb);
+  const int thin = std::max(1, px / 16);
+  if (preeditLength > 0) {
+    // The composition underlined, on the line where it starts.
+    const TextRaster::CaretPlace from = place(in.caret);
+    const int to = from.top == top ? x : drawn.x1;
+    emitFill(cut({std::min(from.x, to), from.bottom - thin, std::max(from.x, to), from.bottom}, clip), argb);
+  }
+  const PixelBox bar{x, top, x + thin, bottom};
+  caret = bar;
+  emitFill(cut(bar, clip), argb);
 }
 
 }  // namespace quilmera::platform

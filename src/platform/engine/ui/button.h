@@ -1,13 +1,16 @@
 // Button: a control with an ordered list of click handlers. Handlers are
 // plain functions or data bindings; they run in the order added, and can be
-// removed one by one or all at once.
+// removed one by one or all at once. A button may answer a key (Escape for
+// a close button): the key presses the topmost such button that shows.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <variant>
 #include <vector>
 
 #include "platform/engine/core/click_binding.h"
+#include "platform/engine/core/key_chord.h"
 #include "platform/engine/ui/ui_control.h"
 
 namespace quilmera::platform {
@@ -38,6 +41,8 @@ class Button : public ComponentOf<Button, UiControl> {
   void pointerDown(Vec2) override { setHeld(true); }
   void pointerUp(Vec2, bool inside) override;
   void remapHandles(const HandleRemap& remap) override;
+  const std::optional<KeyChord>& key() const { return key_; }
+  void setKey(std::optional<KeyChord> key) { key_ = std::move(key); }
 
  private:
   struct Entry {
@@ -47,6 +52,7 @@ class Button : public ComponentOf<Button, UiControl> {
   std::vector<Entry> handlers_;
   HandlerId nextId_ = 1;
   bool held_ = false;
+  std::optional<KeyChord> key_;
 };
 
 }  // namespace quilmera::platform

@@ -19,6 +19,7 @@ class Slider : public ComponentOf<Slider, UiControl> {
   void addHandler(Handler fn) { handlers_.push_back(std::move(fn)); }
   void clearHandlers() { handlers_.clear(); }
   // Horizontal (default) or vertical.
+  bool vertical() const { return vertical_; }
   void setVertical(bool v) { vertical_ = v; }
   // Object moved along the rect to show the value (the handle), optional.
   void setHandle(const ObjectHandle& h) { handle_ = h; }

@@ -71,10 +71,24 @@ void TextInput::setText(std::string t) {
 void TextInput::setFocused(bool on) {
   if (focused_ == on) return;
   focused_ = on;
+  // A composition belongs to the focus it began in.
+  if (!on) preedit_.clear();
+  touchVisuals();
+}
+
+void TextInput::setPreedit(std::string text) {
+  std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
+  if (text == preedit_) return;
+  preedit_ = std::move(text);
   touchVisuals();
 }
 
 void TextInput::typeText(const std::string& utf8) {
+  // Committed text ends the composition it came from.
+  if (!preedit_.empty()) {
+    preedit_.clear();
+    touchVisuals();
+  }
   std::string add = utf8;
   std::erase_if(add, [](char c) { return c == '\n' || c == '\r'; });
   if (limit_ > 0) cutToRoom(add, roomLeft());
@@ -97,7 +111,7 @@ void TextInput::moveCaret(int delta) {
   touchVisuals();
 }
 
-bool TextInput::editingKey(const KeyChord& key, const Clipboard* clipboard) {
+bool TextInput::editingKey(const KeyChord& key, Clipboard* clipboard) {
   const bool plain = !key.ctrl && !key.alt;
   if (plain && key.key == "backspace") backspace();
   else if (plain && key.key == "left") moveCaret(-1);
@@ -105,6 +119,7 @@ bool TextInput::editingKey(const KeyChord& key, const Clipboard* clipboard) {
   else if (plain && key.key == "home") moveCaret(-caret_);
   else if (plain && key.key == "end") moveCaret(codePoints(text_) - caret_);
   else if (key.ctrl && !key.alt && !key.shift && key.key == "v" && clipboard) typeText(clipboard->text());
+  else if (key.ctrl && !key.alt && !key.shift && key.key == "c" && clipboard) clipboard->setText(text_);
   else return false;
   return true;
 }

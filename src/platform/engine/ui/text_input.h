@@ -1,5 +1,7 @@
 // TextInput: an editable one-line text field. A press focuses it; typing
-// (SDL text input events or the driver's `type`) edits it at the caret.
+// (SDL text input events or the driver's `type`) edits it at the caret. An
+// input method's text being composed shows at the caret, apart from the
+// text, until the method commits it (as typed text) or drops it.
 #pragma once
 
 #include <functional>
@@ -40,20 +42,27 @@ class TextInput : public ComponentOf<TextInput, UiControl> {
   void typeText(const std::string& utf8);
   void backspace();
   void moveCaret(int delta);
-  // Editing keys while focused: backspace, left, right, home, end, and
-  // ctrl+v pasting the clipboard as typed text (line breaks dropped, the
-  // limit kept). False for any other key.
-  bool editingKey(const KeyChord& key, const Clipboard* clipboard);
+  // Editing keys while focused: backspace, left, right, home, end, ctrl+v
+  // pasting the clipboard as typed text (line breaks dropped, the limit
+  // kept) and ctrl+c copying the text. False for any other key.
+  bool editingKey(const KeyChord& key, Clipboard* clipboard);
+  // The input method's composition ("" when none), shown at the caret; the
+  // limit does not cut it, since the method may still shorten it.
+  const std::string& preedit() const { return preedit_; }
+  void setPreedit(std::string text);
   // Runs after each change of the text.
   void setOnChanged(std::function<void(const std::string&)> fn) { onChanged_ = std::move(fn); }
   void pointerUp(Vec2, bool inside) override;
-  std::optional<FieldLook> field() const override { return FieldLook{text_, placeholder_, style_, focused_, caret_}; }
+  std::optional<FieldLook> field() const override {
+    return FieldLook{text_, placeholder_, style_, focused_, caret_, preedit_};
+  }
 
  private:
   void changed();
   std::string text_;
   std::string placeholder_;
   std::string englishPlaceholder_;
+  std::string preedit_;
   TextStyle style_;
   int limit_ = 0;
   int caret_ = 0;

@@ -56,6 +56,8 @@ void pointerEvent(const SDL_Event& ev, const PointerScale& scale, Input& input) 
 bool keyboardEvent(const SDL_Event& ev, Input& input) {
   switch (ev.type) {
     case SDL_TEXTINPUT: input.typeText(ev.text.text); return false;
+    // The input method's composition so far ("" once it ends).
+    case SDL_TEXTEDITING: input.preedit(ev.edit.text); return false;
     case SDL_DROPFILE:
       if (ev.drop.file) {
         input.fileDropped(ev.drop.file);
