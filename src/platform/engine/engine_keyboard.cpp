@@ -218,9 +218,10 @@ void Engine::followCaret() {
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
   const ScreenFit& fit = renderer_->fit();
-  const float sx = ww > 0 ? static_cast<float>(ww) / fit.width : 1, sy = wh > 0 ? static_cast<float>(wh) / fit.height : 1;
-  SDL_Rect r{static_cast<int>(rect->x * sx), static_cast<int>(rect->y * sy), std::max(1, static_cast<int>(rect->w * sx)),
-             std::max(1, static_cast<int>(rect->h * sy))};
+  const float sx = ww > 0 ? static_cast<float>(ww) / fit.width : 1,
+              sy = wh > 0 ? static_cast<float>(wh) / fit.height : 1;
+  SDL_Rect r{static_cast<int>(rect->x * sx), static_cast<int>(rect->y * sy),
+             std::max(1, static_cast<int>(rect->w * sx)), std::max(1, static_cast<int>(rect->h * sy))};
   SDL_SetTextInputRect(&r);
 }
 

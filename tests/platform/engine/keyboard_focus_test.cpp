@@ -25,19 +25,31 @@ TEST(FocusNavigation, ArrowsWalkAGridByRowsAndColumnsAndTabWrapsRound) {
   // A 3-column grid of 100 × 100 cells, 20 apart, two rows and a short third
   // (y grows upwards: row 0 on top).
   std::vector<RectF> cells;
-  for (int i = 0; i < 7; ++i) cells.push_back({static_cast<float>(i % 3 * 120), static_cast<float>(-(i / 3) * 120), 100, 100});
+  for (int i = 0; i < 7; ++i)
+    cells.push_back({static_cast<float>(i % 3 * 120), static_cast<float>(-(i / 3) * 120), 100, 100});
   struct Case {
     std::optional<std::size_t> from;
     FocusStep step;
     std::optional<std::size_t> to;
   };
   const Case cases[] = {
-      {0, FocusStep::Right, 1},    {1, FocusStep::Right, 2},   {2, FocusStep::Right, std::nullopt},
-      {2, FocusStep::Left, 1},     {0, FocusStep::Down, 3},    {6, FocusStep::Down, std::nullopt},
-      {3, FocusStep::Down, 6},     {6, FocusStep::Up, 3},      {5, FocusStep::Up, 2},
-      {4, FocusStep::Down, 6},     {5, FocusStep::Down, 6},  // the short row's nearest
-      {6, FocusStep::Next, 0},     {0, FocusStep::Previous, 6}, {3, FocusStep::Next, 4},
-      {std::nullopt, FocusStep::Next, 0}, {std::nullopt, FocusStep::Previous, 6}, {std::nullopt, FocusStep::Down, 0},
+      {0, FocusStep::Right, 1},
+      {1, FocusStep::Right, 2},
+      {2, FocusStep::Right, std::nullopt},
+      {2, FocusStep::Left, 1},
+      {0, FocusStep::Down, 3},
+      {6, FocusStep::Down, std::nullopt},
+      {3, FocusStep::Down, 6},
+      {6, FocusStep::Up, 3},
+      {5, FocusStep::Up, 2},
+      {4, FocusStep::Down, 6},
+      {5, FocusStep::Down, 6},  // the short row's nearest
+      {6, FocusStep::Next, 0},
+      {0, FocusStep::Previous, 6},
+      {3, FocusStep::Next, 4},
+      {std::nullopt, FocusStep::Next, 0},
+      {std::nullopt, FocusStep::Previous, 6},
+      {std::nullopt, FocusStep::Down, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(stepFocus(cells, c.from, c.step), c.to)
@@ -84,10 +96,16 @@ TEST_F(Keyboard, TabMovesOverWhatATouchReachesAndEnterOrSpacePresses) {
     std::vector<std::string> pressed;
   };
   const Step steps[] = {
-      {"tab", "A", {}},         {"return", "A", {"A"}},    {"tab", "B", {"A"}},        {"space", "B", {"A", "B"}},
-      {"tab", "T", {"A", "B"}}, {"tab", "A", {"A", "B"}},  {"shift+tab", "T", {"A", "B"}},
+      {"tab", "A", {}},
+      {"return", "A", {"A"}},
+      {"tab", "B", {"A"}},
+      {"space", "B", {"A", "B"}},
+      {"tab", "T", {"A", "B"}},
+      {"tab", "A", {"A", "B"}},
+      {"shift+tab", "T", {"A", "B"}},
       {"right", "T", {"A", "B"}},  // nothing to its right
-      {"up", "B", {"A", "B"}},  {"left", "A", {"A", "B"}},
+      {"up", "B", {"A", "B"}},
+      {"left", "A", {"A", "B"}},
   };
   for (const Step& s : steps) {
     key(s.key);

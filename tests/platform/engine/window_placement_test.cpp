@@ -32,7 +32,11 @@ TEST(WindowPlacement, FitsTheUsableAreaAtTheLargestPortraitSizeOrTheRememberedOn
       {"a tall display", {0, 0, 1080, 1920}, {}, {}, {1080, 1920}},
       {"a second display to the right", {1920, 0, 1920, 1080}, {}, {}, {603, 1072}},
       {"a remembered size that fits", {0, 0, 1920, 1080}, WindowSize{700, 900}, {}, {700, 900}},
-      {"a remembered size too tall for this display, shape kept", {0, 0, 1366, 768}, WindowSize{800, 1600}, {}, {384, 768}},
+      {"a remembered size too tall for this display, shape kept",
+       {0, 0, 1366, 768},
+       WindowSize{800, 1600},
+       {},
+       {384, 768}},
       {"a display smaller than the smallest window", {0, 0, 60, 100}, {}, {}, {90, 160}},
   };
   for (const Case& c : cases) {

@@ -65,10 +65,8 @@ PixelRect placeWindow(PixelRect usable, std::optional<WindowSize> wanted, Window
   const int roomW = std::max(1, usable.w - frame.left - frame.right);
   const int roomH = std::max(1, usable.h - frame.top - frame.bottom);
   WindowSize size;
-  if (wanted && wanted->width > 0 && wanted->height > 0)
-    size = exact ? *wanted : fitInside(*wanted, roomW, roomH);
-  else
-    size = largestPortrait(roomW, roomH);
+  if (wanted && wanted->width > 0 && wanted->height > 0) size = exact ? *wanted : fitInside(*wanted, roomW, roomH);
+  else size = largestPortrait(roomW, roomH);
   // Centred in the room; a window larger than the room starts at its corner.
   const int x = usable.x + frame.left + std::max(0, (roomW - size.width) / 2);
   const int y = usable.y + frame.top + std::max(0, (roomH - size.height) / 2);
