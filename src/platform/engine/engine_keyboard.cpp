@@ -74,6 +74,7 @@ std::optional<FocusStep> stepOf(const KeyChord& k) {
 }  // namespace
 
 void Engine::keyNotTyped(const KeyChord& key) {
+  openViews_.clear();
   if (SceneObject* f = keyboardFocus(); f && slid(f->get<Slider>(), key)) return;
   if (std::optional<FocusStep> step = stepOf(key)) {
     moveFocus(*step);
@@ -82,26 +83,56 @@ void Engine::keyNotTyped(const KeyChord& key) {
   const bool plain = !key.ctrl && !key.alt && !key.shift;
   // Space types a blank into a field; Enter there goes on to a button answering it.
   if (plain && (key.key == "return" || (key.key == "space" && !focusedInput())) && pressFocused()) return;
-  pressButtonAnswering(key);
+  if (pressButtonAnswering(key)) return;
+  // Escape with no panel to close leaves the field being typed in.
+  if (plain && key.key == "escape" && focusedInput()) setFocusedInput(nullptr);
+}
+
+// The part of a scroll view that shows and takes touches: from its middle
+// out along each axis while a touch there still reaches the view (a panel
+// laid over its edge, such as the colour rows over the options, covers the
+// rest). Empty when its middle is covered (by a dialog's shade, say).
+RectF Engine::openView(const SceneObject& view) {
+  for (const auto& [seen, open] : openViews_)
+    if (seen == &view) return open;
+  const ScreenFit& fit = renderer_->fit();
+  const RectF rect = screenTransform(this->view(), view)
+                         .bounds(view.localRect())
+                         .intersect({0, 0, static_cast<float>(fit.width), static_cast<float>(fit.height)});
+  RectF open{};
+  const Vec2 middle{rect.x + rect.w / 2, rect.y + rect.h / 2};
+  if (!rect.empty() && within(hitControl(middle), view)) {
+    auto reach = [&](Vec2 from, Vec2 step, int most) {
+      int n = 0;
+      while (n < most && within(hitControl({from.x + step.x * (n + 1), from.y + step.y * (n + 1)}), view)) ++n;
+      return static_cast<float>(n);
+    };
+    constexpr int kSteps = 64;
+    const float sx = rect.w / 2 / kSteps, sy = rect.h / 2 / kSteps;
+    const float left = reach(middle, {-sx, 0}, kSteps) * sx, right = reach(middle, {sx, 0}, kSteps) * sx;
+    const float down = reach(middle, {0, -sy}, kSteps) * sy, up = reach(middle, {0, sy}, kSteps) * sy;
+    open = {middle.x - left, middle.y - down, left + right, down + up};
+  }
+  openViews_.push_back({&view, open});
+  return open;
 }
 
 bool Engine::reachable(SceneObject& control) {
-  const Affine2 v = view();
-  const RectF whole = screenTransform(v, control).bounds(control.localRect());
-  Vec2 at{whole.x + whole.w / 2, whole.y + whole.h / 2};
-  // A control scrolled out of its view counts where the view shows.
-  ScrollView* scroll = enclosingScroll(control);
-  if (scroll) {
-    const SceneObject& so = scroll->object();
-    const RectF shown = screenTransform(v, so).bounds(so.localRect());
-    const RectF part = whole.intersect(shown);
-    if (!part.empty()) at = {part.x + part.w / 2, part.y + part.h / 2};
-    else if (!shown.empty())
-      at = {std::clamp(at.x, shown.x, shown.x + shown.w - 1), std::clamp(at.y, shown.y, shown.y + shown.h - 1)};
-  }
-  const SceneObject* hit = hitControl(at);
-  if (hit == &control) return true;
-  return scroll && within(hit, scroll->object());
+  // In a scroll view, what the view shows can be scrolled to: the control
+  // counts when the view is reachable.
+  if (ScrollView* scroll = enclosingScroll(control)) return !openView(scroll->object()).empty();
+  const RectF r = screenTransform(view(), control).bounds(control.localRect());
+  return hitControl({r.x + r.w / 2, r.y + r.h / 2}) == &control;
+}
+
+// Where a control shows on the screen: the part of it its scroll view shows
+// open, or all of it when it is scrolled out (or covered).
+RectF Engine::shownRect(const SceneObject& control) {
+  const RectF whole = screenTransform(view(), control).bounds(control.localRect());
+  const ScrollView* scroll = enclosingScroll(control);
+  if (!scroll) return whole;
+  const RectF part = whole.intersect(openView(scroll->object()));
+  return part.empty() ? whole : part;
 }
 
 std::vector<SceneObject*> Engine::focusableControls() {
@@ -111,7 +142,16 @@ std::vector<SceneObject*> Engine::focusableControls() {
     forEachShown(*r, [&](SceneObject& o) {
       if (keyboardControl(o)) out.push_back(&o);
     });
-  std::erase_if(out, [this](SceneObject* o) { return !reachable(*o); });
+  // A shade over the whole screen that closes its panel when tapped is no
+  // stop for Tab: Escape does what it does.
+  const ScreenFit& fit = renderer_->fit();
+  const Affine2 v = view();
+  auto backdrop = [&](const SceneObject& o) {
+    const RectF r = screenTransform(v, o).bounds(o.localRect());
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= static_cast<float>(fit.width) &&
+           r.y + r.h >= static_cast<float>(fit.height);
+  };
+  std::erase_if(out, [&](SceneObject* o) { return backdrop(*o) || !reachable(*o); });
   return out;
 }
 
@@ -120,32 +160,44 @@ bool Engine::moveFocus(FocusStep step) {
   // From the focus, else from the control last pressed.
   SceneObject* from = keyboardFocus();
   if (!from) from = currentSelection();
-  const Affine2 v = view();
   const bool arrow = step != FocusStep::Next && step != FocusStep::Previous;
+  const ScrollView* own = arrow && from ? enclosingScroll(*from) : nullptr;
   if (arrow) {
     // The arrows go to what shows, and along the list or grid they are in:
     // a control scrolled out of another view is not "that way" on the screen.
-    const ScrollView* own = from ? enclosingScroll(*from) : nullptr;
     std::erase_if(controls, [&](SceneObject* o) {
       const ScrollView* scroll = enclosingScroll(*o);
       if (!scroll || scroll == own) return false;
-      const SceneObject& so = scroll->object();
-      return screenTransform(v, *o)
-          .bounds(o->localRect())
-          .intersect(screenTransform(v, so).bounds(so.localRect()))
-          .empty();
+      return shownRect(*o).intersect(openView(scroll->object())).empty();
     });
   }
-  if (controls.empty()) return false;
-  std::optional<std::size_t> current;
-  if (auto it = std::find(controls.begin(), controls.end(), from); it != controls.end())
-    current = static_cast<std::size_t>(it - controls.begin());
-  std::vector<RectF> rects;
-  rects.reserve(controls.size());
-  for (SceneObject* o : controls) rects.push_back(screenTransform(v, *o).bounds(o->localRect()));
-  const std::optional<std::size_t> next = stepFocus(rects, current, step);
+  // The step among `among` (indices into controls), from `from` when it is one of them.
+  auto stepAmong = [&](const std::vector<std::size_t>& among) -> std::optional<std::size_t> {
+    std::optional<std::size_t> current;
+    std::vector<RectF> rects;
+    rects.reserve(among.size());
+    for (std::size_t i : among) {
+      if (controls[i] == from) current = rects.size();
+      rects.push_back(shownRect(*controls[i]));
+    }
+    const std::optional<std::size_t> at = stepFocus(rects, current, step);
+    return at ? std::optional(among[*at]) : std::nullopt;
+  };
+  std::vector<std::size_t> all(controls.size()), sameView;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    all[i] = i;
+    if (own && enclosingScroll(*controls[i]) == own) sameView.push_back(i);
+  }
+  // Within a list or grid the arrows go on through it, scrolling, before they leave it.
+  std::optional<std::size_t> next = own ? stepAmong(sameView) : std::nullopt;
+  if (!next) next = stepAmong(all);
   if (!next) return false;
   SceneObject& to = *controls[*next];
+  if (SceneObject* old = keyboardFocus(); old && old != &to) {
+    constexpr std::size_t kRemembered = 16;
+    focusHistory_.push_back(ObjectHandle(old));
+    if (focusHistory_.size() > kRemembered) focusHistory_.erase(focusHistory_.begin());
+  }
   setFocusedInput(&to);
   focusRing_ = true;
   scrollIntoView(to);
@@ -153,12 +205,31 @@ bool Engine::moveFocus(FocusStep step) {
   return true;
 }
 
+void Engine::focusHidden() {
+  openViews_.clear();
+  const bool ring = focusRing_;
+  setFocusedInput(nullptr);
+  if (!ring) return;
+  while (!focusHistory_.empty()) {
+    SceneObject* back = focusHistory_.back().get();
+    focusHistory_.pop_back();
+    if (!back || !back->activeInHierarchy()) continue;
+    layoutPass();
+    if (!reachable(*back)) continue;
+    setFocusedInput(back);
+    focusRing_ = true;
+    return;
+  }
+}
+
 void Engine::scrollIntoView(SceneObject& control) {
   ScrollView* scroll = enclosingScroll(control);
   if (!scroll) return;
   const SceneObject& so = scroll->object();
+  const RectF open = openView(so);
+  if (open.empty()) return;
   // Room for the ring beside the control, where the view has it.
-  const RectF inner = so.localRect();
+  const RectF inner = (so.worldTransform().inverse() * view().inverse()).bounds(open);
   const float margin = std::min({24.0f, inner.w / 4, inner.h / 4});
   const RectF view{inner.x + margin, inner.y + margin, inner.w - 2 * margin, inner.h - 2 * margin};
   const RectF r = (so.worldTransform().inverse() * control.worldTransform()).bounds(control.localRect());

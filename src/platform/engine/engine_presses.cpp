@@ -54,7 +54,7 @@ struct HitSearch {
 
 void Engine::handleInput() {
   // A control hidden since the last frame (its panel closed) lets the keyboard go.
-  if (focused_.get() && !keyboardFocus()) setFocusedInput(nullptr);
+  if (focused_.get() && !keyboardFocus()) focusHidden();
   for (const Input::Event& e : input_.beginFrame()) {
     switch (e.kind) {
       case Input::Event::Down: pressBegan(e.id, e.pos); break;

@@ -222,7 +222,8 @@ TEST_F(Keyboard, CopyPasteAndTheInputMethodsCompositionInAField) {
 
   engine.input().preedit("x");
   engine.runFrame(1.0 / 60);
-  engine.setFocusedInput(nullptr);  // a composition ends with its focus
+  key("escape");  // no panel to close: the field lets the keyboard go, and a composition ends with its focus
+  EXPECT_EQ(engine.focusedInput(), nullptr);
   EXPECT_EQ(field.preedit(), "");
   engine.drawNow();
   EXPECT_FALSE(engine.textInputRect());

@@ -215,6 +215,11 @@ class Engine {
   // moves the focus, presses the focused control or a button answering it.
   void keyNotTyped(const KeyChord& key);
   bool moveFocus(FocusStep step);
+  // The focus went with its panel: the keyboard's ring goes back to the
+  // control it came from, where that still shows.
+  void focusHidden();
+  RectF shownRect(const SceneObject& control);
+  RectF openView(const SceneObject& scrollView);
   bool pressFocused();
   bool pressButtonAnswering(const KeyChord& key);
   // The controls Tab reaches, in tree order: shown, interactable, and not
@@ -251,6 +256,9 @@ class Engine {
   ObjectHandle selection_;
   ObjectHandle focused_;
   bool focusRing_ = false;
+  std::vector<ObjectHandle> focusHistory_;  // the ring's earlier controls, latest last
+  // The open part of each scroll view, found once per key (engine_keyboard.cpp).
+  std::vector<std::pair<const SceneObject*, RectF>> openViews_;
   std::optional<RectF> textInputRect_;
   std::vector<ObjectHandle> destroyQueue_;
   struct Press {
