@@ -74,7 +74,7 @@ std::optional<FocusStep> stepOf(const KeyChord& k) {
 }  // namespace
 
 void Engine::keyNotTyped(const KeyChord& key) {
-  openViews_.clear();
+  forgetKeyScan();
   if (SceneObject* f = keyboardFocus(); f && slid(f->get<Slider>(), key)) return;
   if (std::optional<FocusStep> step = stepOf(key)) {
     moveFocus(*step);
@@ -88,10 +88,24 @@ void Engine::keyNotTyped(const KeyChord& key) {
   if (plain && key.key == "escape" && focusedInput()) setFocusedInput(nullptr);
 }
 
+void Engine::forgetKeyScan() {
+  openViews_.clear();
+  keyTargets_.reset();
+}
+
+SceneObject* Engine::hitControl(Vec2 screen) {
+  if (!keyTargets_) {
+    layoutPass();
+    keyTargets_ = hitTargets();
+  }
+  return controlOver(*keyTargets_, screen);
+}
+
 // The part of a scroll view that shows and takes touches: from its middle
-// out along each axis while a touch there still reaches the view (a panel
+// out along each axis as far as a touch still reaches the view (a panel
 // laid over its edge, such as the colour rows over the options, covers the
-// rest). Empty when its middle is covered (by a dialog's shade, say).
+// rest), found by halving. Empty when its middle is covered (by a dialog's
+// shade, say).
 RectF Engine::openView(const SceneObject& view) {
   for (const auto& [seen, open] : openViews_)
     if (seen == &view) return open;
@@ -102,15 +116,20 @@ RectF Engine::openView(const SceneObject& view) {
   RectF open{};
   const Vec2 middle{rect.x + rect.w / 2, rect.y + rect.h / 2};
   if (!rect.empty() && within(hitControl(middle), view)) {
-    auto reach = [&](Vec2 from, Vec2 step, int most) {
-      int n = 0;
-      while (n < most && within(hitControl({from.x + step.x * (n + 1), from.y + step.y * (n + 1)}), view)) ++n;
-      return static_cast<float>(n);
-    };
+    // How far from the middle (in 1/64 of the half-extent) a touch still reaches the view.
     constexpr int kSteps = 64;
+    auto reach = [&](Vec2 step) {
+      int in = 0, out = kSteps + 1;
+      while (out - in > 1) {
+        const int m = (in + out) / 2;
+        if (within(hitControl({middle.x + step.x * m, middle.y + step.y * m}), view)) in = m;
+        else out = m;
+      }
+      return static_cast<float>(in);
+    };
     const float sx = rect.w / 2 / kSteps, sy = rect.h / 2 / kSteps;
-    const float left = reach(middle, {-sx, 0}, kSteps) * sx, right = reach(middle, {sx, 0}, kSteps) * sx;
-    const float down = reach(middle, {0, -sy}, kSteps) * sy, up = reach(middle, {0, sy}, kSteps) * sy;
+    const float left = reach({-sx, 0}) * sx, right = reach({sx, 0}) * sx;
+    const float down = reach({0, -sy}) * sy, up = reach({0, sy}) * sy;
     open = {middle.x - left, middle.y - down, left + right, down + up};
   }
   openViews_.push_back({&view, open});
@@ -206,7 +225,7 @@ bool Engine::moveFocus(FocusStep step) {
 }
 
 void Engine::focusHidden() {
-  openViews_.clear();
+  forgetKeyScan();
   const bool ring = focusRing_;
   setFocusedInput(nullptr);
   if (!ring) return;

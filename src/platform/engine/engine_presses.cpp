@@ -1,7 +1,8 @@
 // The engine's presses and typing: touches routed to the controls under
 // them (a drag over a button in a scroll view becomes a scroll), the wheel
 // to the scroll view under the pointer, typed text and editing keys to the
-// focused text input; and the hit test that finds the control at a pixel.
+// focused text input; and the hit test that finds the control at a pixel
+// (the graphics that take touches gathered once, then searched).
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -36,15 +37,15 @@ ScrollView* scrollViewAbove(SceneObject* o) {
   return nullptr;
 }
 
-struct HitSearch {
-  Vec2 point;
-  SceneObject* top = nullptr;
+// Gathers the shown graphics that take touches, in drawing order.
+struct HitGather {
+  std::vector<Engine::HitTarget>& out;
   void visit(SceneObject& o, const Affine2& parent, RectF clip) {
     if (!o.activeSelf()) return;
     const Affine2 m = parent * o.localToParent();
     const RectF r = o.localRect();
     const bool hasGraphic = (o.get<Image>() && o.get<Image>()->raycastTarget()) || o.get<UiControl>();
-    if (hasGraphic && clip.contains(point) && r.contains(m.inverse().apply(point))) top = &o;
+    if (hasGraphic && !clip.empty()) out.push_back({&o, m.inverse(), r, clip});
     if (o.get<ScrollView>()) clip = clip.intersect(m.bounds(r));
     for (std::size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), m, clip);
   }
@@ -154,17 +155,25 @@ void Engine::typedIntoFocus(const Input::Event& e) {
 
 SceneObject* Engine::controlAt(Vec2 screen) {
   layoutPass();
-  return hitControl(screen);
+  return controlOver(hitTargets(), screen);
 }
 
-SceneObject* Engine::hitControl(Vec2 screen) {
+std::vector<Engine::HitTarget> Engine::hitTargets() {
   const ScreenFit& fit = renderer_->fit();
-  HitSearch search{screen};
+  std::vector<HitTarget> targets;
+  HitGather gather{targets};
   const RectF all{0, 0, static_cast<float>(fit.width), static_cast<float>(fit.height)};
   const Affine2 v = view();
-  for (SceneObject* r : drawRoots()) search.visit(*r, v, all);
+  for (SceneObject* r : drawRoots()) gather.visit(*r, v, all);
+  return targets;
+}
+
+SceneObject* Engine::controlOver(const std::vector<HitTarget>& targets, Vec2 screen) {
   // The topmost graphic takes the touch; the control is it or its nearest ancestor with one.
-  for (SceneObject* o = search.top; o; o = o->parent())
+  SceneObject* top = nullptr;
+  for (const HitTarget& t : targets)
+    if (t.clip.contains(screen) && t.rect.contains(t.fromScreen.apply(screen))) top = t.object;
+  for (SceneObject* o = top; o; o = o->parent())
     if (controlOf(*o)) return o;
   return nullptr;
 }

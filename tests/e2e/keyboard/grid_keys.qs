@@ -8,21 +8,21 @@ press BtncabelloFrente
 frames 2
 # Down from the tab into the grid's first row, then along it and down it.
 key down
-expect focus is cabelloFrente_3
+expect focus is cabelloFrente_4
 key left
-expect focus is cabelloFrente_2
+expect focus is cabelloFrente_3
 key down
-expect focus is cabelloFrente_7
+expect focus is cabelloFrente_9
 key down
-expect focus is cabelloFrente_12
+expect focus is cabelloFrente_15
 key down
-expect focus is cabelloFrente_17
+expect focus is cabelloFrente_21
 key return
-expect sprite cabelloFrente is cabelloFrente_17
+expect sprite cabelloFrente is cabelloFrente_21
 key up
-expect focus is cabelloFrente_12
+expect focus is cabelloFrente_15
 key right
-expect focus is cabelloFrente_13
+expect focus is cabelloFrente_16
 # Nothing lies to the right of the row's last option: the focus stays.
 key right
-expect focus is cabelloFrente_13
+expect focus is cabelloFrente_16

@@ -24,7 +24,7 @@ press BtncabelloFrente
 frames 2
 key down
 key down
-expect focus is cabelloFrente_8
+expect focus is cabelloFrente_10
 shot look-focus-option.png
 press btnMenu
 frames 2

@@ -153,6 +153,14 @@ class Engine {
   void setCurrentSelection(SceneObject* object) { selection_ = ObjectHandle(object); }
   // The topmost shown control under a screen pixel, respecting clipping.
   SceneObject* controlAt(Vec2 screen);
+  // The shown graphics that take touches, in drawing order, each with the
+  // map from screen pixels to its own space and the clip of its scroll views.
+  struct HitTarget {
+    SceneObject* object;
+    Affine2 fromScreen;
+    RectF rect;
+    RectF clip;
+  };
   // The keyboard focus (engine_keyboard.cpp): the control that Enter and
   // Space press and typing goes to, while it shows; a control hidden with
   // its panel holds no focus (and lets it go at the next frame's input).
@@ -220,13 +228,18 @@ class Engine {
   void focusHidden();
   RectF shownRect(const SceneObject& control);
   RectF openView(const SceneObject& scrollView);
+  void forgetKeyScan();
   bool pressFocused();
   bool pressButtonAnswering(const KeyChord& key);
   // The controls Tab reaches, in tree order: shown, interactable, and not
   // under another (a dialog's shade covers what is behind it).
   std::vector<SceneObject*> focusableControls();
   bool reachable(SceneObject& control);
-  // The control the top graphic at a screen pixel belongs to, without laying out first.
+  // The hit targets as they are now (HitTarget above).
+  std::vector<HitTarget> hitTargets();
+  // The control a touch at a screen pixel reaches among them.
+  static SceneObject* controlOver(const std::vector<HitTarget>& targets, Vec2 screen);
+  // The same for the key being handled: the targets gathered once for it.
   SceneObject* hitControl(Vec2 screen);
   void scrollIntoView(SceneObject& control);
   // After drawing: the input method's candidate window at the caret.
@@ -257,8 +270,10 @@ class Engine {
   ObjectHandle focused_;
   bool focusRing_ = false;
   std::vector<ObjectHandle> focusHistory_;  // the ring's earlier controls, latest last
-  // The open part of each scroll view, found once per key (engine_keyboard.cpp).
+  // The open part of each scroll view and the hit targets, found once per
+  // key (engine_keyboard.cpp).
   std::vector<std::pair<const SceneObject*, RectF>> openViews_;
+  std::optional<std::vector<HitTarget>> keyTargets_;
   std::optional<RectF> textInputRect_;
   std::vector<ObjectHandle> destroyQueue_;
   struct Press {

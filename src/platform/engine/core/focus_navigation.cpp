@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <limits>
-#include <tuple>
+#include <utility>
 
 namespace quilmera::platform {
 
@@ -35,10 +35,10 @@ std::optional<std::size_t> stepFocus(std::span<const RectF> rects, std::optional
   if (step == FocusStep::Previous) return (*current + n - 1) % n;
 
   const Extent from = seen(rects[*current], step);
-  // Those in the same row (or column) come first, the nearest of them; then
-  // the others by distance, sideways counting double.
+  // The nearest that way, what lies out of the row (or column) counting its
+  // sideways distance double, so a grid goes by rows and columns.
   std::optional<std::size_t> best;
-  std::tuple<bool, float, float> bestScore{true, std::numeric_limits<float>::max(), 0};
+  std::pair<float, float> bestScore{std::numeric_limits<float>::max(), 0};
   for (std::size_t i = 0; i < n; ++i) {
     if (i == *current) continue;
     const Extent to = seen(rects[i], step);
@@ -49,8 +49,7 @@ std::optional<std::size_t> stepFocus(std::span<const RectF> rects, std::optional
     const float sideways = std::fabs(to.acrossMiddle() - from.acrossMiddle());
     // Out of line, only what lies within a wide cone that way.
     if (!inLine && sideways > 2 * (to.alongMiddle() - from.alongMiddle())) continue;
-    const std::tuple<bool, float, float> score =
-        inLine ? std::tuple{false, gap, sideways} : std::tuple{true, gap + 2 * sideways, sideways};
+    const std::pair<float, float> score{inLine ? gap : gap + 2 * sideways, sideways};
     if (!best || score < bestScore) {
       best = i;
       bestScore = score;
