@@ -4,13 +4,14 @@
 // on it, each with the life off (the peer: an idle frame draws nothing) and
 // on, one frame of 60 a second per iteration. Time is the whole process's
 // CPU; the counters say what the window is sent: the share of frames
-// presented, and the pixels of the rects presented per frame beside the
-// whole window's (the rects a presented frame redrew, as the presenter
-// sends them).
+// presented, the pixels of the rects presented per frame beside the whole
+// window's (the rects a presented frame redrew, as the presenter sends them)
+// and the X server's processor time a frame (drawing those pixels).
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "bench_app.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/ui/button.h"
 #include "scene/scene_characters.h"
+#include "x_server_cpu.h"
 
 namespace quilmera {
 namespace {
@@ -79,6 +81,8 @@ void BM_IdleLife(benchmark::State& state) {
   r.app->life().setOn(life);
   r.frames(2);
   const unsigned long long presentedBefore = r.engine->framesPresented();
+  const std::optional<pid_t> server = bench::xServerPid();
+  const double serverBefore = server ? bench::cpuSeconds(*server) : 0;
   double pixels = 0;
   for (auto _ : state) {
     const unsigned long long presented = r.engine->framesPresented();
@@ -92,12 +96,16 @@ void BM_IdleLife(benchmark::State& state) {
   state.counters["presented"] = static_cast<double>(r.engine->framesPresented() - presentedBefore) / frames;
   state.counters["px_per_frame"] = pixels / frames;
   state.counters["window_px"] = static_cast<double>(fit.width) * fit.height;
+  if (server) state.counters["x_server_ms"] = (bench::cpuSeconds(*server) - serverBefore) * 1000 / frames;
   state.SetLabel((characters ? std::to_string(characters) + " on the scene" : std::string("editor")) +
                  (life ? ", life on" : ", life off"));
 }
 // 1,200 frames: 20 s of app time, several breaths and blinks of each figure.
 BENCHMARK(BM_IdleLife)
-    ->ArgsProduct({{0, 1, 10, 100}, {0, 1}})
+    // Each count with the life off and then on, the peers side by side in time.
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (int characters : {0, 1, 10, 100}) b->Args({characters, 0})->Args({characters, 1});
+    })
     ->ArgNames({"characters", "life"})
     ->Iterations(1200)
     ->MeasureProcessCPUTime()

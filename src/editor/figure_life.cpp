@@ -24,8 +24,13 @@ constexpr float kLeastBreathPixels = 1;
 // first part: blinks come 2.0 to 2.8 s apart, so any 3 s (a GIF) holds one.
 constexpr double kBlinkSpan = 2.4;
 constexpr double kBlinkEarliest = 0.2, kBlinkSpread = 0.4;
-// The blink's steps: half shut, shut, half open.
-constexpr double kHalfShut = 0.05, kShut = 0.13, kOpen = 0.19;
+// Every figure moves on ticks it shares with the others, as many a second
+// as a GIF takes frames: many figures on a scene then redraw together on a
+// few frames instead of one or another on every frame.
+constexpr double kTicksPerSecond = 15;
+// The blink's steps, a tick each (so each shows, in a GIF too): half shut,
+// shut, half open.
+constexpr double kHalfShut = 1 / kTicksPerSecond, kShut = 2 / kTicksPerSecond, kOpen = 3 / kTicksPerSecond;
 constexpr float kHalfEyes = 0.5f, kShutEyes = 0.1f, kShutShade = 0.4f;
 // A figure starts its own clock up to this far along, from its name.
 constexpr double kStartsSpread = 10;
@@ -65,7 +70,8 @@ LifePose lifePoseAt(double t) {
 void FigureLife::start() { startsAt_ = kStartsSpread * drawnShare(nameHash(object().name())); }
 
 void FigureLife::update() {
-  pose(life_ && life_->running() ? lifePoseAt(engine()->time().time + startsAt_) : LifePose{});
+  const double tick = std::floor(engine()->time().time * kTicksPerSecond) / kTicksPerSecond;
+  pose(life_ && life_->running() ? lifePoseAt(tick + startsAt_) : LifePose{});
 }
 
 void FigureLife::onDisable() { pose({}); }

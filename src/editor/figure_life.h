@@ -5,9 +5,10 @@
 // (platform/engine/render/draw_pose.h): no part's sprite, colour, position,
 // rotation or scale changes, nor anything stored. Its timing follows app
 // time from a start of its own that comes from the figure's name, so two
-// characters do not breathe or blink together and a run is repeatable. The
-// breath moves by whole pixels, so the frame changes only a few times a
-// second and each change reuses the figure's drawn copies.
+// characters do not breathe or blink together and a run is repeatable; all
+// move on fifteen ticks a second they share. The breath moves by whole
+// pixels, so the frame changes only a few times a second and each change
+// reuses the figure's drawn copies.
 #pragma once
 
 #include <cstdint>
