@@ -8,7 +8,7 @@ POWER_ROUNDS ?= 300
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run demo install test bench bench-drawing bench-gif bench-startup window-tour fuzz tsan sheets clean crash-test reproducible package package-test
+.PHONY: deps configure build run demo install test web web-test bench bench-drawing bench-gif bench-startup window-tour fuzz tsan sheets clean crash-test reproducible package package-test
 
 deps:
 	@./tools/install-deps
@@ -113,5 +113,20 @@ crash-test: build
 reproducible: deps
 	./tools/check-reproducible $(JOBS)
 
+# The app for a browser tab, in $(WEB_BUILD)/app/quilmera.html (see the
+# README's "In a browser"). The libraries are built from Debian's sources
+# once and kept in $(WEB_BUILD)/deps; the art comes from the desktop build.
+WEB_BUILD ?= build-web
+web: build
+	@./tools/install-deps --web
+	./tools/web/build-deps $(WEB_BUILD)/deps
+	@[ -f $(WEB_BUILD)/app/build.ninja ] || emcmake cmake -S . -B $(WEB_BUILD)/app -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DQUILMERA_WEB_DEPS=$(CURDIR)/$(WEB_BUILD)/deps/prefix -DQUILMERA_HOST_ASSETS=$(CURDIR)/$(BUILD)/assets
+	cmake --build $(WEB_BUILD)/app -j $(JOBS)
+
+# The page served on a loopback port and driven in headless Chromium.
+web-test: web
+	/usr/bin/python3 tests/web/run-web-test $(WEB_BUILD)/app $(BUILD)
+
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(TSAN_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(TSAN_BUILD) $(WEB_BUILD)

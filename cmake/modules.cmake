@@ -44,6 +44,11 @@ function(quilmera_module)
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${M_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  # One platform's sources are not the other's (QUILMERA_EXCLUDED_SOURCES:
+  # web/ folders on the desktop, the desktop backends in the browser).
+  if(QUILMERA_EXCLUDED_SOURCES)
+    list(FILTER sources EXCLUDE REGEX "${QUILMERA_EXCLUDED_SOURCES}")
+  endif()
   if(sources)
     add_library(quilmera_${M_NAME} STATIC ${sources})
     target_include_directories(quilmera_${M_NAME} PUBLIC ${root})
