@@ -34,22 +34,37 @@ quilmera_web_library(PkgConfig::LIBZIP zip z)
 quilmera_web_library(PkgConfig::LIBPNG png16 z)
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
-# Everything threaded: the background jobs run on WebAssembly threads.
-add_compile_options(-pthread)
-add_link_options(-pthread)
+# Everything threaded (the background jobs run on WebAssembly threads) and
+# with C++ exceptions, which the toolchain leaves out unless asked.
+add_compile_options(-pthread -fexceptions)
+# The toolchain's C++ library lacks a few C++20 headers the app uses: the
+# shims of web/compat come first on the include path.
+include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/web/compat)
+# EM_ASM's JavaScript names its arguments $0, $1...; the coroutine types
+# come from std::experimental through the shim.
+add_compile_options(-Wno-dollar-in-identifier-extension -Wno-deprecated-experimental-coroutine)
+add_link_options(-pthread -fexceptions)
 
 # Desktop-only sources the browser replaces with its own (in web/ folders).
-set(QUILMERA_EXCLUDED_SOURCES "/render/text_raster\\.cpp$")
+set(QUILMERA_EXCLUDED_SOURCES "/render/text_raster\\.cpp$|/system/desktop_open\\.cpp$|/system/thread_priority\\.cpp$|/media/sheet_text\\.cpp$")
 set(QUILMERA_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
-add_custom_target(assets
+# The page's data package is made when the program links, so the link
+# depends on a stamp that follows every file of the desktop's assets.
+file(GLOB_RECURSE host_assets CONFIGURE_DEPENDS ${QUILMERA_HOST_ASSETS}/*)
+set(QUILMERA_ASSET_STAMP ${CMAKE_BINARY_DIR}/assets.stamp)
+add_custom_command(OUTPUT ${QUILMERA_ASSET_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${QUILMERA_ASSET_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUILMERA_HOST_ASSETS} ${QUILMERA_ASSET_DIR}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUILMERA_ASSET_DIR}/fonts
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different
+  COMMAND ${CMAKE_COMMAND} -E copy
     /usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf
     /usr/share/fonts/opentype/mplus/Mplus1-Medium.otf /usr/share/fonts/opentype/mplus/Mplus1-Bold.otf
     /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
     ${QUILMERA_ASSET_DIR}/fonts
+  COMMAND ${CMAKE_COMMAND} -E touch ${QUILMERA_ASSET_STAMP}
+  DEPENDS ${host_assets}
   COMMENT "Gathering the desktop build's assets and the fonts for the page")
+add_custom_target(assets DEPENDS ${QUILMERA_ASSET_STAMP})
 
 include(cmake/modules.cmake)
 add_subdirectory(src)

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/engine/core/stoppable_wait.h"
 #include "platform/system/atomic_file.h"
 #include "platform/system/log.h"
 
@@ -41,7 +42,7 @@ void KeptFileWriter::flush() {
 
 void KeptFileWriter::run(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
-  while (wake_.wait(lock, stop, [this] { return pending_.has_value(); })) {
+  while (platform::waitUnlessStopped(wake_, lock, stop, [this] { return pending_.has_value(); })) {
     Request request = std::move(*pending_);
     pending_.reset();
     busy_ = true;

@@ -11,8 +11,9 @@
 #include <cstdlib>
 
 // The best-neuron search is compiled for AVX2 as well, picked at load time;
-// sanitizer builds skip that (their runtime is not up yet when the choice runs).
-#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+// sanitizer builds skip that (their runtime is not up yet when the choice runs),
+// as do targets other than x86-64 (WebAssembly has no clones).
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__) || !defined(__x86_64__)
 #define QUILMERA_VECTOR_CLONES
 #else
 #define QUILMERA_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))

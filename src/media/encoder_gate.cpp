@@ -1,5 +1,7 @@
 #include "media/encoder_gate.h"
 
+#include "platform/engine/core/stoppable_wait.h"
+
 namespace quilmera::media {
 
 void EncoderGate::hold() {
@@ -17,7 +19,7 @@ void EncoderGate::release() {
 
 void EncoderGate::pass(std::stop_token stop) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, stop, [this] { return !held_; });
+  platform::waitUnlessStopped(changed_, lock, stop, [this] { return !held_; });
 }
 
 }  // namespace quilmera::media

@@ -6,6 +6,7 @@
 
 #include "platform/system/atomic_file.h"
 #include "platform/system/log.h"
+#include "platform/system/storage_hooks.h"
 #include "platform/system/thread_priority.h"
 
 namespace quilmera::media {
@@ -53,6 +54,7 @@ int GifJobs::start(platform::Engine& engine, platform::ObjectHandle owner, std::
           }
         }();
         if (written) {
+          platform::savedToGallery(*written);
           r.report(arrive({GifJobEvent::Saved, id, 1, written->string()}),
                    [saved = written->string()] { logSaved(saved); });
         } else {
@@ -66,7 +68,7 @@ int GifJobs::start(platform::Engine& engine, platform::ObjectHandle owner, std::
 std::optional<GifJobEvent> GifJobs::next(const platform::ObjectHandle& owner) {
   joinFinished();
   dropOrphans();
-  const auto found = std::ranges::find(events_, owner, &std::pair<platform::ObjectHandle, GifJobEvent>::first);
+  const auto found = std::find_if(events_.begin(), events_.end(), [&](const auto& e) { return e.first == owner; });
   if (found == events_.end()) return std::nullopt;
   GifJobEvent event = std::move(found->second);
   events_.erase(found);

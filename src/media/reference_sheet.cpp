@@ -1,9 +1,8 @@
 // Laying out the reference sheet: the figures drawn from the vector art,
-// the texts through Pango.
+// the texts through sheet_text.h.
 #include "media/reference_sheet.h"
 
 #include <cairo.h>
-#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +13,13 @@
 #include "catalogue/category_names.h"
 #include "media/cairo_picture.h"
 #include "media/figure_drawing.h"
+#include "media/sheet_text.h"
 #include "platform/system/translations.h"
 
 namespace quilmera::media {
 
 namespace {
 
-constexpr std::string_view kFont = "Quicksand";
 constexpr double kInk[3] = {0x5b / 255.0, 0x3a / 255.0, 0x8e / 255.0};
 constexpr double kSoftInk[3] = {0x8a / 255.0, 0x6f / 255.0, 0xb0 / 255.0};
 constexpr double kCard[3] = {0xf7 / 255.0, 0xf2 / 255.0, 0xfc / 255.0};
@@ -40,29 +39,6 @@ void card(cairo_t* cr, const SheetBox& b) {
   roundedBox(cr, b, 36);
   cairo_set_source_rgb(cr, kCard[0], kCard[1], kCard[2]);
   cairo_fill(cr);
-}
-
-// Text in a box's width from (x, y); returns the height it took.
-double text(cairo_t* cr, const std::string& t, double x, double y, int width, int maxHeight, int size, bool bold,
-            const double (&colour)[3]) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  PangoFontDescription* font = pango_font_description_from_string(std::string(kFont).c_str());
-  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
-  pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_layout_set_font_description(layout, font);
-  pango_layout_set_width(layout, width * PANGO_SCALE);
-  pango_layout_set_height(layout, maxHeight * PANGO_SCALE);
-  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-  pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-  pango_layout_set_text(layout, t.c_str(), static_cast<int>(t.size()));
-  cairo_set_source_rgb(cr, colour[0], colour[1], colour[2]);
-  cairo_move_to(cr, x, y);
-  pango_cairo_show_layout(cr, layout);
-  int w = 0, h = 0;
-  pango_layout_get_pixel_size(layout, &w, &h);
-  pango_font_description_free(font);
-  g_object_unref(layout);
-  return h;
 }
 
 void picture(cairo_t* cr, const platform::Bitmap& b, double x, double y) {
@@ -112,14 +88,14 @@ void drawBioPart(cairo_t* cr, const Personaje& p) {
   const SheetBox& b = kSheetText;
   double y = b.y + 30;
   const int inner = b.w - 60;
-  y += text(cr, p.Name && !p.Name->empty() ? *p.Name : platform::tr("Unnamed"), b.x + 30, y, inner, 200, 64, true,
+  y += sheetText(cr, p.Name && !p.Name->empty() ? *p.Name : platform::tr("Unnamed"), b.x + 30, y, inner, 200, 64, true,
             kInk) +
        30;
   const auto field = [&](const char* title, const std::optional<std::string>& value, int maxHeight) {
     if (y > b.y + b.h - 60) return;
-    y += text(cr, platform::tr(title), b.x + 30, y, inner, 60, 30, true, kSoftInk) + 4;
+    y += sheetText(cr, platform::tr(title), b.x + 30, y, inner, 60, 30, true, kSoftInk) + 4;
     const int room = std::min(maxHeight, static_cast<int>(b.y + b.h - 20 - y));
-    y += text(cr, value && !value->empty() ? *value : "-", b.x + 30, y, inner, room, 34, false, kInk) + 22;
+    y += sheetText(cr, value && !value->empty() ? *value : "-", b.x + 30, y, inner, room, 34, false, kInk) + 22;
   };
   field(platform::translatable("Age"), p.Edad, 90);
   field(platform::translatable("Likes"), p.Gustos, 90);
@@ -129,9 +105,9 @@ void drawBioPart(cairo_t* cr, const Personaje& p) {
 
 void drawSwatchesPart(cairo_t* cr, const std::vector<Swatch>& swatches) {
   const SheetBox& b = kSheetSwatches;
-  text(cr, platform::tr("Colours"), b.x + 30, b.y + 24, b.w - 60, 60, 40, true, kInk);
+  sheetText(cr, platform::tr("Colours"), b.x + 30, b.y + 24, b.w - 60, 60, 40, true, kInk);
   if (swatches.empty())
-    text(cr, platform::tr("No part is tinted."), b.x + 30, b.y + 100, b.w - 60, 60, 32, false, kSoftInk);
+    sheetText(cr, platform::tr("No part is tinted."), b.x + 30, b.y + 100, b.w - 60, 60, 32, false, kSoftInk);
   const int column = (b.w - 60) / kSwatchColumns;
   for (std::size_t i = 0; i < swatches.size(); ++i) {
     const double x = b.x + 30 + static_cast<int>(i % kSwatchColumns) * column;
@@ -144,9 +120,9 @@ void drawSwatchesPart(cairo_t* cr, const std::vector<Swatch>& swatches) {
     cairo_set_source_rgb(cr, kSoftInk[0], kSoftInk[1], kSoftInk[2]);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    text(cr, platform::tr(catalogue::categoryName(swatches[i].category)), x + kSwatchSide + 20, y + 6,
+    sheetText(cr, platform::tr(catalogue::categoryName(swatches[i].category)), x + kSwatchSide + 20, y + 6,
          column - kSwatchSide - 30, 44, 30, true, kInk);
-    text(cr, hexCode(c), x + kSwatchSide + 20, y + 48, column - kSwatchSide - 30, 44, 30, false, kSoftInk);
+    sheetText(cr, hexCode(c), x + kSwatchSide + 20, y + 48, column - kSwatchSide - 30, 44, 30, false, kSoftInk);
   }
 }
 

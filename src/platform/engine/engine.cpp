@@ -23,6 +23,7 @@
 #include "platform/engine/window/window_placement.h"
 #include "platform/engine/window/window_presenter.h"
 #include "platform/system/log.h"
+#include "platform/system/worker_calls.h"
 
 namespace quilmera::platform {
 
@@ -147,6 +148,7 @@ void Engine::runFrame(double deltaSeconds) {
   audio_->setNow(time_.unscaledTime);
   routines_.setClock(time_.time, time_.unscaledTime);
 
+  serveWorkerCalls();
   posted_->runPosted(failures_);
   handleInput();
 

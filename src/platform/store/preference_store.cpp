@@ -13,6 +13,7 @@
 
 #include "platform/store/damaged_store.h"
 #include "platform/store/store_recovery.h"
+#include "platform/system/storage_hooks.h"
 
 namespace quilmera::platform {
 namespace {
@@ -242,6 +243,7 @@ Status PreferenceStore::Transaction::commit() {
   if (!committed) return committed;  // the destructor rolls back
   --c.transactionDepth;
   store_ = nullptr;
+  if (open_) wroteDurably();
   return committed;
 }
 

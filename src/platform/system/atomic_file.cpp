@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/system/storage_hooks.h"
+
 namespace quilmera {
 namespace {
 
@@ -88,6 +90,24 @@ pid_t writerOfTemporary(const std::string& name) {
 
 bool running(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
+// For file systems that refuse hard links (EPERM, ENOSYS, EOPNOTSUPP; the
+// browser's says EMLINK): claims `target` by creating it
+// exclusively and renames the written file over it. False, with errno set
+// (EEXIST for a taken name), when the name cannot be had that way.
+bool claimWithoutLink(const std::filesystem::path& temporary, const std::filesystem::path& target) {
+  if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP && errno != EMLINK) return false;
+  const int claim = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (claim < 0) return false;
+  ::close(claim);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(target.c_str());
+    errno = error;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::size_t removeStaleTemporaryFiles(const std::filesystem::path& folder) {
@@ -128,6 +148,7 @@ Status writeFileAtomically(const std::filesystem::path& requested, std::span<con
   if (const int folderError = syncFolder(target.parent_path()); folderError != 0) {
     return failure(requested, "written, but the folder could not be synced: " + reason(folderError));
   }
+  platform::wroteDurably();
   return {};
 }
 
@@ -141,13 +162,16 @@ Result<std::filesystem::path> writeNewFileAtomically(const std::filesystem::path
     return failure(first, reason(error));
   }
   // A hard link never replaces what is there (a file, a link, a folder):
-  // a taken name fails with EEXIST and the next one is tried.
+  // a taken name fails with EEXIST and the next one is tried. A file system
+  // without hard links (FAT, the browser's) claims the name by an exclusive
+  // create instead, and the written file is renamed over its own claim.
   for (int n = 0; n < kFreeNameAttempts; ++n) {
     const std::filesystem::path target = folder / nameFor(n);
-    if (::link(temporary.c_str(), target.c_str()) == 0) {
+    if (::link(temporary.c_str(), target.c_str()) == 0 || claimWithoutLink(temporary, target)) {
       ::unlink(temporary.c_str());
       if (const int folderError = syncFolder(folder); folderError != 0)
         return failure(target, "written, but the folder could not be synced: " + reason(folderError));
+      platform::wroteDurably();
       return target;
     }
     if (errno != EEXIST) {

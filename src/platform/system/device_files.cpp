@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/system/atomic_file.h"
+#include "platform/system/storage_hooks.h"
 
 namespace quilmera::platform {
 
@@ -83,8 +84,10 @@ Result<std::filesystem::path> DeviceFiles::saveToAlbum(std::string_view album,
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return fail("cannot make the folder " + folder.string() + ": " + error.message());
-  return writeNewFileAtomically(
+  auto saved = writeNewFileAtomically(
       folder, [&](int n) { return plainName(n).value_or(nameFor(0)); }, std::as_bytes(bytes));
+  if (saved) savedToGallery(*saved);
+  return saved;
 }
 
 }  // namespace quilmera::platform

@@ -3,7 +3,7 @@
 // sleep in). The page drives the app through the same script commands as
 // the desktop's --script, one script at a time (quilmera_run).
 //
-// The page (web/shell.html) mounts the persisted data folder before main
+// The page (web/quilmera.html) mounts the persisted data folder before main
 // runs and syncs it after the app's writes (quilmera_data_changed).
 #include <SDL2/SDL.h>
 #include <emscripten.h>

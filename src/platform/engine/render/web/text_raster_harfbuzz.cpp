@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/render/pixel_kernels.h"
 #include "platform/engine/render/shown_text.h"
 #include "platform/engine/render/text_raster.h"
 #include "platform/system/asset_folder.h"
@@ -42,8 +43,6 @@ constexpr FontFile kFontFiles[] = {
     {"Mplus1-Medium.otf", "Mplus1-Bold.otf"},
     {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"},
 };
-
-constexpr char32_t kEllipsis = U'\u2026';
 
 // UTF-8 decoding with byte offsets (the text is valid UTF-8 by contract).
 std::vector<std::pair<char32_t, std::size_t>> decode(std::string_view s) {
@@ -188,8 +187,8 @@ struct TextRaster::Impl {
     if (!u.empty()) {
       fribidi_get_bidi_types(u.data(), static_cast<FriBidiStrIndex>(u.size()), types.data());
       fribidi_get_bracket_types(u.data(), static_cast<FriBidiStrIndex>(u.size()), types.data(), brackets.data());
-      fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), static_cast<FriBidiStrIndex>(u.size()), &dir,
-                                          levels.data());
+      (void)fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), static_cast<FriBidiStrIndex>(u.size()),
+                                                &dir, levels.data());
     }
     *rtl = FRIBIDI_IS_RTL(dir);
     std::vector<Run> out;
@@ -204,8 +203,7 @@ struct TextRaster::Impl {
       lastFont = font;
       const std::size_t at = begin + chars[i].second;
       const int level = levels[i];
-      if (out.empty() || out.back().font != font || out.back().level != level)
-        out.push_back({at, at, font, level});
+      if (out.empty() || out.back().font != font || out.back().level != level) out.push_back({at, at, font, level});
       out.back().end = begin + (i + 1 < chars.size() ? chars[i + 1].second : end - begin);
     }
     return out;
@@ -269,7 +267,8 @@ struct TextRaster::Impl {
     std::vector<std::size_t> out;
     for (std::size_t i = 1; i < chars.size(); ++i) {
       const char32_t prev = chars[i - 1].first, c = chars[i].first;
-      if ((prev == U' ' && c != U' ') || ((isWide(prev) || isWide(c)) && c != U' ')) out.push_back(begin + chars[i].second);
+      if ((prev == U' ' && c != U' ') || ((isWide(prev) || isWide(c)) && c != U' '))
+        out.push_back(begin + chars[i].second);
     }
     return out;
   }
@@ -359,7 +358,7 @@ struct TextRaster::Impl {
   // Left end of a line in the layout box, by alignment and direction.
   static long lineX(const Layout& l, const Line& line, HAlign align) {
     HAlign a = align;
-    if (line.rtl && a != HAlign::Center) a = a == HAlign::Left ? HAlign::Right : HAlign::Left;
+    if (line.rtl && a != HAlign::Centre) a = a == HAlign::Left ? HAlign::Right : HAlign::Left;
     const long room = l.width - line.width;
     return a == HAlign::Left ? 0 : a == HAlign::Right ? room : room / 2;
   }
@@ -457,6 +456,18 @@ SDL_Surface* TextRaster::render(const std::string& text, int pixelSize, bool bol
       }
     }
   }
+  return out;
+}
+
+// The packaged fonts have no colour glyphs: every glyph takes the tint.
+SDL_Surface* TextRaster::renderInk(const std::string& text, const std::uint8_t tint[4], int pixelSize, bool bold,
+                                   HAlign align, int wrapWidth, int maxWidth, int maxHeight) {
+  SDL_Surface* white = render(text, pixelSize, bold, align, wrapWidth, maxWidth, maxHeight);
+  if (white == nullptr) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, white->w, white->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  std::uint8_t t[4] = {tint[0], tint[1], tint[2], tint[3]};
+  if (out) tintPremultiply(white, out, t, false, false);
+  SDL_FreeSurface(white);
   return out;
 }
 
