@@ -89,7 +89,7 @@ void drawBioPart(cairo_t* cr, const Personaje& p) {
   double y = b.y + 30;
   const int inner = b.w - 60;
   y += sheetText(cr, p.Name && !p.Name->empty() ? *p.Name : platform::tr("Unnamed"), b.x + 30, y, inner, 200, 64, true,
-            kInk) +
+                 kInk) +
        30;
   const auto field = [&](const char* title, const std::optional<std::string>& value, int maxHeight) {
     if (y > b.y + b.h - 60) return;
@@ -121,7 +121,7 @@ void drawSwatchesPart(cairo_t* cr, const std::vector<Swatch>& swatches) {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     sheetText(cr, platform::tr(catalogue::categoryName(swatches[i].category)), x + kSwatchSide + 20, y + 6,
-         column - kSwatchSide - 30, 44, 30, true, kInk);
+              column - kSwatchSide - 30, 44, 30, true, kInk);
     sheetText(cr, hexCode(c), x + kSwatchSide + 20, y + 48, column - kSwatchSide - 30, 44, 30, false, kSoftInk);
   }
 }

@@ -12,8 +12,8 @@ Status runOpener(const std::vector<std::string>& argv, std::chrono::milliseconds
 }
 
 Status openOnDesktop(const std::string& argument, std::chrono::milliseconds) {
-  const int opened = MAIN_THREAD_EM_ASM_INT(
-      { return Module.quilmeraOpen ? Module.quilmeraOpen(UTF8ToString($0)) : 0; }, argument.c_str());
+  const int opened = MAIN_THREAD_EM_ASM_INT({ return Module.quilmeraOpen ? Module.quilmeraOpen(UTF8ToString($0)) : 0; },
+                                            argument.c_str());
   if (opened == 0) return fail("the browser did not open " + argument);
   return {};
 }

@@ -9,9 +9,7 @@
 
 namespace quilmera::platform {
 
-void wroteDurably() {
-  MAIN_THREAD_ASYNC_EM_ASM(if (Module.quilmeraDataChanged) Module.quilmeraDataChanged(););
-}
+void wroteDurably() { MAIN_THREAD_ASYNC_EM_ASM(if (Module.quilmeraDataChanged) Module.quilmeraDataChanged();); }
 
 void savedToGallery(const std::filesystem::path& file) {
   // The path is copied: the call runs later, on the page's thread.
