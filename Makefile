@@ -8,7 +8,7 @@ POWER_ROUNDS ?= 300
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run demo install test web web-test bench bench-drawing bench-gif bench-startup window-tour fuzz tsan sheets clean crash-test reproducible package package-test
+.PHONY: deps configure build run demo install test web web-test bench-web bench bench-drawing bench-gif bench-startup window-tour fuzz tsan sheets clean crash-test reproducible package package-test
 
 deps:
 	@./tools/install-deps
@@ -127,6 +127,10 @@ web: build
 # The page served on a loopback port and driven in headless Chromium.
 web-test: web
 	/usr/bin/python3 tests/web/run-web-test $(WEB_BUILD)/app $(BUILD)
+
+# The page's download and its start to the editor beside the desktop's.
+bench-web: web
+	/usr/bin/python3 bench/web-startup $(WEB_BUILD)/app $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(TSAN_BUILD) $(WEB_BUILD)

@@ -62,6 +62,9 @@ add_custom_command(OUTPUT ${QUILMERA_ASSET_STAMP}
     /usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf
     /usr/share/fonts/opentype/mplus/Mplus1-Medium.otf /usr/share/fonts/opentype/mplus/Mplus1-Bold.otf
     /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+    /usr/share/fonts/truetype/nanum/NanumSquareRoundR.ttf /usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf
+    /usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf
+    /usr/share/fonts/opentype/tlwg/Loma.otf /usr/share/fonts/opentype/tlwg/Loma-Bold.otf
     ${QUILMERA_ASSET_DIR}/fonts
   COMMAND ${CMAKE_COMMAND} -E touch ${QUILMERA_ASSET_STAMP}
   DEPENDS ${host_assets}

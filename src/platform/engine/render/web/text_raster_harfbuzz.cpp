@@ -41,7 +41,10 @@ struct FontFile {
 constexpr FontFile kFontFiles[] = {
     {"Quicksand-Medium.ttf", "Quicksand-Bold.ttf"},
     {"Mplus1-Medium.otf", "Mplus1-Bold.otf"},
+    {"NanumSquareRoundR.ttf", "NanumSquareRoundB.ttf"},
     {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"},
+    {"Lohit-Devanagari.ttf", nullptr},
+    {"Loma.otf", "Loma-Bold.otf"},
 };
 
 // UTF-8 decoding with byte offsets (the text is valid UTF-8 by contract).
@@ -72,7 +75,7 @@ class Fonts {
     for (const FontFile& f : kFontFiles) {
       Face face;
       face.regular = open(*folder / "fonts" / f.regular);
-      face.bold = open(*folder / "fonts" / f.bold);
+      face.bold = f.bold ? open(*folder / "fonts" / f.bold) : nullptr;
       if (face.regular || face.bold) faces_.push_back(face);
     }
   }
