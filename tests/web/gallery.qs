@@ -1,6 +1,5 @@
-# After a reload: the saved character is listed in the gallery.
-frames 1
-press Canvas/Menu/btnPlay
+# After a reload, Play touched on the page: the saved character is listed
+# in the gallery.
 await count ControlJuego is 1
 frames 1
 press tienda/Card/btnClose
