@@ -10,6 +10,10 @@ if(NOT IS_DIRECTORY "${QUILMERA_WEB_DEPS}/lib" OR NOT IS_DIRECTORY "${QUILMERA_H
   message(FATAL_ERROR "make web sets QUILMERA_WEB_DEPS and QUILMERA_HOST_ASSETS (see the Makefile's web target)")
 endif()
 
+# The link runs the toolchain's JavaScript optimiser, which needs Debian's
+# node modules (acorn) whichever node is first on PATH.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
 set(web_lib ${QUILMERA_WEB_DEPS}/lib)
 set(web_include ${QUILMERA_WEB_DEPS}/include)
 # The names the modules link on the desktop, made of the browser's libraries.

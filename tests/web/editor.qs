@@ -1,4 +1,6 @@
-# From the start screen to the editor, dressed and coloured.
+# From the start screen to the editor, dressed and coloured; the figure held
+# still (a page is no scripted run: its figures breathe until told not to).
+idle off
 frames 1
 press Canvas/Menu/btnPlay
 await count ControlJuego is 1
