@@ -16,6 +16,7 @@
 #include "platform/engine/core/engine.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/pressed_along.h"
 #include "platform/services/services.h"
 #include "platform/system/log.h"
 #include "platform/system/picture_picker.h"
@@ -48,6 +49,8 @@ platform::Button* prepareItemButton(SceneObject& slot, const std::string& name, 
   SceneObject* item = slot.findDescendant("btnItem");
   if (item == nullptr) return nullptr;
   item->setName(name);
+  // The whole tile shows the press of the option's button.
+  slot.add<platform::PressedAlong>(item->handle());
   if (auto* image = editor::imageOf(item)) {
     image->setSprite(sp);
     image->setFitContent(!thumbnail);

@@ -1,7 +1,8 @@
 # The states of the editor's buttons read at a glance: the selected category
 # is filled with the accent colour, a held button takes a deeper shade of its
-# own colours (a white one lilac, not grey), the record button turns red and
-# pulses while it records, the trash toggle fills red while on.
+# own colours (a white one lilac, not grey; an option's whole tile), the
+# record button turns red and pulses while it records, the trash toggle fills
+# red while on.
 load Editor
 frames 1
 press tienda/Card/btnClose
@@ -13,6 +14,13 @@ press Btnboca
 expect sprite BtncabelloFrente is botones_53
 expect colour BtncabelloFrente is "1 1 1 1"
 expect colour Btnboca is "0.5568628 0.35686275 0.8392157 1"
+# an option's tile, held, takes the deeper shade as a whole, its picture
+# inside it shrinking with it once
+expect pixel 245 520 is "244 238 251"
+touch down 296 574
+expect pixel 245 520 is "199 181 216"
+touch up 296 574
+expect pixel 245 520 is "244 238 251"
 # the dice's white rim, at rest and held
 expect pixel 1050 1660 is "255 255 255"
 touch down 995 1660

@@ -82,7 +82,8 @@ void Renderer::Impl::visit(SceneObject& o, const Affine2& parent, PixelBox clip,
     held = held || look->drawsPressed();
     clips = clips || look->clipsDescendants();
   });
-  if (held) m = pressedTransform(m, o.localRect());
+  // Inside something already drawn pressed it shrinks once, with its holder.
+  if (held && !pressed) m = pressedTransform(m, o.localRect());
   pressed = pressed || held;
   for (const auto& comp : o.components()) {
     if (comp->is<Image>()) {
