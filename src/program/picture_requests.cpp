@@ -1,6 +1,7 @@
 // Wiring of the picture picker to the desktop.
 #include "program/picture_requests.h"
 
+#include "platform/system/fallback_chooser.h"
 #include "platform/system/find_on_path.h"
 #include "platform/system/log.h"
 #include "platform/system/portal_chooser.h"
@@ -11,10 +12,14 @@ namespace quilmera {
 PictureRequests::PictureRequests(platform::PicturePicker& picker, const Options& options) : picker_(picker) {
   // Scripted runs answer with `pick` unless they ask for the desktop's dialog.
   if ((options.headless || options.script) && !options.handToDesktop) return;
-  if (std::unique_ptr<platform::PictureChooser> portal = platform::portalChooser()) {
-    picker.setChooser(std::move(portal));
-  } else if (std::optional<std::filesystem::path> zenity = platform::findOnPath("zenity")) {
-    picker.setChooser(platform::zenityChooser(*zenity));
+  std::unique_ptr<platform::PictureChooser> portal = platform::portalChooser();
+  std::unique_ptr<platform::PictureChooser> zenity;
+  if (std::optional<std::filesystem::path> program = platform::findOnPath("zenity"))
+    zenity = platform::zenityChooser(*program);
+  if (portal && zenity) {
+    picker.setChooser(platform::fallbackChooser(std::move(portal), std::move(zenity)));
+  } else if (portal || zenity) {
+    picker.setChooser(portal ? std::move(portal) : std::move(zenity));
   } else {
     platform::log("no file dialog (desktop portal or zenity): drop a picture file onto the window to import it");
   }

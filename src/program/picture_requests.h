@@ -1,8 +1,9 @@
 // How gallery picture requests are answered in this run: when a person uses
-// the window, the desktop portal's file dialog when a portal runs, else
-// zenity's when it is installed, else a picture file dropped onto the window
+// the window, the desktop portal's file dialog when a portal runs (zenity's
+// when the portal cannot show it), else zenity's when it is installed, else a
+// picture file dropped onto the window
 // (the title bar says so while a request waits); scripted runs answer with
-// `pick`.
+// `pick` unless they hand requests to the desktop (--hand-to-desktop).
 #pragma once
 
 #include <filesystem>

@@ -18,9 +18,11 @@ struct PictureRequest {
   std::string mimeType;
 };
 
-// What the chooser made of the request: a picture, or nothing (cancelled).
+// What the chooser made of the request: a picture, or nothing (cancelled,
+// or `failed`: the dialog could not be shown at all).
 struct PickedPicture {
   std::optional<std::filesystem::path> picture;
+  bool failed = false;
 };
 
 // Shows a request to the user on this machine.

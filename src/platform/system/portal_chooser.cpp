@@ -95,7 +95,7 @@ class PortalChooser : public PictureChooser {
     }
     if (chooser->waiting_) {
       log(std::string("file dialog (portal) failed: ") + (error ? error->message : "no answer"));
-      chooser->answer_ = PickedPicture{};
+      chooser->answer_ = PickedPicture{std::nullopt, true};
     }
     g_clear_error(&error);
   }
@@ -119,6 +119,7 @@ class PortalChooser : public PictureChooser {
       }
     } else if (response == 2) {
       log("file dialog (portal) ended with a failure");
+      picked.failed = true;
     }
     g_free(uris);
     g_variant_unref(results);

@@ -68,7 +68,7 @@ class ZenityChooser : public PictureChooser {
   std::optional<PickedPicture> poll() override {
     if (failed_) {
       failed_ = false;
-      return PickedPicture{};
+      return PickedPicture{std::nullopt, true};
     }
     if (pid_ <= 0) return std::nullopt;
     drain();

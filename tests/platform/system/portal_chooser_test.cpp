@@ -161,10 +161,11 @@ TEST_F(PortalChooserTest, TheChosenFileOrACancelComesBack) {
     guint32 response;
     const char* uri;
     std::optional<std::filesystem::path> expected;
+    bool failed = false;  // told apart from a cancel, so another dialog can be tried
   } cases[] = {
       {0, "file:///tmp/My%20Pictures/cat%20%241.png", std::filesystem::path("/tmp/My Pictures/cat $1.png")},
       {1, "", std::nullopt},                           // cancelled
-      {2, "", std::nullopt},                           // the dialog failed
+      {2, "", std::nullopt, true},                     // the dialog failed
       {0, "https://example.com/a.png", std::nullopt},  // not a local file
   };
   for (const Case& c : cases) {
@@ -175,6 +176,7 @@ TEST_F(PortalChooserTest, TheChosenFileOrACancelComesBack) {
     const std::optional<PickedPicture> picked = ask(*chooser, {"Select a PNG image", "image/png"});
     ASSERT_TRUE(picked.has_value()) << "no answer";
     EXPECT_EQ(picked->picture, c.expected);
+    EXPECT_EQ(picked->failed, c.failed);
   }
 }
 
