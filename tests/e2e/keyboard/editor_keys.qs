@@ -83,3 +83,23 @@ expect shown panelConfirmacion is hidden
 key tab
 tap 540 1300
 expect focus is none
+# Settings' language list over Settings: Escape closes the list alone (the
+# ring goes back to the pill that opened it), then Settings.
+press btnMenu
+frames 2
+press btnMenumusic
+wait 1
+expect shown panelSettings is shown
+key shift+tab
+expect focus is btnLanguage
+key return
+frames 2
+expect shown panelLanguage is shown
+key escape
+wait 1
+expect shown panelLanguage is hidden
+expect shown panelSettings is shown
+expect focus is btnLanguage
+key escape
+wait 1
+expect shown panelSettings is hidden
