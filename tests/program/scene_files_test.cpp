@@ -3,8 +3,8 @@
 // argument type) and every behaviour field, and each button must either be
 // bound in the file or be one that code declares it wires
 // (BehaviourRegistry::wiresButtons), so a button that would do nothing fails
-// here instead of on a user's tap. The running editor is checked the same way
-// for the bindings code makes.
+// here instead of on a user's tap; a panel's close button answers Escape.
+// The running editor is checked the same way for the bindings code makes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,6 +85,10 @@ std::vector<std::string> buttonFaults(const std::vector<SceneObject*>& roots, co
       }
       if (button->handlerCount() == 0 && !wired.count(&o))
         faults.push_back("the button " + o.path() + " has neither a binding nor a handler set by code");
+      // A keyboard user closes a panel or dialog with Escape.
+      const bool closes = o.name().starts_with("btnClose") || o.name().starts_with("btnCerrar");
+      if (closes && button->key() != platform::KeyChord::parse("escape"))
+        faults.push_back("the close button " + o.path() + " does not answer escape");
     });
   return faults;
 }
@@ -150,6 +154,11 @@ TEST_F(SceneFiles, PlantedFaultsAreReported) {
        ""},
       {"a dead button", R"(<object name="Menu"><object name="btnDead"><button/></object></object>)",
        "the button Menu/btnDead has neither a binding nor a handler set by code"},
+      {"a close button that Escape does not press",
+       R"(<object name="Menu"><behaviour class="StartScript"/>
+            <object name="btnCerrar"><button><click target="Menu" method="StartScript.showMenu"/></button></object>
+          </object>)",
+       "the close button Menu/btnCerrar does not answer escape"},
       {"a method nobody registers",
        R"(<object name="Menu"><behaviour class="StartScript"/>
             <object name="btnGo"><button><click target="Menu" method="StartScript.flyAway"/></button></object>
