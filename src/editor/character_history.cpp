@@ -88,10 +88,10 @@ void CharacterHistory::update() {
     showButtons();
     return;
   }
-  // The keys do what the buttons do, while the buttons are there; not while
-  // a field takes typing (the bio, a name): nothing typed there is a step.
-  if (isShown(btnUndo) && !engine()->focusedInput()) {
-    const UndoKey key = undoKeyPressed(*engine());
+  // The keys do what the buttons do, while a touch could reach them; not
+  // while a field takes typing (the bio, a name): nothing typed there is a step.
+  if (!engine()->focusedInput()) {
+    const UndoKey key = undoKeyPressed(*engine(), btnUndo, btnRedo);
     if (key == UndoKey::Undo) undo();
     if (key == UndoKey::Redo) redo();
   }

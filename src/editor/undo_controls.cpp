@@ -35,11 +35,19 @@ bool touchHeld(platform::Engine& engine) {
   return false;
 }
 
-UndoKey undoKeyPressed(platform::Engine& engine) {
+UndoKey undoKeyPressed(platform::Engine& engine, const platform::ObjectHandle& undo,
+                       const platform::ObjectHandle& redo) {
   const platform::Input& input = engine.input();
-  if (input.pressed("ctrl+z")) return UndoKey::Undo;
-  if (input.pressed("ctrl+shift+z") || input.pressed("ctrl+y")) return UndoKey::Redo;
-  return UndoKey::None;
+  UndoKey key = UndoKey::None;
+  if (input.pressed("ctrl+z")) key = UndoKey::Undo;
+  else if (input.pressed("ctrl+shift+z") || input.pressed("ctrl+y")) key = UndoKey::Redo;
+  if (key == UndoKey::None) return key;
+  // A touch at the button's middle reaches it, not a dialog's shade above it.
+  platform::SceneObject* button = (key == UndoKey::Undo ? undo : redo).get();
+  if (!button || !button->activeInHierarchy()) return UndoKey::None;
+  const platform::RectF r = button->worldTransform().bounds(button->localRect());
+  const platform::Vec2 middle = engine.sceneToScreen({r.x + r.w / 2, r.y + r.h / 2});
+  return engine.controlAt(middle) == button ? key : UndoKey::None;
 }
 
 }  // namespace quilmera::editor

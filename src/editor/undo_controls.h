@@ -15,8 +15,10 @@ void setAvailable(const platform::ObjectHandle& button, bool available);
 // A touch has begun and not yet ended.
 bool touchHeld(platform::Engine& engine);
 
-// The undo keys pressed this frame: Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+// The undo key pressed this frame: Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y
+// redo, each while a touch could reach its button (not under a dialog).
 enum class UndoKey { None, Undo, Redo };
-UndoKey undoKeyPressed(platform::Engine& engine);
+UndoKey undoKeyPressed(platform::Engine& engine, const platform::ObjectHandle& undo,
+                       const platform::ObjectHandle& redo);
 
 }  // namespace quilmera::editor

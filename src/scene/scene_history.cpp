@@ -40,12 +40,10 @@ void SceneHistory::update() {
     last_ = read();
     return;
   }
-  // The keys do what the buttons do, while the buttons are there.
-  if (editor::isShown(btnUndo)) {
-    const editor::UndoKey key = editor::undoKeyPressed(*engine());
-    if (key == editor::UndoKey::Undo) undo();
-    if (key == editor::UndoKey::Redo) redo();
-  }
+  // The keys do what the buttons do, while a touch could reach them.
+  const editor::UndoKey key = editor::undoKeyPressed(*engine(), btnUndo, btnRedo);
+  if (key == editor::UndoKey::Undo) undo();
+  if (key == editor::UndoKey::Redo) redo();
   // The kept state is copied and compared only after a write of it.
   if (sceneModeOn()) {
     if (changedSinceRead() && !editor::touchHeld(*engine()) && commit()) showButtons();

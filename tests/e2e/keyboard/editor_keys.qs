@@ -38,6 +38,9 @@ expect focus is btnMenu
 key return
 frames 2
 expect shown panelMenu is shown
+# The undo keys leave the character alone under the menu's shade.
+key ctrl+y
+expect sprite boca is boca_46
 key tab
 expect focus is btnClose
 key down
@@ -49,6 +52,8 @@ expect focus is btnMenuBio
 key escape
 wait 1
 expect shown panelMenu is hidden
+key ctrl+y
+expect sprite boca is boca_7
 # The advert over the reward screen: Escape closes the advert first (as its
 # close button does: skipped), then the reward screen.
 press btnTienda
