@@ -30,10 +30,11 @@ struct DrawCmd {
   }
 };
 
-// Where a list differs from the one drawn before it, of the same length: the
-// boxes of the steps that changed, kept apart while they are few (a dressed
-// part and a mark in the options panel are recomposed as two small boxes, not
-// as the box round both), else the one box round them all.
+// Where a list differs from the one drawn before it, of any length: the
+// boxes of the steps that changed, came or went, kept apart while they are
+// not much more than their round box (a dressed part and a mark in the
+// options panel are recomposed as two small boxes, not as the box round
+// both), else the one box round them all.
 std::vector<PixelBox> changedBoxes(const std::vector<DrawCmd>& now, const std::vector<DrawCmd>& before);
 
 }  // namespace quilmera::platform

@@ -183,7 +183,7 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
   std::swap(d.turnsNow, d.turnsBefore);
 
   // Where this frame differs from the last one (all of it when the lists do not compare).
-  const bool comparable = useCaches && d.valid && sameView && d.list.size() == d.previous.size();
+  const bool comparable = useCaches && d.valid && sameView;
   const std::vector<PixelBox> damage = comparable ? changedBoxes(d.list, d.previous) : std::vector<PixelBox>{whole};
   const std::uint32_t bg = 0xFF000000u | (std::uint32_t(to8(clearColour.r)) << 16) |
                            (std::uint32_t(to8(clearColour.g)) << 8) | to8(clearColour.b);
