@@ -67,9 +67,15 @@ bench-drawing: build
 
 # How the cost grows with the user's work (characters, props, colours, saved
 # characters) in the window under Xvfb, beside the peers of each row.
-.PHONY: bench-growth
+.PHONY: bench-growth bench-table
 bench-growth: build
 	./bench/growth-bench $(BUILD)
+
+# Every figure of how fast the app is at the sizes a user reaches, each
+# beside its peer in the same run, as one table (installs ffmpeg when missing).
+bench-table: build
+	@./tools/install-deps --gif-bench
+	./bench/perf-table $(BUILD)
 
 # Start-up time in a real window under Xvfb beside a bare SDL window program.
 bench-startup: build

@@ -1,8 +1,13 @@
 // The GIF encoder on 45 frames of 320 x 284 (the size the recorder writes):
-// one core against all cores, and the parts of one frame (learning, the
+// one core against all cores (on frames of its own and on frames read from
+// files), and the parts of one frame (learning, the
 // colour histogram, refining and mapping, compressing) against the whole frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "gif/colour_histogram.h"
@@ -11,6 +16,8 @@
 #include "gif/lzw.h"
 #include "gif/neuquant.h"
 #include "gif/palette_refinement.h"
+#include "platform/engine/render/bitmap.h"
+#include "platform/system/file_read.h"
 
 namespace {
 
@@ -54,6 +61,42 @@ void BM_Gif45Frames(benchmark::State& state) {
 BENCHMARK(BM_Gif45Frames)
     ->Arg(1)
     ->Arg(static_cast<int>(std::thread::hardware_concurrency()))
+    ->Unit(benchmark::kMillisecond);
+
+// The same encode on frames read from PNG files beforehand (the paths in
+// QUILMERA_GIF_FRAMES, colon-separated; bench/perf-table passes its moving
+// scene), on one core and on all: wall time, the decoding left out.
+std::vector<Frame> framesOfFiles() {
+  std::vector<Frame> frames;
+  const char* list = std::getenv("QUILMERA_GIF_FRAMES");
+  for (std::string_view rest = list ? list : ""; !rest.empty();) {
+    const std::size_t colon = std::min(rest.find(':'), rest.size());
+    auto bytes = quilmera::platform::readWholeFile(std::string(rest.substr(0, colon)), 64u << 20);
+    auto picture = bytes ? quilmera::platform::decodePicture(*bytes) : std::nullopt;
+    if (!picture) return {};
+    Frame f{picture->width, picture->height, std::vector<std::uint32_t>(picture->rgba.size() / 4)};
+    std::memcpy(f.pixels.data(), picture->rgba.data(), picture->rgba.size());
+    frames.push_back(std::move(f));
+    rest.remove_prefix(std::min(colon + 1, rest.size()));
+  }
+  return frames;
+}
+
+void BM_GifFramesOfFiles(benchmark::State& state) {
+  static const std::vector<Frame> files = framesOfFiles();
+  if (files.empty()) {
+    state.SkipWithError("QUILMERA_GIF_FRAMES names no readable pictures");
+    return;
+  }
+  quilmera::gif::EncoderOptions options;
+  options.workers = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(quilmera::gif::encodeGif(files, options));
+}
+BENCHMARK(BM_GifFramesOfFiles)
+    ->Arg(1)
+    ->Arg(static_cast<int>(std::thread::hardware_concurrency()))
+    ->ArgName("workers")
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 void BM_FrameWhole(benchmark::State& state) {

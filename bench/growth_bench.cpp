@@ -11,13 +11,19 @@
 //   - "My characters" opened right away with N saved characters, each with
 //     its icon (10, 100, 1,000): wall time and the memory it adds, beside
 //     TurboJPEG decoding the 12 icons that show.
-// 60 frames a second leave 16.7 ms.
+// Rows of frames in a window add the X server's processor time a frame
+// (x_ms). 60 frames a second leave 16.7 ms.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -50,6 +56,54 @@ double heapMiB() {
   const struct mallinfo2 m = mallinfo2();
   return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
+
+// The X server's processor seconds so far (user and system), or a negative
+// number without one to read: a frame in a window costs its server too.
+double xServerSeconds() {
+  static const std::string stat = [] {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr) return std::string();
+    std::string want(display);
+    want = want.substr(std::min(want.find(':'), want.size()));
+    want = want.substr(0, want.find('.'));
+    for (const auto& entry :
+         std::filesystem::directory_iterator("/proc", std::filesystem::directory_options::skip_permission_denied)) {
+      std::ifstream in(entry.path() / "cmdline");
+      std::vector<std::string> args;
+      for (std::string arg; std::getline(in, arg, '\0');) args.push_back(arg);
+      if (args.empty()) continue;
+      const std::string program = std::filesystem::path(args[0]).filename();
+      if ((program == "Xvfb" || program == "Xorg" || program == "X") &&
+          std::find(args.begin(), args.end(), want) != args.end())
+        return (entry.path() / "stat").string();
+    }
+    return std::string();
+  }();
+  std::ifstream in(stat);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Fields after the command's closing parenthesis; utime and stime are the 14th and 15th of the line.
+  const std::size_t close = text.rfind(')');
+  if (stat.empty() || close == std::string::npos) return -1;
+  std::istringstream fields(text.substr(close + 2));
+  std::string skip;
+  for (int i = 3; i < 14; ++i) fields >> skip;
+  double user = 0, system = 0;
+  fields >> user >> system;
+  return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Adds the X server's processor time a frame to a row, as x_ms.
+class XServerTime {
+ public:
+  void report(benchmark::State& state) const {
+    if (start_ >= 0)
+      state.counters["x_ms"] =
+          benchmark::Counter((xServerSeconds() - start_) * 1000, benchmark::Counter::kAvgIterations);
+  }
+
+ private:
+  double start_ = xServerSeconds();
+};
 
 // A colourful icon, different for each character so no two files are alike.
 std::vector<std::uint8_t> iconJpg(int seed) {
@@ -150,6 +204,7 @@ void BM_GrowthSceneFrame(benchmark::State& state) {
     r->frames(1);
   }
   int frame = 0;
+  const XServerTime server;
   for (auto _ : state) {
     if (drag) {
       const float dx = static_cast<float>((frame % 60) - 30) * 4;
@@ -158,6 +213,7 @@ void BM_GrowthSceneFrame(benchmark::State& state) {
     ++frame;
     r->frames(1);
   }
+  server.report(state);
   if (drag) {
     r->engine->input().touchUp(0, at);
     r->frames(1);
@@ -195,6 +251,7 @@ void BM_GrowthPeer_SdlChangedRect(benchmark::State& state) {
   SDL_UpdateWindowSurface(window);
   int frame = 0;
   SDL_Rect last{200, 400, 90, 200};
+  const XServerTime server;
   for (auto _ : state) {
     SDL_Rect now{200 + (frame++ % 60) * 2, 400, 90, 200};
     SDL_Rect changed;
@@ -208,6 +265,7 @@ void BM_GrowthPeer_SdlChangedRect(benchmark::State& state) {
     }
     last = now;
   }
+  server.report(state);
   SDL_FreeSurface(figure);
   SDL_FreeSurface(background);
   SDL_DestroyWindow(window);
@@ -261,7 +319,9 @@ void BM_GrowthPaletteFrame(benchmark::State& state) {
   r.control->ConstruirPanelCategoria("cabelloFrente");
   r.engine->scenes().findAnyPreferShown("panel_colorPicker")->setActive(true);
   r.frames(3);
+  const XServerTime server;
   for (auto _ : state) r.frames(1);
+  server.report(state);
   state.SetLabel(std::to_string(n) + " saved colours, picker open, idle");
 }
 BENCHMARK(BM_GrowthPaletteFrame)

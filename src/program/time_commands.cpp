@@ -66,6 +66,13 @@ std::string uptime(DriverSession& s, Arguments) {
   return numbersText({static_cast<float>(elapsed.count())});
 }
 
+// The monotonic clock's seconds, as any process on the machine reads it: a
+// benchmark takes it before starting the program and times from there.
+std::string monotonic(DriverSession&, Arguments) {
+  const std::chrono::duration<double> now = std::chrono::steady_clock::now().time_since_epoch();
+  return std::to_string(now.count());
+}
+
 void idle(DriverSession& s, Arguments a) {
   if (a[0] != "on" && a[0] != "off") throw CommandFailure("idle wants on or off, not \"" + a[0] + "\"");
   driver::app(s).life().setOn(a[0] == "on");
@@ -78,6 +85,7 @@ void addTimeCommands(CommandTable& table) {
   table.addCommand("frames", {"frames N", 1, 1, frames});
   table.addCommand("clock", {"clock +SECONDS | clock set YYYY-MM-DDTHH:MM:SS", 1, 2, clock});
   table.addPrintForm("uptime", {"uptime", 0, 0, uptime});
+  table.addPrintForm("monotonic", {"monotonic", 0, 0, monotonic});
   table.addCommand("idle", {"idle on|off", 1, 1, idle});
 }
 
