@@ -158,7 +158,12 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
   const Affine2& v = sceneToScreen;
   const bool sameView = v.a == d.drawnView.a && v.b == d.drawnView.b && v.c == d.drawnView.c && v.d == d.drawnView.d &&
                         v.tx == d.drawnView.tx && v.ty == d.drawnView.ty;
-  if (useCaches && d.valid && rev == d.drawnRevision && sameView && !d.drewMidResize && d.ring == d.drawnRing) return;
+  const std::uint32_t bg = 0xFF000000u | (std::uint32_t(to8(clearColour.r)) << 16) |
+                           (std::uint32_t(to8(clearColour.g)) << 8) | to8(clearColour.b);
+  const bool sameBackground = bg == d.drawnBackground;
+  if (useCaches && d.valid && rev == d.drawnRevision && sameView && sameBackground && !d.drewMidResize &&
+      d.ring == d.drawnRing)
+    return;
   d.drewMidResize = false;
   SDL_Surface* f = d.frame.get();
   // Roots lay out over the whole screen (ScreenFit::visibleSize), so drawing
@@ -183,10 +188,8 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
   std::swap(d.turnsNow, d.turnsBefore);
 
   // Where this frame differs from the last one (all of it when the lists do not compare).
-  const bool comparable = useCaches && d.valid && sameView;
+  const bool comparable = useCaches && d.valid && sameView && sameBackground;
   const std::vector<PixelBox> damage = comparable ? changedBoxes(d.list, d.previous) : std::vector<PixelBox>{whole};
-  const std::uint32_t bg = 0xFF000000u | (std::uint32_t(to8(clearColour.r)) << 16) |
-                           (std::uint32_t(to8(clearColour.g)) << 8) | to8(clearColour.b);
   for (const PixelBox& box : damage) {
     if (box.empty()) continue;
     const SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
@@ -202,6 +205,7 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
   d.valid = true;
   d.drawnRevision = rev;
   d.drawnView = sceneToScreen;
+  d.drawnBackground = bg;
 }
 
 Bitmap Renderer::read(int x, int y, int w, int h) const {

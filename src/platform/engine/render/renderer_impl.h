@@ -38,6 +38,7 @@ struct Renderer::Impl {
   SurfacePtr frame;
   unsigned long long drawnRevision = 0;
   Affine2 drawnView{};
+  std::uint32_t drawnBackground = 0;  // the clear colour the frame was drawn on
   bool valid = false;
   CopyCache<ImageKey, ImageKeyHash> images{Renderer::kCopyBudget};
   // Turned draws of the frame being built and of the last one: a turn drawn
