@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <string_view>
-#include <utility>
 
 #include "editor/figure_canvas.h"
 #include "platform/engine/core/engine.h"
@@ -95,12 +94,12 @@ void FigureLife::pose(const LifePose& p) {
     return d ? *d : o.add<platform::DrawPose>();
   };
   poseOf(figure).set({}, {1, 1}, {0, -settle});
-  // Shut eyes show their lashes' line alone: the pupils go.
-  const float pupils = p.eyes < kHalfEyes ? 0 : p.eyes;
-  for (auto [part, open] : {std::pair{"ojos", p.eyes}, std::pair{"pupila", pupils}})
+  // The pupils close with the eyes into their lashes' line; squashed, not
+  // gone: a part that stops being drawn makes the frame redraw the window.
+  for (const char* part : {"ojos", "pupila"})
     if (platform::SceneObject* eyes = figure.findChild(part)) {
       const platform::RectF own = eyes->localRect();
-      poseOf(*eyes).set({own.x + own.w / 2, canvasRowY(own, kEyeLineRow)}, {1, open}, {}, p.lids);
+      poseOf(*eyes).set({own.x + own.w / 2, canvasRowY(own, kEyeLineRow)}, {1, p.eyes}, {}, p.lids);
     }
 }
 
