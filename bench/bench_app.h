@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/engine/core/engine.h"
 #include "platform/system/log.h"
 #include "program/app.h"
 #include "records/manejador_datos.h"
@@ -32,6 +33,15 @@ inline std::unique_ptr<App> startApp(bool window, const std::string& name) {
   options.dataDir = data;
   options.seed = 1;
   return std::make_unique<App>(options);
+}
+
+// `n` frames of `seconds` each, the events of each polled first, as the
+// program's loop runs them.
+inline void runFrames(platform::Engine& engine, int n, double seconds) {
+  for (int i = 0; i < n; ++i) {
+    engine.pollEvents();
+    engine.runFrame(seconds);
+  }
 }
 
 // Saves `count` plain characters, "Char0", "Char1", ..., in the gallery.

@@ -33,12 +33,7 @@ struct TintRun {
     frames(3);
     picker = engine->scenes().findAnyPreferShown("panelHSB")->get<platform::HsbPicker>();
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      engine->pollEvents();
-      engine->runFrame(kFrame);
-    }
-  }
+  void frames(int n) { bench::runFrames(*engine, n, kFrame); }
   std::unique_ptr<App> app;
   platform::Engine* engine = nullptr;
   platform::HsbPicker* picker = nullptr;

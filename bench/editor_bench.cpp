@@ -41,12 +41,7 @@ struct EditorRun {
         if (auto* button = close->get<platform::Button>()) button->press();
     frames(60);
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      engine->pollEvents();
-      engine->runFrame(kFrame);
-    }
-  }
+  void frames(int n) { bench::runFrames(*engine, n, kFrame); }
   // Opens the category's panel as its bar button does, then lets the frame end.
   void open(const std::string& category) {
     control->ConstruirPanelCategoria(category);

@@ -132,12 +132,7 @@ struct Run {
     engine->scenes().find("tienda")->setActive(false);
     frames(2);
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      engine->pollEvents();
-      engine->runFrame(kFrame);
-    }
-  }
+  void frames(int n) { bench::runFrames(*engine, n, kFrame); }
   std::unique_ptr<App> app;
   platform::Engine* engine = nullptr;
   ControlJuego* control = nullptr;

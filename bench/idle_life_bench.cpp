@@ -53,12 +53,7 @@ struct LifeRun {
     }
     frames(120);
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      engine->pollEvents();
-      engine->runFrame(kFrame);
-    }
-  }
+  void frames(int n) { bench::runFrames(*engine, n, kFrame); }
   std::unique_ptr<App> app;
   platform::Engine* engine = nullptr;
 };

@@ -12,6 +12,7 @@
 
 #include "platform/engine/render/pixel_kernels.h"
 #include "platform/engine/render/shown_text.h"
+#include "platform/engine/render/text_surface_box.h"
 
 namespace quilmera::platform {
 struct TextRaster::Impl {
@@ -59,11 +60,6 @@ TextRaster::~TextRaster() = default;
 
 namespace {
 
-// The layout's box on the surface that render() makes of it.
-struct SurfaceBox {
-  int x0, y0, w, h;
-};
-
 // Wrapped text that runs past maxHeight ends in an ellipsis.
 void limitHeight(PangoLayout* l, int wrapWidth, int maxHeight) {
   if (wrapWidth <= 0) return;
@@ -74,23 +70,8 @@ void limitHeight(PangoLayout* l, int wrapWidth, int maxHeight) {
 SurfaceBox surfaceBox(PangoLayout* l, int pixelSize, HAlign align, int maxWidth, int maxHeight) {
   PangoRectangle ink, logical;
   pango_layout_get_pixel_extents(l, &ink, &logical);
-  // The surface spans the logical box (line boxes, as the label places them)
-  // grown to hold glyphs that reach past it, by at most a line's size (a
-  // tower of combining marks does not make the surface tall).
-  const int reach = std::max(1, pixelSize);
-  int x0 = std::max(std::min(logical.x, ink.x), logical.x - reach);
-  int y0 = std::max(std::min(logical.y, ink.y), logical.y - reach);
-  int x1 = std::min(std::max(logical.x + logical.width, ink.x + ink.width), logical.x + logical.width + reach);
-  const int y1 = std::min(std::max(logical.y + logical.height, ink.y + ink.height), logical.y + logical.height + reach);
-  int w = std::max(1, x1 - x0);
-  const int h = std::clamp(y1 - y0, 1, maxHeight);
-  if (w > maxWidth) {
-    // Keep the part the alignment places over the box.
-    const int drop = w - maxWidth;
-    x0 += align == HAlign::Left ? 0 : align == HAlign::Right ? drop : drop / 2;
-    w = maxWidth;
-  }
-  return {x0, y0, w, h};
+  return textSurfaceBox({logical.x, logical.y, logical.x + logical.width, logical.y + logical.height},
+                        {ink.x, ink.y, ink.x + ink.width, ink.y + ink.height}, pixelSize, align, maxWidth, maxHeight);
 }
 
 }  // namespace

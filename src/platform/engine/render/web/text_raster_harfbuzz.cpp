@@ -27,6 +27,7 @@
 #include "platform/engine/render/pixel_kernels.h"
 #include "platform/engine/render/shown_text.h"
 #include "platform/engine/render/text_raster.h"
+#include "platform/engine/render/text_surface_box.h"
 #include "platform/system/asset_folder.h"
 
 namespace quilmera::platform {
@@ -383,13 +384,7 @@ bool loadOutline(const PlacedGlyph& g, long left, long baseline) {
   return true;
 }
 
-// The layout's box on the surface, as the desktop makes it: the logical box
-// (line boxes, as the label places them) grown to hold glyphs that reach
-// past it, by at most a line's size.
-struct SurfaceBox {
-  int x0, y0, w, h;
-};
-
+// The layout's box on the surface, as the desktop makes it.
 template <class Layout, class LineX>
 SurfaceBox surfaceBox(const Layout& l, int pixelSize, HAlign align, int maxWidth, int maxHeight, LineX lineX) {
   const int logicalW = static_cast<int>((l.width + 63) / 64);
@@ -408,19 +403,9 @@ SurfaceBox surfaceBox(const Layout& l, int pixelSize, HAlign align, int maxWidth
       inkY1 = std::max(inkY1, -box.yMin);
     }
   }
-  const int reach = std::max(1, pixelSize);
-  int x0 = std::max(static_cast<int>(std::floor(inkX0 / 64.0)), -reach);
-  const int y0 = std::max(static_cast<int>(std::floor(inkY0 / 64.0)), -reach);
-  const int x1 = std::min(static_cast<int>(std::ceil(inkX1 / 64.0)), logicalW + reach);
-  const int y1 = std::min(static_cast<int>(std::ceil(inkY1 / 64.0)), logicalH + reach);
-  int w = std::max(1, x1 - x0);
-  const int h = std::clamp(y1 - y0, 1, maxHeight);
-  if (w > maxWidth) {
-    const int drop = w - maxWidth;
-    x0 += align == HAlign::Left ? 0 : align == HAlign::Right ? drop : drop / 2;
-    w = maxWidth;
-  }
-  return {x0, y0, w, h};
+  const PixelBox ink{static_cast<int>(std::floor(inkX0 / 64.0)), static_cast<int>(std::floor(inkY0 / 64.0)),
+                     static_cast<int>(std::ceil(inkX1 / 64.0)), static_cast<int>(std::ceil(inkY1 / 64.0))};
+  return textSurfaceBox({0, 0, logicalW, logicalH}, ink, pixelSize, align, maxWidth, maxHeight);
 }
 
 }  // namespace
