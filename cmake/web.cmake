@@ -37,8 +37,10 @@ quilmera_web_library(PkgConfig::PANGOCAIRO harfbuzz freetype fribidi png16 z)
 quilmera_web_library(PkgConfig::LIBZIP zip z)
 quilmera_web_library(PkgConfig::LIBPNG png16 z)
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
-# The desktop portal's D-Bus client has the page's file input in its place.
+# The desktop portal's D-Bus client has the page's file input in its place,
+# the window icon drawn by librsvg the page's own.
 add_library(PkgConfig::GIO INTERFACE IMPORTED GLOBAL)
+add_library(PkgConfig::RSVG INTERFACE IMPORTED GLOBAL)
 
 # Everything threaded (the background jobs run on WebAssembly threads) and
 # with C++ exceptions, which the toolchain leaves out unless asked.
@@ -52,7 +54,7 @@ add_compile_options(-Wno-dollar-in-identifier-extension -Wno-deprecated-experime
 add_link_options(-pthread -fexceptions)
 
 # Desktop-only sources the browser replaces with its own (in web/ folders).
-set(QUILMERA_EXCLUDED_SOURCES "/render/text_raster\\.cpp$|/system/desktop_open\\.cpp$|/system/thread_priority\\.cpp$|/media/sheet_text\\.cpp$|/system/portal_chooser\\.cpp$")
+set(QUILMERA_EXCLUDED_SOURCES "/render/text_raster\\.cpp$|/system/desktop_open\\.cpp$|/system/thread_priority\\.cpp$|/media/sheet_text\\.cpp$|/system/portal_chooser\\.cpp$|/window/window_icon\\.cpp$")
 set(QUILMERA_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 # The page's data package is made when the program links, so the link
 # depends on a stamp that follows every file of the desktop's assets.

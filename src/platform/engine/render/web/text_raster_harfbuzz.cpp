@@ -483,6 +483,20 @@ TextRaster::CaretPlace TextRaster::caret(const std::string& text, std::size_t in
   return {px, top, top + std::max(1, static_cast<int>(l.lineStep / 64))};
 }
 
+bool TextRaster::breaksInsideWords(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
+  if (text.empty() || wrapWidth <= 0) return false;
+  std::lock_guard lock(impl_->mutex);
+  const Impl::Layout l = impl_->layout(text, pixelSize, bold, wrapWidth, kMaxTextSurfaceSide);
+  const std::string& s = l.ellipsized;
+  for (const Line& line : l.lines) {
+    if (line.begin == 0 || line.begin >= s.size() || s[line.begin - 1] == '\n') continue;
+    const std::size_t nl = s.rfind('\n', line.begin - 1), next = s.find('\n', line.begin);
+    const auto at = Impl::breaks(s, nl == std::string::npos ? 0 : nl + 1, next == std::string::npos ? s.size() : next);
+    if (std::find(at.begin(), at.end(), line.begin) == at.end()) return true;
+  }
+  return false;
+}
+
 int TextRaster::measure(const std::string& text, int pixelSize, bool bold) {
   if (text.empty()) return 0;
   const std::string part = shownText(text, {.lines = 1, .perLine = 4096, .wrapped = false});
