@@ -43,6 +43,13 @@ std::vector<std::uint8_t> pngDeclaring(int w, int h) {
   return png;
 }
 
+std::vector<std::uint8_t> fixture(const char* name) {
+  std::ifstream in(std::string(QUILMERA_TEST_DATA) + "/pictures/" + name, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_FALSE(bytes.empty()) << name;
+  return bytes;
+}
+
 TEST(PictureFile, HostileBytesFailWithoutPixels) {
   const std::vector<std::uint8_t> jpg = encodeJpg(filled(64, 48, 200, 40, 40));
   const std::vector<std::uint8_t> png = encodePng(filled(64, 48, 40, 200, 40));
@@ -59,6 +66,7 @@ TEST(PictureFile, HostileBytesFailWithoutPixels) {
       {"JPG declaring 30000 x 30000", withDeclaredSize(jpg, 30000, 30000)},
       {"JPG declaring more rows than it holds", withDeclaredSize(jpg, 2000, 2000)},
       {"GIF (size unknown before decoding)", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, ';'}},
+      {"PNG whose chunks run past its end", fixture("png-endless-warnings.png")},
   };
   for (const Case& c : cases) {
     Result<Bitmap> got = decodePictureFitting(c.bytes, 1080);

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+
+#include <png.h>
 #include <string_view>
 
 namespace quilmera::platform {
@@ -70,13 +72,35 @@ Result<Bitmap> decodeWithSdl(Bytes b, const char* type) {
   return out;
 }
 
+// PNG through libpng's simplified reader: its errors and warnings stay in
+// the image (none reach standard error), and data that ends early is an
+// error, so a damaged file can neither flood the log nor keep it reading.
+Result<Bitmap> decodePng(Bytes b) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, b.data(), b.size()))
+    return fail(std::string("not a readable PNG picture: ") + image.message);
+  image.format = PNG_FORMAT_RGBA;
+  if (static_cast<long long>(image.width) * image.height > kMaxPicturePixels) {
+    png_image_free(&image);
+    return fail("decoded picture has an unusable size");
+  }
+  Bitmap out(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
+    const std::string why = image.message;
+    png_image_free(&image);
+    return fail("not a readable PNG picture: " + why);
+  }
+  return out;
+}
+
 Result<Bitmap> decodeAs(PictureFormat format, Bytes bytes) {
   switch (format) {
     case PictureFormat::Jpg:
       if (std::optional<Bitmap> jpg = decodeJpg(std::vector<std::uint8_t>(bytes.begin(), bytes.end())))
         return std::move(*jpg);
       return fail("not a readable JPG picture (damaged or cut short)");
-    case PictureFormat::Png: return decodeWithSdl(bytes, "PNG");
+    case PictureFormat::Png: return decodePng(bytes);
     case PictureFormat::Bmp: return decodeWithSdl(bytes, "BMP");
     case PictureFormat::Webp: return decodeWithSdl(bytes, "WEBP");
   }
