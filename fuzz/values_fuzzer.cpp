@@ -48,14 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (props)
     for (const quilmera::DragableEntry& e : *props)
       std::visit([&](const auto& o) { usablePlace(o.X, text), usablePlace(o.Y, text); }, e);
-  const auto colours =
-      Helper::Deserialize<std::vector<quilmera::StoredColour>>("<ArrayOfColor><Color><r>" + number + "</r></Color></ArrayOfColor>");
+  const auto colours = Helper::Deserialize<std::vector<quilmera::StoredColour>>("<ArrayOfColor><Color><r>" + number +
+                                                                                "</r></Color></ArrayOfColor>");
   if (colours)
     for (const quilmera::StoredColour& c : *colours)
       if (!std::isfinite(c.r)) fault("a colour channel that is not finite was read", text);
-  const auto figure = Helper::Deserialize<quilmera::Personaje>(
-      "<Personaje><X>" + number + "</X><Elementos><Elemento><Posicion><x>" + number +
-      "</x></Posicion></Elemento></Elementos></Personaje>");
+  const auto figure =
+      Helper::Deserialize<quilmera::Personaje>("<Personaje><X>" + number + "</X><Elementos><Elemento><Posicion><x>" +
+                                               number + "</x></Posicion></Elemento></Elementos></Personaje>");
   if (figure) {
     usablePlace(figure->X, text);
     for (const quilmera::Elemento& e : figure->Elementos.value_or(std::vector<quilmera::Elemento>{}))
