@@ -2,6 +2,9 @@
 // device, and camera conversions.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/physics/physics.h"
@@ -47,6 +50,48 @@ TEST(Physics, BoxesReportContactsOnceAndAnswerPointQueries) {
   b.destroy();
   engine.runFrame(1.0 / 60);
   EXPECT_EQ(engine.physics().objectAt({100, 0}), nullptr);
+}
+
+// Bodies whose objects stay put fall asleep (so a scene of many props costs
+// the world nothing while nothing moves); contacts still begin when a body
+// moves onto one asleep (again after leaving and coming back) and when a
+// body is newly shown over one, and points still find the sleeping bodies.
+TEST(Physics, BodiesAtRestSleepAndStillMeetWhatComesOntoThem) {
+  Engine engine;
+  std::vector<ContactCounter*> resting;
+  for (int i = 0; i < 20; ++i) {
+    SceneObject& o = engine.scenes().createRoot("R" + std::to_string(i));
+    o.setSize({100, 100});
+    o.setLocalPosition({i * 200.0f, 0, 0});
+    o.add<BoxBody>();
+    resting.push_back(&o.add<ContactCounter>());
+  }
+  SceneObject& mover = engine.scenes().createRoot("Mover");
+  mover.setSize({100, 100});
+  mover.setLocalPosition({0, 1000, 0});
+  mover.add<BoxBody>();
+  for (int i = 0; i < 60; ++i) engine.runFrame(1.0 / 60);  // long enough for every body to sleep
+  EXPECT_EQ(engine.physics().objectAt({1000, 10}), engine.scenes().find("R5"));
+
+  mover.setLocalPosition({400, 30, 0});
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(resting[2]->contacts, 1);
+  for (int i = 0; i < 60; ++i) engine.runFrame(1.0 / 60);
+  mover.setLocalPosition({400, 1000, 0});
+  engine.runFrame(1.0 / 60);
+  mover.setLocalPosition({400, -30, 0});
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(resting[2]->contacts, 2);
+
+  for (int i = 0; i < 60; ++i) engine.runFrame(1.0 / 60);
+  SceneObject& shown = engine.scenes().createRoot("Shown");
+  shown.setSize({100, 100});
+  shown.setLocalPosition({820, 0, 0});
+  shown.add<BoxBody>();
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(resting[4]->contacts, 1);
+  EXPECT_EQ(resting[4]->lastOther, "Shown");
+  for (int i : {0, 1, 3, 5, 19}) EXPECT_EQ(resting[i]->contacts, 0) << i;
 }
 
 TEST(Animator, TriggersMoveBetweenStatesAndMissingAnimationsAreHarmless) {
