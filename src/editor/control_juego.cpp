@@ -89,6 +89,12 @@ void ControlJuego::start() {
   });
 
   readStoredScene();
+  // A store read as it stands (a disk with no room) keeps nothing: said at once.
+  if (!scene().services().store().readOnlyWhy().empty())
+    PonerTextoPanel(
+        "panelConfirmacion", platform::tr("NOTHING CAN BE SAVED"),
+        platform::tr("The disk takes no writes (is it full?): your data shows as it was, no change is kept."),
+        "btnCerrar", {}, false);
   raise(&ControllerPart::afterStart);
 
   editor::setShown(ObjetosDrag, false);

@@ -17,8 +17,8 @@
 
 #include "gif/frame.h"
 #include "gif/gif_encoder.h"
-#include "media/encoder_gate.h"
 #include "platform/engine/core/background_job.h"
+#include "platform/engine/core/work_gate.h"
 
 namespace quilmera::media {
 
@@ -31,7 +31,7 @@ struct GifJobEvent {
 
 class GifJobs {
  public:
-  explicit GifJobs(EncoderGate& gate) : gate_(gate) {}
+  explicit GifJobs(platform::WorkGate& gate) : gate_(gate) {}
   GifJobs(const GifJobs&) = delete;
   GifJobs& operator=(const GifJobs&) = delete;
   // Lets waiting jobs through at once and waits for every job.
@@ -53,7 +53,7 @@ class GifJobs {
   void dropOrphans();
   void joinFinished();
 
-  EncoderGate& gate_;
+  platform::WorkGate& gate_;
   std::list<platform::BackgroundJob> jobs_;
   std::deque<std::pair<platform::ObjectHandle, GifJobEvent>> events_;  // arrived, not yet taken
   int nextId_ = 0;

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "editor/life_switch.h"
-#include "media/encoder_gate.h"
 #include "media/gif_jobs.h"
 #include "platform/engine/core/engine.h"
+#include "platform/engine/core/work_gate.h"
 #include "platform/scenes/file_scene_source.h"
 #include "platform/services/services.h"
 #include "platform/system/data_folders.h"
@@ -40,7 +40,7 @@ class App {
   platform::Engine& engine() { return *engine_; }
   platform::FileSceneSource& sceneSource() { return *sceneSource_; }
   // Where GIF encoders wait while a script holds them (`gif hold`).
-  media::EncoderGate& encoderGate() { return encoderGate_; }
+  platform::WorkGate& encoderGate() { return encoderGate_; }
   // Whether the figures breathe and blink (`idle on|off`).
   editor::LifeSwitch& life() { return life_; }
 
@@ -54,7 +54,7 @@ class App {
 
  private:
   Options options_;
-  media::EncoderGate encoderGate_;        // before the GIF jobs: they wait on it
+  platform::WorkGate encoderGate_;        // before the GIF jobs: they wait on it
   media::GifJobs gifJobs_{encoderGate_};  // before the engine: GIFs outlive the scenes that made them
   // On in the window; a script's shots stay still until it asks (`idle on`).
   editor::LifeSwitch life_{!options_.headless && !options_.script};

@@ -13,7 +13,7 @@
 #include <set>
 #include <vector>
 
-#include "media/encoder_gate.h"
+#include "platform/engine/core/work_gate.h"
 #include "program/app.h"
 #include "program/command_support.h"
 
@@ -108,7 +108,7 @@ std::string gifBlocks(DriverSession& s, Arguments a) {
 }
 
 void holdEncoders(DriverSession& s, Arguments a) {
-  media::EncoderGate& gate = driver::app(s).encoderGate();
+  platform::WorkGate& gate = driver::app(s).encoderGate();
   if (a[0] == "hold") gate.hold();
   else if (a[0] == "release") gate.release();
   else throw CommandFailure("gif wants hold or release, not \"" + a[0] + "\"");

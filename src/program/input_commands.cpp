@@ -83,6 +83,8 @@ void drop(DriverSession& s, Arguments a) {
   // The path reaches the app as a desktop's drop would, whatever it names.
   app(s).engine().input().fileDropped(std::filesystem::absolute(a[0]).string());
   driver::runFrames(s, 1);
+  // A dropped picture is read off the interface thread: waited for, as pick does.
+  if (app(s).services().pictureReads().settle() == platform::PictureReads::Settled::Ended) driver::runFrames(s, 1);
 }
 
 void toggle(DriverSession& s, Arguments a) {

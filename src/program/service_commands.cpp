@@ -34,7 +34,24 @@ void pick(DriverSession& s, Arguments a) {
   // The path goes to the app as a person's choice would, whatever it names.
   if (a[0] != "cancel") picture = std::filesystem::absolute(a[0]);
   if (!driver::app(s).services().picker().answer(picture)) throw CommandFailure("no picture request is pending");
+  // As a person would, the script waits for the picked picture to be read
+  // (unless `picture hold` keeps it back); the next frame shows the outcome.
+  (void)driver::app(s).services().pictureReads().settle();
   driver::runFrames(s, 1);
+}
+
+// `picture hold` keeps picture readings from starting until `picture
+// release`, so a script can look at the app while a picture is being read.
+void holdPictureReads(DriverSession& s, Arguments a) {
+  platform::PictureReads& reads = driver::app(s).services().pictureReads();
+  if (a[0] == "hold") {
+    reads.gate().hold();
+  } else if (a[0] == "release") {
+    reads.gate().release();
+    if (reads.settle() == platform::PictureReads::Settled::Ended) driver::runFrames(s, 1);
+  } else {
+    throw CommandFailure("picture wants hold or release, not \"" + a[0] + "\"");
+  }
 }
 
 void clipboard(DriverSession& s, Arguments a) {
@@ -124,6 +141,7 @@ std::string screenPixel(DriverSession& s, Arguments a) {
 
 void addServiceCommands(CommandTable& table) {
   table.addCommand("pick", {"pick FILE | pick cancel", 1, 1, pick});
+  table.addCommand("picture", {"picture hold|release", 1, 1, holdPictureReads});
   table.addCommand("ad", {"ad completed|skipped|failed", 1, 1, ad});
   table.addCommand("permission", {"permission grant|deny", 1, 1, permission});
   table.addCommand("clipboard", {"clipboard set TEXT", 2, 2, clipboard});

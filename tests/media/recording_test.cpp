@@ -11,11 +11,11 @@
 #include <fstream>
 #include <string>
 
-#include "media/encoder_gate.h"
 #include "media/gif_jobs.h"
 #include "media/record.h"
 #include "media/recorder.h"
 #include "platform/engine/core/engine.h"
+#include "platform/engine/core/work_gate.h"
 #include "platform/engine/render/label.h"
 #include "platform/system/local_clock.h"
 #include "support/test_services.h"
@@ -77,7 +77,7 @@ class RecordingTest : public ::testing::Test {
 
   platform::DataFolders folders;
   quilmera::testing::TestServices services;
-  EncoderGate gate;
+  platform::WorkGate gate;
   std::unique_ptr<GifJobs> jobs = std::make_unique<GifJobs>(gate);  // outlives the engine, as in the app
   std::unique_ptr<platform::Engine> engine;
   platform::Label* label = nullptr;

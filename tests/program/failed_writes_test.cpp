@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <sstream>
 
 #include "program/app.h"
@@ -136,6 +139,72 @@ TEST_F(FailedWrites, AChestThatCannotBeStoredShowsNoPrize) {
   EXPECT_THAT(out, HasSubstr("locked by another connection"));
   ASSERT_EQ(run(app, "expect key Monedas is 100\nprint key Chest_Controller\n", out, err), 0) << err;
   EXPECT_EQ(out, chestBefore);
+}
+
+// An import whose file cannot be kept (its place taken by a folder, which no
+// write replaces): the picture shows, the panel says it was not kept and
+// why, and the stored background stays as it was.
+TEST_F(FailedWrites, AnImportThatCannotBeKeptSaysSoAndStoresNoName) {
+  std::filesystem::create_directories(data_ / "files" / "LoadedFondo.JPG" / "taken");
+  App app(options_);
+  std::string out, err;
+  ASSERT_EQ(run(app,
+                "load Editor\npress tienda/Card/btnClose\nwait 1\npress Btnfondo\npress panelfondo_2/fondo_2\n"
+                "print key fondo_escena\n",
+                out, err),
+            0)
+      << err;
+  const std::string stored = out;
+  const std::string small = std::string(QUILMERA_TEST_DATA) + "/pictures/small.png";
+  ASSERT_EQ(run(app,
+                "press fondo_none/fondo_none\npick " + small +
+                    "\n"
+                    "expect sprite fondo is LoadedFondo\n"
+                    "expect shown panelConfirmacion is shown\n"
+                    "expect text panelConfirmacion/Card/Panel/texto1 is \"SOMETHING WENT WRONG\"\n"
+                    "print text panelConfirmacion/Card/Panel/texto2\n",
+                out, err),
+            0)
+      << err;
+  EXPECT_THAT(out, HasSubstr("The picture shows, but it could not be kept for the next start: "));
+  ASSERT_EQ(run(app, "print key fondo_escena\n", out, err), 0) << err;
+  EXPECT_EQ(out, stored);
+  EXPECT_TRUE(std::filesystem::is_directory(data_ / "files" / "LoadedFondo.JPG" / "taken"));
+}
+
+// On a disk that takes no write at all the app still starts with the data it
+// has, says at once that nothing can be kept, and a write says it failed.
+TEST_F(FailedWrites, OnADiskThatTakesNoWriteTheAppStartsReadOnlyAndSaysSo) {
+  {
+    App app(options_);
+    std::string out, err;
+    ASSERT_EQ(run(app, "load Editor\nframes 2\nstore set-int Monedas 777\n", out, err), 0) << err;
+  }
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limits{};
+  ::getrlimit(RLIMIT_FSIZE, &limits);
+  const rlimit saved = limits;
+  limits.rlim_cur = 0;
+  ::setrlimit(RLIMIT_FSIZE, &limits);
+  std::string out, err;
+  int code = -1;
+  try {
+    App app(options_);
+    code = run(app,
+               "load Editor\nframes 2\n"
+               "expect text panelConfirmacion/Card/Panel/texto1 is \"NOTHING CAN BE SAVED\"\n"
+               "expect text textoMonedas is 777\n"
+               "press panelConfirmacion/btnCerrar\nwait 1\npress tienda/Card/btnClose\nwait 1\n"
+               "press Btnfondo\npress panelfondo_2/fondo_2\n"
+               "expect text panelConfirmacion/Card/Panel/texto1 is \"SOMETHING WENT WRONG\"\n"
+               "print text panelConfirmacion/Card/Panel/texto2\n",
+               out, err);
+  } catch (const std::exception& e) {
+    err = e.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(code, 0) << err;
+  EXPECT_THAT(out, HasSubstr("readonly"));
 }
 
 TEST_F(FailedWrites, AFolderInTheStoresPlaceStopsTheStartWithPathAndReason) {

@@ -122,7 +122,7 @@ class SceneFiles : public ::testing::Test {
   ~SceneFiles() override { std::filesystem::remove_all(folders.data); }
 
   platform::DataFolders folders;
-  media::EncoderGate encoderGate;
+  platform::WorkGate encoderGate;
   media::GifJobs gifJobs{encoderGate};
   editor::LifeSwitch life;
   BehaviourRegistry registry;

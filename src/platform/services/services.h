@@ -2,10 +2,9 @@
 // made once by the program and handed to its engine, so that behaviours find
 // them through engine().services() and nothing else in the app is
 // process-wide: the packaged sprites, the preference store, the local clock,
-// the random source, the interface language, the storage permission, the gallery picture picker,
-// external links, the share sheet, the device's files, the clipboard, the
-// rewarded adverts and the log. (The sound device belongs to the engine:
-// engine().audio().)
+// the random source, the interface language, the storage permission, the gallery picture picker and the picture
+// readings, external links, the share sheet, the device's files, the clipboard, the rewarded adverts and the log. (The
+// sound device belongs to the engine: engine().audio().)
 //
 // The program configures the parts for its run (a seed, a driven clock,
 // whether links and shares reach the desktop) right after making them.
@@ -14,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/engine/render/picture_reads.h"
 #include "platform/resources/resource_store.h"
 #include "platform/services/advert_service.h"
 #include "platform/store/preference_store.h"
@@ -53,6 +53,8 @@ class Services {
   RandomSource& random() { return random_; }
   PermissionService& permission() { return permission_; }
   PicturePicker& picker() { return picker_; }
+  // Picture files read off the interface thread (the gallery import).
+  PictureReads& pictureReads() { return pictureReads_; }
   LinkOpener& links() { return links_; }
   ShareSheet& shareSheet() { return shareSheet_; }
   DeviceFiles& files() { return files_; }
@@ -75,6 +77,7 @@ class Services {
   RandomSource random_;
   PermissionService permission_;
   PicturePicker picker_;
+  PictureReads pictureReads_;
   LinkOpener links_;
   ShareSheet shareSheet_;
   DeviceFiles files_;

@@ -85,7 +85,16 @@ bool isDamage(int rc) {
 struct OpenFailure {
   bool damaged = false;
   std::string why;
+  int code = SQLITE_OK;
 };
+
+// Failures of a sound file that only a store kept unchanged can get past:
+// no room on the disk for the log or its index, a folder that takes no
+// writes.
+bool needsReadOnly(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY;
+}
 
 }  // namespace
 
@@ -103,9 +112,9 @@ struct PreferenceStore::Connection {
 
   OpenFailure failure(int rc, const char* what) const {
     std::string message = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-    if (isDamage(rc)) return {true, message};
+    if (isDamage(rc)) return {true, message, rc};
     if ((rc & 0xff) == SQLITE_BUSY) message = lockedReason(message);
-    return {false, message};
+    return {false, message, rc};
   }
 
   std::optional<OpenFailure> exec(const char* sql) {
@@ -125,9 +134,14 @@ struct PreferenceStore::Connection {
     return failure(rc, sql);
   }
 
-  std::optional<OpenFailure> open(const std::filesystem::path& file) {
+  // Read-only, the file is read as it stands (SQLite's immutable mode: no
+  // lock, no log, no index file), so it opens on a full disk; every write
+  // then fails and says so.
+  std::optional<OpenFailure> open(const std::filesystem::path& file, bool readOnly) {
     name = file.string();
-    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = readOnly ? sqlite3_open_v2(storeUri(file, "?immutable=1").c_str(), &db,
+                                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                            : sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     handle.reset(db);
     if (rc != SQLITE_OK) return failure(rc, "open");
     sqlite3_extended_result_codes(db, 1);
@@ -138,16 +152,18 @@ struct PreferenceStore::Connection {
     // temporary folder nor a full one stops a sound store from opening.
     if (auto f = exec("PRAGMA temp_store=MEMORY")) return f;
     if (auto f = checkIntegrity()) return f;
-    // WAL keeps readers and the writer of other handles out of each other's
-    // way. synchronous=FULL syncs the log on every commit, so a value is on
-    // disk when its set returns: it survives a crash of the app and a loss of
-    // power. (NORMAL would survive only the former.) Writes are rare and
-    // small, so the sync costs nothing a user notices.
-    if (auto f = exec("PRAGMA journal_mode=WAL")) return f;
-    if (auto f = exec("PRAGMA synchronous=FULL")) return f;
-    if (auto f = exec("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)"
-                      " WITHOUT ROWID"))
-      return f;
+    if (!readOnly) {
+      // WAL keeps readers and the writer of other handles out of each other's
+      // way. synchronous=FULL syncs the log on every commit, so a value is on
+      // disk when its set returns: it survives a crash of the app and a loss of
+      // power. (NORMAL would survive only the former.) Writes are rare and
+      // small, so the sync costs nothing a user notices.
+      if (auto f = exec("PRAGMA journal_mode=WAL")) return f;
+      if (auto f = exec("PRAGMA synchronous=FULL")) return f;
+      if (auto f = exec("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)"
+                        " WITHOUT ROWID"))
+        return f;
+    }
     const std::tuple<Statement*, const char*, bool> statements[] = {
         {&has, "SELECT 1 FROM preferences WHERE key = ?1", true},
         {&get, "SELECT value FROM preferences WHERE key = ?1", true},
@@ -205,7 +221,7 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::open(const std::filesy
   if (created) return failed("cannot create its folder: " + created.message());
   if (Status prepared = prepareStoreFile(file, now, log); !prepared) return fail(prepared.error());
   auto connection = std::make_unique<Connection>();
-  std::optional<OpenFailure> failure = connection->open(file);
+  std::optional<OpenFailure> failure = connection->open(file, false);
   if (failure && failure->damaged) {
     // Damage that appeared after the check (another program writing): the
     // connection closed without touching the files, so they move aside whole.
@@ -214,10 +230,23 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::open(const std::filesy
     if (!aside) return failed(aside.error());
     log.write("preference store " + file.string() + " is not readable (" + failure->why + "); moved it to " +
               aside->string() + " and started a fresh store");
-    failure = connection->open(file);
+    failure = connection->open(file, false);
+  }
+  // A sound file with nothing waiting in a log, on a disk that takes no
+  // write: read as it stands, with nothing kept until there is room.
+  std::string readOnlyWhy;
+  if (failure && !failure->damaged && needsReadOnly(failure->code) && holdsData(file) &&
+      !holdsData(file.string() + "-wal") && !holdsData(file.string() + "-journal")) {
+    readOnlyWhy = failure->why;
+    connection = std::make_unique<Connection>();
+    failure = connection->open(file, true);
+    if (!failure)
+      log.write("preference store " + file.string() + " opened read-only, nothing can be kept: " + readOnlyWhy);
   }
   if (failure) return failed(failure->why);
-  return std::unique_ptr<PreferenceStore>(new PreferenceStore(file, std::move(connection)));
+  auto store = std::unique_ptr<PreferenceStore>(new PreferenceStore(file, std::move(connection)));
+  store->readOnlyWhy_ = std::move(readOnlyWhy);
+  return store;
 }
 
 PreferenceStore::~PreferenceStore() = default;

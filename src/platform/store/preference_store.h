@@ -56,6 +56,10 @@ class PreferenceStore {
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
   const std::filesystem::path& file() const { return file_; }
+  // Why the store was opened read-only (a sound file on a disk that takes
+  // no write, such as a full one); empty when it takes writes. Read-only,
+  // every write fails with its reason.
+  const std::string& readOnlyWhy() const { return readOnlyWhy_; }
 
   // Writes made while it lives land together when commit() succeeds, or not
   // at all: a destroyed uncommitted transaction (an error, a crash, a kill)
@@ -107,6 +111,7 @@ class PreferenceStore {
 
   std::filesystem::path file_;
   std::unique_ptr<Connection> connection_;
+  std::string readOnlyWhy_;
 };
 
 }  // namespace quilmera::platform

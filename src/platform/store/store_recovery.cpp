@@ -37,12 +37,6 @@ const char* kindOf(const struct stat& st) {
   return "not a regular file";
 }
 
-// A companion that holds something (an empty one carries no data).
-bool holdsData(const fs::path& p) {
-  std::error_code ec;
-  return fs::is_regular_file(p, ec) && fs::file_size(p, ec) > 0;
-}
-
 // Why the file is not our store, empty when it is ours.
 struct Verdict {
   enum Kind { Ours, Damaged, Foreign, Unchecked } kind = Ours;
@@ -113,24 +107,9 @@ Verdict examine(const std::string& uri, int flags) {
   return {Verdict::Ours, {}, std::stoll(rows.front())};
 }
 
-std::string uriOf(const fs::path& file, const char* parameters) {
-  // Characters that mean something in a URI are escaped.
-  std::string uri = "file:";
-  for (const unsigned char c : fs::absolute(file).string()) {
-    if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
-      char escaped[4];
-      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-      uri += escaped;
-    } else {
-      uri += static_cast<char>(c);
-    }
-  }
-  return uri + parameters;
-}
-
 // The main file alone, as it is on disk: an immutable connection neither
 // locks, nor reads or writes any companion.
-Verdict examineMainFile(const fs::path& file) { return examine(uriOf(file, "?immutable=1"), SQLITE_OPEN_READONLY); }
+Verdict examineMainFile(const fs::path& file) { return examine(storeUri(file, "?immutable=1"), SQLITE_OPEN_READONLY); }
 
 // A scratch folder, removed with its contents: in the system's temporary
 // folder, else beside the store (TMPDIR may name a folder that is gone).
@@ -175,9 +154,9 @@ Verdict examineWithLogs(const fs::path& file) {
       if (!ec && holdsData(file.string() + companion))
         fs::copy_file(file.string() + companion, copy.string() + companion, ec);
     }
-    if (!ec) return examine(uriOf(copy, ""), SQLITE_OPEN_READWRITE);
+    if (!ec) return examine(storeUri(copy, ""), SQLITE_OPEN_READWRITE);
   }
-  return examine(uriOf(file, "?mode=ro"), SQLITE_OPEN_READONLY);
+  return examine(storeUri(file, "?mode=ro"), SQLITE_OPEN_READONLY);
 }
 
 // The place itself: a regular file we may read and write (or nothing) in a
@@ -231,6 +210,26 @@ Status setAside(const fs::path& file, const std::string& why, Ticks now, Log& lo
 }
 
 }  // namespace
+
+bool holdsData(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec) && fs::file_size(p, ec) > 0;
+}
+
+std::string storeUri(const fs::path& file, const char* parameters) {
+  // Characters that mean something in a URI are escaped.
+  std::string uri = "file:";
+  for (const unsigned char c : fs::absolute(file).string()) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri + parameters;
+}
 
 Status prepareStoreFile(const fs::path& requested, Ticks now, Log& log) {
   Result<fs::path> place = checkPlace(requested);

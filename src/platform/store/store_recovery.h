@@ -18,6 +18,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/system/local_clock.h"
 #include "platform/system/log.h"
@@ -33,5 +34,11 @@ inline constexpr const char* kPreferenceTable = "preferences";
 // move writes one line to `log` saying what went where and why. Fails (moving
 // nothing) when the place cannot hold a store.
 Status prepareStoreFile(const std::filesystem::path& file, Ticks now, Log& log);
+
+// The file as an SQLite URI followed by `parameters` (such as "?immutable=1"),
+// its characters that mean something in a URI escaped.
+std::string storeUri(const std::filesystem::path& file, const char* parameters);
+// The file is there and holds at least one byte.
+bool holdsData(const std::filesystem::path& file);
 
 }  // namespace quilmera::platform

@@ -24,6 +24,11 @@ expect text panelConfirmacion/Card/texto2 is "This file is not a picture Quilmer
 press btnCerrar
 wait 1
 press fondo_none/fondo_none
+pick pictures/scan-bomb.jpg
+expect text panelConfirmacion/Card/Panel/texto2 is "This file is not a picture Quilmera can read: a JPG of 3010 scans (at most 200 are read), which is refused."
+press btnCerrar
+wait 1
+press fondo_none/fondo_none
 pick pictures/missing.png
 expect text panelConfirmacion/Card/texto2 is "This file is not a picture Quilmera can read: no such file."
 press btnCerrar

@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <string>
@@ -223,6 +226,50 @@ TEST_F(PreferenceStoreTest, ATruncatedStoreIsMovedAside) {
   auto store = open(file_);
   EXPECT_TRUE(store->keys()->empty());
   EXPECT_EQ(damagedFiles().size(), 1u);
+}
+
+std::string bytesOfFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A sound store on a disk that takes no write at all (no room even for the
+// log's index) opens read-only: its values read, every write fails saying
+// why, and the file stays byte for byte. With room again it takes writes.
+TEST_F(PreferenceStoreTest, ASoundStoreOnADiskThatTakesNoWriteOpensReadOnly) {
+  {
+    auto store = open(file_);
+    ASSERT_NE(store, nullptr);
+    expectOk(store->setInt("Monedas", 777));
+    EXPECT_EQ(store->readOnlyWhy(), "");
+  }
+  const std::string before = bytesOfFile(file_);
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limits{};
+  ::getrlimit(RLIMIT_FSIZE, &limits);
+  const rlimit saved = limits;
+  limits.rlim_cur = 0;
+  ::setrlimit(RLIMIT_FSIZE, &limits);
+  Result<std::unique_ptr<PreferenceStore>> full =
+      PreferenceStore::open(file_, ticksFromCivil({2026, 12, 22, 18, 45, 0}), log_);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ASSERT_TRUE(full.ok()) << full.error();
+  PreferenceStore& store = **full;
+  EXPECT_THAT(store.readOnlyWhy(), HasSubstr("disk I/O error"));
+  EXPECT_THAT(log_.takeLines(), ElementsAre(HasSubstr("opened read-only")));
+  Result<std::optional<std::int32_t>> coins = store.getInt("Monedas");
+  ASSERT_TRUE(coins.ok()) << coins.error();
+  EXPECT_EQ(*coins, 777);
+  const Status written = store.setInt("Monedas", 5);
+  ASSERT_FALSE(written.ok());
+  EXPECT_THAT(written.error(), HasSubstr("readonly"));
+  full = fail("closed");
+  EXPECT_EQ(bytesOfFile(file_), before);
+  EXPECT_TRUE(damagedFiles().empty());
+  auto again = open(file_);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->readOnlyWhy(), "");
+  expectOk(again->setInt("Monedas", 5));
 }
 
 }  // namespace

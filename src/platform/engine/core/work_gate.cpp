@@ -1,15 +1,15 @@
-#include "media/encoder_gate.h"
+#include "platform/engine/core/work_gate.h"
 
 #include "platform/engine/core/stoppable_wait.h"
 
-namespace quilmera::media {
+namespace quilmera::platform {
 
-void EncoderGate::hold() {
+void WorkGate::hold() {
   std::lock_guard lock(mutex_);
   held_ = true;
 }
 
-void EncoderGate::release() {
+void WorkGate::release() {
   {
     std::lock_guard lock(mutex_);
     held_ = false;
@@ -17,9 +17,14 @@ void EncoderGate::release() {
   changed_.notify_all();
 }
 
-void EncoderGate::pass(std::stop_token stop) {
-  std::unique_lock lock(mutex_);
-  platform::waitUnlessStopped(changed_, lock, stop, [this] { return !held_; });
+bool WorkGate::held() const {
+  std::lock_guard lock(mutex_);
+  return held_;
 }
 
-}  // namespace quilmera::media
+void WorkGate::pass(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  waitUnlessStopped(changed_, lock, stop, [this] { return !held_; });
+}
+
+}  // namespace quilmera::platform
