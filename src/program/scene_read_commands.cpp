@@ -1,9 +1,10 @@
 // Scene reads: `load` and the print forms text, shown, sprite, fill, sound, colour,
-// position, rotation, tree, count and cut.
+// position, rotation, tree, count, cut and covered.
 #include "platform/engine/audio/sound_source.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/label.h"
 #include "platform/engine/render/renderer.h"
+#include "platform/engine/render/text_layout_check.h"
 #include "platform/engine/ui/text_input.h"
 #include "program/command_support.h"
 #include "program/number_text.h"
@@ -101,13 +102,26 @@ std::string preedit(DriverSession& s, Arguments a) {
 
 std::string count(DriverSession& s, Arguments a) { return std::to_string(app(s).engine().scenes().countByName(a[0])); }
 
-// The labels whose text is cut at their rect on the whole screen as it is now.
-std::string cut(DriverSession& s, Arguments) {
+// The whole screen composed as it is now, for the layout's checks.
+const platform::Renderer& composedNow(DriverSession& s) {
   platform::Engine& engine = app(s).engine();
   engine.renderer().invalidate();
   (void)engine.readScreen();
-  const std::vector<std::string>& labels = engine.renderer().cutLabels();
+  return engine.renderer();
+}
+
+// The labels whose text is cut at their rect.
+std::string cut(DriverSession& s, Arguments) {
+  const std::vector<std::string> labels = platform::cutTexts(composedNow(s));
   return labels.empty() ? "none" : driver::joined(labels, ' ');
+}
+
+// The labels whose text a control of their card is drawn over: "PATH under NAME", ", " between.
+std::string covered(DriverSession& s, Arguments) {
+  std::string found;
+  for (const platform::CoveredText& c : platform::coveredTexts(composedNow(s)))
+    found += (found.empty() ? "" : ", ") + c.text + " under " + c.control;
+  return found.empty() ? "none" : found;
 }
 
 void load(DriverSession& s, Arguments a) {
@@ -135,6 +149,7 @@ void addSceneReadCommands(CommandTable& table) {
   table.addPrintForm("tree", {"tree [PATH]", 0, 1, tree});
   table.addPrintForm("count", {"count NAME", 1, 1, count});
   table.addPrintForm("cut", {"cut", 0, 0, cut});
+  table.addPrintForm("covered", {"covered", 0, 0, covered});
 }
 
 }  // namespace quilmera

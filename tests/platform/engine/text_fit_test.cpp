@@ -13,6 +13,7 @@
 #include "platform/engine/render/bitmap.h"
 #include "platform/engine/render/label.h"
 #include "platform/engine/render/renderer.h"
+#include "platform/engine/render/text_layout_check.h"
 #include "platform/engine/ui/text_input.h"
 
 namespace quilmera::platform {
@@ -104,7 +105,7 @@ TEST(TextFit, DrawnTextStaysInsideItsRect) {
       l.setText(c.text);
     }
     const Bitmap b = e->readScreen();
-    EXPECT_EQ(e->renderer().cutLabels(), c.cut ? std::vector<std::string>{"Text"} : std::vector<std::string>{});
+    EXPECT_EQ(cutTexts(e->renderer()), c.cut ? std::vector<std::string>{"Text"} : std::vector<std::string>{});
     const Box rect{static_cast<int>(540 - c.w / 2), static_cast<int>(960 - c.h / 2), static_cast<int>(540 + c.w / 2),
                    static_cast<int>(960 + c.h / 2)};
     const Box ink = inked(b);

@@ -77,11 +77,13 @@ void Renderer::Impl::visit(SceneObject& o, const Affine2& parent, PixelBox clip,
   // A pose's shade darkens the object and what lies under it, until the walk leaves it.
   const float outerShade = poseShade;
   if (pose) poseShade *= pose->shade();
-  bool held = false, clips = false;
+  bool held = false, clips = false, control = false;
   o.forEach<ControlLook>([&](const ControlLook* look) {
     held = held || look->drawsPressed();
     clips = clips || look->clipsDescendants();
+    control = true;
   });
+  if (control) controlsDrawn.push_back({&o, cut(clip, toBox(m.bounds(o.localRect()))), textsDrawn.size(), clips});
   // Inside something already drawn pressed it shrinks once, with its holder.
   if (held && !pressed) m = pressedTransform(m, o.localRect());
   pressed = pressed || held;
@@ -91,12 +93,9 @@ void Renderer::Impl::visit(SceneObject& o, const Affine2& parent, PixelBox clip,
     } else if (comp->is<Label>()) {
       const Label& lab = *componentAs<Label>(comp.get());
       TextPlacement placed;
-      drawText(lab.text(), lab.style(), lab.style().colour, m, o.localRect(), clip, &placed);
-      if (placed.cut) {
-        std::string path = o.name();
-        for (const SceneObject* p = o.parent(); p != nullptr; p = p->parent()) path = p->name() + "/" + path;
-        cutLabels.push_back(std::move(path));
-      }
+      const PixelBox drawn = drawText(lab.text(), lab.style(), lab.style().colour, m, o.localRect(), clip, &placed);
+      if (!lab.text().empty() && !drawn.empty())
+        textsDrawn.push_back({&o, cut(drawn, clip), placed.askedSize, placed.pixelSize, placed.cut});
     } else if (comp->is<ControlLook>()) {
       if (const std::optional<FieldLook> field = componentAs<ControlLook>(comp.get())->field())
         drawField(*field, m, o.localRect(), clip);
@@ -150,7 +149,9 @@ void Renderer::invalidate() {
 
 SDL_Surface* Renderer::frame() const { return impl_->frame.get(); }
 
-const std::vector<std::string>& Renderer::cutLabels() const { return impl_->cutLabels; }
+const std::vector<Renderer::DrawnText>& Renderer::drawnTexts() const { return impl_->textsDrawn; }
+
+const std::vector<Renderer::DrawnControl>& Renderer::drawnControls() const { return impl_->controlsDrawn; }
 
 void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& sceneToScreen, unsigned long long revision) {
   Impl& d = *impl_;
@@ -179,7 +180,8 @@ void Renderer::draw(const std::vector<SceneObject*>& roots, const Affine2& scene
   ++d.composing;
   d.forgetOldSizes();
   d.turnsNow.clear();
-  d.cutLabels.clear();
+  d.textsDrawn.clear();
+  d.controlsDrawn.clear();
   d.ringBox.reset();
   d.caret.reset();
   for (SceneObject* r : roots) d.visit(*r, sceneToScreen, screen);

@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "platform/engine/core/camera.h"
@@ -64,9 +63,23 @@ class Renderer {
   // frame when the rect lies inside it.
   std::vector<std::uint8_t> readJpg(int x, int y, int w, int h, int quality) const;
   const RenderStats& stats() const { return stats_; }
-  // The labels (paths from their root) whose text did not fit their rect
-  // even at the smallest size and is cut, as the last composed frame drew them.
-  const std::vector<std::string>& cutLabels() const;
+  // What the last composed frame drew of the interface, in drawing order,
+  // for checks of its layout (text_layout_check.h). The objects are valid
+  // until the scene next changes.
+  struct DrawnText {
+    const SceneObject* object;
+    PixelBox box;         // where its text lies on the frame, inside the clip
+    int askedSize, size;  // pixel sizes asked for and drawn at
+    bool cut;             // did not fit even at the smallest size: cut at its rect
+  };
+  struct DrawnControl {
+    const SceneObject* object;
+    PixelBox box;             // its rect on the frame, inside the clip
+    std::size_t textsBefore;  // the texts the frame drew before it
+    bool holdsOthers;         // it cuts its descendants to its rect (a scroll area)
+  };
+  const std::vector<DrawnText>& drawnTexts() const;
+  const std::vector<DrawnControl>& drawnControls() const;
   // The rects the last composed frame redrew: where it may differ from the
   // frame composed before it (the whole frame after invalidate or resize).
   const std::vector<PixelBox>& lastChanged() const { return changed_; }

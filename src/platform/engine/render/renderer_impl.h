@@ -44,7 +44,8 @@ struct Renderer::Impl {
   // Turned draws of the frame being built and of the last one: a turn drawn
   // in two frames running holds still, and only then is its copy kept.
   std::unordered_set<ImageKey, ImageKeyHash> turnsNow, turnsBefore;
-  std::vector<std::string> cutLabels;  // this frame's, in drawing order
+  std::vector<Renderer::DrawnText> textsDrawn;        // this frame's, in drawing order
+  std::vector<Renderer::DrawnControl> controlsDrawn;  // this frame's, in drawing order
   CopyCache<std::string> texts{Renderer::kTextBudget};
   // Masked copies are keyed by the image copies they were made from, so they
   // are made only from kept copies and all go when any image copy goes.
@@ -145,7 +146,7 @@ struct Renderer::Impl {
   // How drawText laid a text out, so that a caret can be placed in it.
   struct TextPlacement {
     std::string shown;  // the part of the text laid out
-    int pixelSize = 1;
+    int askedSize = 1, pixelSize = 1;
     int wrap = 0;
     int mostWidth = 1, mostHeight = 1;
     PixelBox box{};    // where the text is aligned in

@@ -72,7 +72,7 @@ PixelBox Renderer::Impl::drawText(const std::string& str, const TextStyle& st, C
   }
   const int mostWidth = std::max(1, bw) + std::max(0, clip.x1 - clip.x0);
   const int mostHeight = std::max(1, bh) + std::max(0, clip.y1 - clip.y0);
-  if (placed) *placed = {{}, px, wrap, mostWidth, mostHeight, box, wasCut};
+  if (placed) *placed = {{}, asked, px, wrap, mostWidth, mostHeight, box, wasCut};
   const int lh = std::max(1, text().lineHeight(px, st.bold));
   if (str.empty()) {
     const int y = st.vAlign == VAlign::Top      ? box.y0
