@@ -104,10 +104,12 @@ std::string count(DriverSession& s, Arguments a) { return std::to_string(app(s).
 
 // The whole screen composed as it is now, for the layout's checks.
 const platform::Renderer& composedNow(DriverSession& s) {
-  platform::Engine& engine = app(s).engine();
-  engine.renderer().invalidate();
-  (void)engine.readScreen();
-  return engine.renderer();
+  platform::Renderer& renderer = app(s).engine().renderer();
+  renderer.notesLayout = true;
+  renderer.invalidate();
+  (void)app(s).engine().readScreen();
+  renderer.notesLayout = false;
+  return renderer;
 }
 
 // The labels whose text is cut at their rect.

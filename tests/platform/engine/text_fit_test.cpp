@@ -104,6 +104,7 @@ TEST(TextFit, DrawnTextStaysInsideItsRect) {
       l.setStyle(st);
       l.setText(c.text);
     }
+    e->renderer().notesLayout = true;
     const Bitmap b = e->readScreen();
     EXPECT_EQ(cutTexts(e->renderer()), c.cut ? std::vector<std::string>{"Text"} : std::vector<std::string>{});
     const Box rect{static_cast<int>(540 - c.w / 2), static_cast<int>(960 - c.h / 2), static_cast<int>(540 + c.w / 2),

@@ -41,7 +41,7 @@ SceneObject& button(SceneObject& parent, const std::string& name, Vec2 size, Vec
 }
 
 std::vector<std::string> covered(Engine& e) {
-  e.renderer().invalidate();
+  e.renderer().notesLayout = true;
   (void)e.readScreen();
   std::vector<std::string> out;
   for (const CoveredText& c : coveredTexts(e.renderer())) out.push_back(c.text + " under " + c.control);

@@ -83,7 +83,8 @@ void Renderer::Impl::visit(SceneObject& o, const Affine2& parent, PixelBox clip,
     clips = clips || look->clipsDescendants();
     control = true;
   });
-  if (control) controlsDrawn.push_back({&o, cut(clip, toBox(m.bounds(o.localRect()))), textsDrawn.size(), clips});
+  if (control && owner->notesLayout)
+    controlsDrawn.push_back({&o, cut(clip, toBox(m.bounds(o.localRect()))), textsDrawn.size(), clips});
   // Inside something already drawn pressed it shrinks once, with its holder.
   if (held && !pressed) m = pressedTransform(m, o.localRect());
   pressed = pressed || held;
@@ -93,9 +94,9 @@ void Renderer::Impl::visit(SceneObject& o, const Affine2& parent, PixelBox clip,
     } else if (comp->is<Label>()) {
       const Label& lab = *componentAs<Label>(comp.get());
       TextPlacement placed;
-      const PixelBox drawn = drawText(lab.text(), lab.style(), lab.style().colour, m, o.localRect(), clip, &placed);
-      if (!lab.text().empty() && !drawn.empty())
-        textsDrawn.push_back({&o, cut(drawn, clip), placed.askedSize, placed.pixelSize, placed.cut});
+      drawText(lab.text(), lab.style(), lab.style().colour, m, o.localRect(), clip, &placed);
+      if (owner->notesLayout && !placed.ink.empty())
+        textsDrawn.push_back({&o, cut(placed.ink, clip), placed.askedSize, placed.pixelSize, placed.cut});
     } else if (comp->is<ControlLook>()) {
       if (const std::optional<FieldLook> field = componentAs<ControlLook>(comp.get())->field())
         drawField(*field, m, o.localRect(), clip);

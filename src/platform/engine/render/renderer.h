@@ -41,6 +41,10 @@ class Renderer {
   Colour clearColour{0, 0, 0, 1};
   // Off: every image is scaled and tinted anew each frame (the naive peer).
   bool useCaches = true;
+  // On: the frames composed note where their texts and controls lie
+  // (drawnTexts, drawnControls), for checks of the layout; off, as in use,
+  // they note nothing and pay nothing for it.
+  bool notesLayout = false;
 
   // Composes the frame from the roots (skipped when nothing changed).
   // `revision` counts the scene's visual changes: an unchanged one with the
@@ -63,12 +67,12 @@ class Renderer {
   // frame when the rect lies inside it.
   std::vector<std::uint8_t> readJpg(int x, int y, int w, int h, int quality) const;
   const RenderStats& stats() const { return stats_; }
-  // What the last composed frame drew of the interface, in drawing order,
-  // for checks of its layout (text_layout_check.h). The objects are valid
+  // What the last composed frame drew of the interface while it noted the
+  // layout, in drawing order (text_layout_check.h). The objects are valid
   // until the scene next changes.
   struct DrawnText {
     const SceneObject* object;
-    PixelBox box;         // where its text lies on the frame, inside the clip
+    PixelBox box;         // the text's inked pixels on the frame, inside the clip
     int askedSize, size;  // pixel sizes asked for and drawn at
     bool cut;             // did not fit even at the smallest size: cut at its rect
   };

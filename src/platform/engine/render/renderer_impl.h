@@ -151,6 +151,7 @@ struct Renderer::Impl {
     int mostWidth = 1, mostHeight = 1;
     PixelBox box{};    // where the text is aligned in
     bool cut = false;  // it did not fit at the smallest size and is cut at the rect
+    PixelBox ink{};    // its inked pixels on the frame, while the layout is noted
   };
 
   // Draws text in a rect, set smaller where it would run past it (text_fit.h);

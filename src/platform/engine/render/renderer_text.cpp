@@ -10,6 +10,25 @@
 
 namespace quilmera::platform {
 
+namespace {
+
+// The box of a text surface's pixels more than faintly inked, placed at (x, y):
+// line spacing and the edges' antialiasing are not the text.
+PixelBox inked(const SDL_Surface& s, int x, int y) {
+  constexpr std::uint32_t kFaint = 64;
+  PixelBox box{s.w, s.h, 0, 0};
+  for (int r = 0; r < s.h; ++r) {
+    const auto* p = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s.pixels) + r * s.pitch);
+    for (int c = 0; c < s.w; ++c)
+      if ((p[c] >> 24) > kFaint)
+        box = {std::min(box.x0, c), std::min(box.y0, r), std::max(box.x1, c + 1), std::max(box.y1, r + 1)};
+  }
+  if (box.empty()) return {};
+  return {x + box.x0, y + box.y0, x + box.x1, y + box.y1};
+}
+
+}  // namespace
+
 TextRaster& Renderer::Impl::text() {
   if (!raster) raster = std::make_unique<TextRaster>();
   return *raster;
@@ -92,6 +111,7 @@ PixelBox Renderer::Impl::drawText(const std::string& str, const TextStyle& st, C
   const int y = st.vAlign == VAlign::Top      ? box.y0
                 : st.vAlign == VAlign::Bottom ? box.y1 - s->h
                                               : box.y0 + (bh - s->h) / 2;
+  if (placed && owner->notesLayout) placed->ink = inked(*s, x, y);
   emitBlit(s, x, y, clip, std::move(scratch));
   return {x, y, x + s->w, y + s->h};
 }
