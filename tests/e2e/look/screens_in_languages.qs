@@ -23,6 +23,20 @@ expect covered is none
 shot lang-04-chest-opened.png
 press panelCofre/Card/btnClose
 wait 1
+press btnComprar
+wait 1
+expect cut is none
+expect covered is none
+shot lang-04b-chest-tomorrow.png
+press btnCerrar
+wait 1
+press btnAnuncio
+frames 1
+expect cut is none
+expect covered is none
+shot lang-04c-advert.png
+ad skipped
+frames 1
 press tienda/Card/btnClose
 wait 1
 expect cut is none
@@ -32,6 +46,13 @@ press Btnojos
 expect cut is none
 expect covered is none
 shot lang-06-eyes.png
+press btnColor
+wait 1
+expect cut is none
+expect covered is none
+shot lang-06b-colour-picker.png
+press panel_colorPicker/Card/btnClose
+wait 1
 press btnMenu
 wait 1
 expect cut is none
@@ -42,7 +63,13 @@ wait 1
 expect cut is none
 expect covered is none
 shot lang-08-save-prompt.png
-press panelConfirmar/Card/btnClose
+type inputNombre Ana
+press btnConfirmar
+wait 2.1
+expect cut is none
+expect covered is none
+shot lang-08b-saved.png
+press btnCerrar
 wait 1
 press btnMenu
 press btnMenuBio
