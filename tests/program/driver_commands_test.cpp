@@ -24,7 +24,7 @@ class DriverCommandsTest : public ::testing::Test {
     options.dataDir = data;
     options.screen = ScreenSize{540, 960};
     options.script = "-";
-    app = new App(options, std::filesystem::path(__FILE__).parent_path() / "scenes");
+    app = new App(options, std::filesystem::path(QUILMERA_TEST_DATA).parent_path() / "program" / "scenes");
   }
   static void TearDownTestSuite() {
     delete app;
