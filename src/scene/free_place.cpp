@@ -21,25 +21,19 @@ float overlap(const platform::RectF& a, const platform::RectF& b) {
   return both.empty() ? 0 : both.w * both.h;
 }
 
-}  // namespace
-
-platform::Vec2 freePlace(platform::Vec2 centre, platform::Vec2 size, std::span<const platform::RectF> taken,
-                         const platform::RectF& area) {
-  // Steps of about a third of the box, so neighbouring candidates differ.
-  const float step = std::max(8.0f, std::min(size.x, size.y) / 3);
+// The first of the candidates (`candidate(k)`, k = 0 first) that `size`
+// covers little of `taken` at, else the least covered; a candidate past
+// `outside` is skipped (but for the first, so something is always found).
+template <class Candidate, class Outside>
+platform::Vec2 leastCovered(platform::Vec2 size, std::span<const platform::RectF> taken, Candidate candidate,
+                            Outside outside) {
   const float own = std::max(1.0f, size.x * size.y);
-  platform::Vec2 best = centre;
+  platform::Vec2 best = candidate(0);
   float least = -1;
   for (int k = 0; k < kCandidates; ++k) {
-    const float r = step * std::sqrt(static_cast<float>(k));
-    const float a = kGoldenAngle * static_cast<float>(k);
-    // Whole units, so stored places read plainly.
-    const platform::Vec2 p{centre.x + std::round(r * std::cos(a)), centre.y + std::round(r * std::sin(a))};
+    const platform::Vec2 p = candidate(k);
     const platform::RectF box{p.x - size.x / 2, p.y - size.y / 2, size.x, size.y};
-    // Kept inside the area where it can (a box larger than the area only at the centre).
-    if (k > 0 &&
-        (box.x < area.x || box.y < area.y || box.x + box.w > area.x + area.w || box.y + box.h > area.y + area.h))
-      continue;
+    if (k > 0 && outside(box)) continue;
     float covered = 0;
     for (const platform::RectF& t : taken) covered += overlap(box, t);
     if (covered < kFreeShare * own) return p;
@@ -51,27 +45,37 @@ platform::Vec2 freePlace(platform::Vec2 centre, platform::Vec2 size, std::span<c
   return best;
 }
 
+}  // namespace
+
+platform::Vec2 freePlace(platform::Vec2 centre, platform::Vec2 size, std::span<const platform::RectF> taken,
+                         const platform::RectF& area) {
+  // Steps of about a third of the box, so neighbouring candidates differ.
+  const float step = std::max(8.0f, std::min(size.x, size.y) / 3);
+  return leastCovered(
+      size, taken,
+      [&](int k) {
+        const float r = step * std::sqrt(static_cast<float>(k));
+        const float a = kGoldenAngle * static_cast<float>(k);
+        // Whole units, so stored places read plainly.
+        return platform::Vec2{centre.x + std::round(r * std::cos(a)), centre.y + std::round(r * std::sin(a))};
+      },
+      // Kept inside the area where it can (a box larger than the area only at the centre).
+      [&](const platform::RectF& box) {
+        return box.x < area.x || box.y < area.y || box.x + box.w > area.x + area.w || box.y + box.h > area.y + area.h;
+      });
+}
+
 platform::Vec2 freePlaceAlong(platform::Vec2 centre, platform::Vec2 size, std::span<const platform::RectF> taken,
                               const platform::RectF& area) {
   const float step = std::max(8.0f, size.x / 3);
-  const float own = std::max(1.0f, size.x * size.y);
-  platform::Vec2 best = centre;
-  float least = -1;
-  for (int k = 0; k < kCandidates; ++k) {
-    // 0, +1, -1, +2, -2, ... steps, in whole units.
-    const int steps = (k + 1) / 2 * (k % 2 ? 1 : -1);
-    const platform::Vec2 p{centre.x + std::round(step * static_cast<float>(steps)), centre.y};
-    const platform::RectF box{p.x - size.x / 2, p.y - size.y / 2, size.x, size.y};
-    if (k > 0 && (box.x < area.x || box.x + box.w > area.x + area.w)) continue;
-    float covered = 0;
-    for (const platform::RectF& t : taken) covered += overlap(box, t);
-    if (covered < kFreeShare * own) return p;
-    if (least < 0 || covered < least) {
-      least = covered;
-      best = p;
-    }
-  }
-  return best;
+  return leastCovered(
+      size, taken,
+      [&](int k) {
+        // 0, +1, -1, +2, -2, ... steps, in whole units.
+        const int steps = (k + 1) / 2 * (k % 2 ? 1 : -1);
+        return platform::Vec2{centre.x + std::round(step * static_cast<float>(steps)), centre.y};
+      },
+      [&](const platform::RectF& box) { return box.x < area.x || box.x + box.w > area.x + area.w; });
 }
 
 namespace {

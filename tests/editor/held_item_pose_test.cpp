@@ -33,7 +33,7 @@ TEST(HeldItemPose, TheOtherHandShowsTheMirrorImageAndTheKeptTurnStays) {
                           Step{120, platform::Quat::mirror()}, Step{240, platform::Quat{}}}) {
     turnAboutZ(held, loggedZAngle(held) <= 121 ? 120 : -120);
     EXPECT_EQ(drawn(), step.pose) << step.angle;
-    EXPECT_NEAR(loggedZAngle(held), step.angle, 0.01) << "the kept rotation is the spec's";
+    EXPECT_NEAR(loggedZAngle(held), step.angle, 0.01) << "the kept rotation is the stored one";
     EXPECT_EQ(platform::drawnLocalToParent(held).a < 0, step.pose == platform::Quat::mirror()) << step.angle;
   }
   held.setLocalRotation(platform::Quat{});

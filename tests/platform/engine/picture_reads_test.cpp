@@ -76,16 +76,15 @@ TEST(PictureReads, AHeldGateKeepsReadingsBackWithoutHangingAWait) {
   SceneObject& owner = engine.scenes().createRoot("Owner");
   std::atomic<int> decodes{0};
   int delivered = 0;
+  const auto decode = [&] {
+    ++decodes;
+    return Result<Bitmap>(Bitmap(1, 1));
+  };
+  const auto deliver = [&](Result<Bitmap>) { ++delivered; };
   {
     PictureReads reads;
     reads.gate().hold();
-    reads.start(
-        engine, owner.handle(),
-        [&] {
-          ++decodes;
-          return Result<Bitmap>(Bitmap(1, 1));
-        },
-        [&](Result<Bitmap>) { ++delivered; });
+    reads.start(engine, owner.handle(), decode, deliver);
     EXPECT_EQ(reads.settle(), PictureReads::Settled::Held);
     engine.runFrame(kFrame);
     EXPECT_EQ(decodes, 0);
@@ -95,13 +94,7 @@ TEST(PictureReads, AHeldGateKeepsReadingsBackWithoutHangingAWait) {
     EXPECT_EQ(delivered, 1);
     // Held again when the reads go: the waiting reading ends undecoded.
     reads.gate().hold();
-    reads.start(
-        engine, owner.handle(),
-        [&] {
-          ++decodes;
-          return Result<Bitmap>(Bitmap(1, 1));
-        },
-        [&](Result<Bitmap>) { ++delivered; });
+    reads.start(engine, owner.handle(), decode, deliver);
   }
   engine.runFrame(kFrame);
   EXPECT_EQ(decodes, 1);

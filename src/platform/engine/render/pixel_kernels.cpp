@@ -48,6 +48,15 @@ void tintPremultiply(SDL_Surface* src, SDL_Surface* dst, std::uint8_t tint[4], b
   }
 }
 
+SDL_Surface* tintedText(SDL_Surface* white, const std::uint8_t tint[4]) {
+  if (white == nullptr) return nullptr;
+  SDL_Surface* out = newArgb(white->w, white->h);
+  std::uint8_t t[4] = {tint[0], tint[1], tint[2], tint[3]};
+  if (out) tintPremultiply(white, out, t, false, false);
+  SDL_FreeSurface(white);
+  return out;
+}
+
 std::uint32_t tintedWhite(const std::uint8_t tint[4]) {
   const std::uint32_t a = (255u * (tint[3] + 1)) >> 8;
   if (a == 0) return 0;

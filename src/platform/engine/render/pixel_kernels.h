@@ -19,6 +19,9 @@ SDL_Surface* newArgb(int w, int h);
 std::uint32_t* row(SDL_Surface* s, int y);
 // Multiplies by the tint and premultiplies alpha, optionally flipping.
 void tintPremultiply(SDL_Surface* src, SDL_Surface* dst, std::uint8_t tint[4], bool flipX, bool flipY);
+// White text's coverage as a new premultiplied surface in `tint`; takes
+// `white` (freed) and gives nullptr when it is null or no surface is made.
+SDL_Surface* tintedText(SDL_Surface* white, const std::uint8_t tint[4]);
 // An opaque white pixel through tintPremultiply, without a surface.
 std::uint32_t tintedWhite(const std::uint8_t tint[4]);
 // n premultiplied pixels over opaque frame pixels; the frame stays opaque.

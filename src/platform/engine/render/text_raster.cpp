@@ -171,13 +171,7 @@ SDL_Surface* TextRaster::renderInk(const std::string& text, const std::uint8_t t
   limitHeight(l, wrapWidth, maxHeight);
   if (!hasColourGlyphs(l)) {
     g_object_unref(l);
-    SDL_Surface* white = render(text, pixelSize, bold, align, wrapWidth, maxWidth, maxHeight);
-    if (white == nullptr) return nullptr;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, white->w, white->h, 32, SDL_PIXELFORMAT_ARGB8888);
-    std::uint8_t t[4] = {tint[0], tint[1], tint[2], tint[3]};
-    if (out) tintPremultiply(white, out, t, false, false);
-    SDL_FreeSurface(white);
-    return out;
+    return tintedText(render(text, pixelSize, bold, align, wrapWidth, maxWidth, maxHeight), tint);
   }
   const auto [x0, y0, w, h] = surfaceBox(l, pixelSize, align, maxWidth, maxHeight);
   cairo_surface_t* white = draw(l, CAIRO_FORMAT_ARGB32, x0, y0, w, h, 1);

@@ -450,13 +450,7 @@ SDL_Surface* TextRaster::render(const std::string& text, int pixelSize, bool bol
 // The packaged fonts have no colour glyphs: every glyph takes the tint.
 SDL_Surface* TextRaster::renderInk(const std::string& text, const std::uint8_t tint[4], int pixelSize, bool bold,
                                    HAlign align, int wrapWidth, int maxWidth, int maxHeight) {
-  SDL_Surface* white = render(text, pixelSize, bold, align, wrapWidth, maxWidth, maxHeight);
-  if (white == nullptr) return nullptr;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, white->w, white->h, 32, SDL_PIXELFORMAT_ARGB8888);
-  std::uint8_t t[4] = {tint[0], tint[1], tint[2], tint[3]};
-  if (out) tintPremultiply(white, out, t, false, false);
-  SDL_FreeSurface(white);
-  return out;
+  return tintedText(render(text, pixelSize, bold, align, wrapWidth, maxWidth, maxHeight), tint);
 }
 
 TextRaster::CaretPlace TextRaster::caret(const std::string& text, std::size_t index, int pixelSize, bool bold,
